@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+
+enum ScreenMode : std::int32_t { Menu = 0, Instructions = 1, Play = 2 };
+
+// The state of play and its rules. Pure logic: it draws nothing and plays
+// nothing; its callers play the sound each event announces (RightAnswerSound,
+// SOUND_WRONG, the word's pronunciation) at the points its operations name.
+class CGameSession {
+public:
+    // Seeds the C library generator with srand(time(NULL)).
+    CGameSession();
+
+    std::int32_t mode = Menu;
+    std::int32_t category = 0;
+    std::int32_t wordStep = 0;
+    std::int32_t wordOrder[5] = {0, 1, 2, 3, 4};
+    std::int32_t choiceOrder[3] = {1, 2, 3};
+    std::int32_t colourOrder[4] = {0, 1, 2, 3};
+    std::int32_t newWordPending = 0;
+    std::int32_t pointsOnOffer = 4;
+    std::int32_t totalScore = 0;
+    std::int32_t categoriesPlayed = 0;
+    std::int32_t played[6] = {0, 0, 0, 0, 0, 0};
+    std::int32_t applause = 0;
+    std::int32_t introPlayed = 0;
+
+    // Precondition: mode is Menu and played[k] is 0.
+    void ChooseCategory(int k);
+    // Called by the Play draw when newWordPending is 1.
+    void PrepareNewWord();
+    // Called after RightAnswerSound() has played to its end.
+    void AnswerRight();
+    // Called after SOUND_WRONG has played to its end.
+    void AnswerWrong();
+    // Called for Home, only when mode is Menu and IsGameOver() holds; reseeds the generator.
+    void StartNewGame();
+
+    // Defined only when categoriesPlayed > 0: the average rounded half up.
+    int AverageScore() const;
+    bool IsGameOver() const;
+    int CurrentWordRow() const;
+    // The display position 0..2 whose choice is the right English word.
+    int CorrectPosition() const;
+    int RightAnswerSound() const;
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <functional>
+
+// A source of non-negative random values, one per call. The default is the C
+// library's rand(); tests hand in a fixed stream.
+using RandomSource = std::function<int()>;
+
+// Sets the generator that ShuffledOrder draws from; an empty function restores rand().
+void SetRandomSource(RandomSource source);
+
+// Fills out[0..n-1] with a random permutation of 0..n-1 by rejection sampling:
+// out[k] is the k-th distinct value of the stream rand() % n, and every attempt,
+// accepted or not, takes exactly one value from the generator.
+void ShuffledOrder(int n, int* out);

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+
+// The fixed vocabulary: 6 categories x 5 rows x 4 strings (the Spanish word in
+// column 0, three English candidates in columns 1 to 3), the answer key, the
+// category names and the pronunciation numbers. Strings are 8-bit
+// Windows-1252 ("MA\xD1" "ANA"); the drawing layer decodes them.
+class CWordTable {
+public:
+    static constexpr int categoryCount = 6;
+    static constexpr int rowsPerCategory = 5;
+    static constexpr int columnsPerRow = 4;
+
+    // Indices must be in range: category 0..5, row 0..4, column 0..3.
+    static const char* Word(int category, int row, int column);
+    static bool IsCorrect(int category, int row, int column);
+    static int WordSoundId(int category, int row);
+    static const char* CategoryName(int category);
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The built-in instruction text as source lines with their markup: leading
+// colons indent, ",," breaks a line, ".." a paragraph, "..." a page, and a
+// word starting with "[" begins a heading. The slot after the last text line
+// holds the end marker; readers stop there.
+class CInstructionLines {
+public:
+    static constexpr const char* endMarker = "???*???";
+
+    // The built-in text.
+    CInstructionLines();
+    // Any other text (tests); the end marker is appended.
+    explicit CInstructionLines(std::vector<std::string> textLines);
+
+    // All slots, the end marker included as the last one.
+    const std::vector<std::string>& Slots() const { return slots_; }
+
+private:
+    std::vector<std::string> slots_;
+};

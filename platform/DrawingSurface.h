@@ -1,0 +1,137 @@
+#pragma once
+
+#include "Geometry.h"
+
+#include <QFont>
+#include <QPen>
+#include <QBrush>
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+class QPaintDevice;
+
+// Text layout flags of DrawText, with their customary values.
+enum DrawTextFlags : unsigned {
+    DT_LEFT = 0x00,
+    DT_CENTER = 0x01,
+    DT_RIGHT = 0x02,
+    DT_VCENTER = 0x04,
+    DT_WORDBREAK = 0x10,
+    DT_SINGLELINE = 0x20,
+};
+
+constexpr int FW_DONTCARE = 0;
+constexpr int FW_BOLD = 700;
+
+// How a font is asked for. The layout, menu and instruction fonts use the
+// "fixed" set; the session-font candidates prefer outline faces; the session
+// font's fallback is the fixed set with FW_BOLD.
+enum class FontParameters { Fixed, Candidate };
+
+struct FontRequest {
+    std::string faceName;   // a family ("Arial") or a full face name ("Arial Bold")
+    int height = 0;         // cell height (ascent + descent) in device pixels
+    int weight = FW_DONTCARE;
+    bool underline = false;
+    FontParameters parameters = FontParameters::Fixed;
+};
+
+class CBrush {
+public:
+    CBrush() = default;
+    explicit CBrush(COLORREF colour) : colour_(colour) {}
+    COLORREF Colour() const { return colour_; }
+private:
+    COLORREF colour_ = 0;
+};
+
+// Always PS_SOLID; the width is in device pixels.
+class CPen {
+public:
+    CPen() = default;
+    CPen(COLORREF colour, int width) : colour_(colour), width_(width) {}
+    COLORREF Colour() const { return colour_; }
+    int Width() const { return width_; }
+private:
+    COLORREF colour_ = 0;
+    int width_ = 1;
+};
+
+// A font object: empty until created; creating again replaces the font it holds.
+class CFontObject {
+public:
+    bool HasFont() const { return hasFont_; }
+    void Create(const FontRequest& request);
+    void Delete();
+    const FontRequest& Request() const { return request_; }
+    // The resolved toolkit font (family, style, pixel size, underline).
+    const QFont& Font() const { return font_; }
+private:
+    bool hasFont_ = false;
+    FontRequest request_;
+    QFont font_;
+};
+
+// A drawing surface over QPainter on any paint device: an image (the window's
+// back buffer, a test image) or a QPrinter. Coordinates are the device's
+// logical pixels; an image with a device-pixel ratio of 2 takes the same
+// coordinates and draws at double resolution.
+//
+// Several surfaces may be open on the same device at once (the paint routine's
+// and one a routine opens for itself): they share the device's one painter,
+// and each keeps its own selected brush, pen, font, text colour, background
+// mode and current position. The painter ends when the last surface closes.
+class CDrawingSurface {
+public:
+    explicit CDrawingSurface(QPaintDevice& device);
+    ~CDrawingSurface();
+    CDrawingSurface(const CDrawingSurface&) = delete;
+    CDrawingSurface& operator=(const CDrawingSurface&) = delete;
+
+    // Selection stays until replaced. SelectFont returns the font object
+    // selected before (nullptr for the surface's default font).
+    void SelectBrush(const CBrush& brush);
+    void SelectPen(const CPen& pen);
+    const CFontObject* SelectFont(const CFontObject* font);
+    const CFontObject* SelectedFont() const;
+
+    void SetBkModeTransparent();
+    void SetTextColor(COLORREF colour);
+
+    void FillRect(const Rect& rect, const CBrush& brush);
+    // Filled with the selected brush, outlined with the selected pen.
+    void Ellipse(const Rect& bounds);
+    void MoveTo(int x, int y);
+    void LineTo(int x, int y);
+
+    // Text is 8-bit Windows-1252. DrawText takes one of DT_CENTER|DT_VCENTER|DT_SINGLELINE,
+    // DT_VCENTER|DT_SINGLELINE, DT_RIGHT|DT_VCENTER|DT_SINGLELINE, or DT_WORDBREAK
+    // alone, and clips to the box. TextOut puts the text's top-left corner at (x, y).
+    void DrawText(std::string_view text, const Rect& box, unsigned flags);
+    void TextOut(int x, int y, std::string_view text);
+    // Width and cell height of the text in the selected font.
+    Extent GetTextExtent(std::string_view text) const;
+    // The family actually realised for the selected font; an absent face reads
+    // back as the face used in its place.
+    std::string GetTextFace() const;
+
+    // The colour of the pixel shown at (x, y), 0 for black; CLR_INVALID where
+    // the device cannot be read or the point is outside it.
+    COLORREF GetPixel(int x, int y) const;
+
+    // Printer pages: EndPage closes the current page, StartPage opens the
+    // next one. The first page is open when the surface opens.
+    void StartPage();
+    void EndPage();
+
+    struct State;
+private:
+    std::unique_ptr<State> state_;
+};
+
+constexpr COLORREF CLR_INVALID = 0xFFFFFFFF;
+
+// Windows-1252 to Unicode, for everything that hands game text to the toolkit.
+QString DecodeCp1252(std::string_view text);

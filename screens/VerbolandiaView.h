@@ -1,0 +1,77 @@
+#pragma once
+
+#include "ViewHost.h"
+#include "platform/Geometry.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <memory>
+#include <string>
+
+class CDrawingSurface;
+class CGameSession;
+class ISoundPlayer;
+class QPrinter;
+
+// Virtual-key codes of the keys the view acts on.
+constexpr unsigned VK_PRIOR = 0x21;
+constexpr unsigned VK_NEXT = 0x22;
+constexpr unsigned VK_END = 0x23;
+constexpr unsigned VK_HOME = 0x24;
+constexpr unsigned VK_F1 = 0x70;
+
+// The game's widget: owns the whole state of the run (session, layout,
+// palette, fonts, instruction text and pages, print state, window title),
+// draws every screen into a back buffer of its client size and turns the left
+// button and the keys into game actions.
+class CVerbolandiaView : public QWidget {
+    Q_OBJECT
+public:
+    CVerbolandiaView(IViewHost& host, ISoundPlayer& sounds, QWidget* parent = nullptr);
+    ~CVerbolandiaView() override;
+
+    // The paint routine, for a paint and for the handlers' immediate redraws.
+    void OnDraw(CDrawingSurface& surface);
+    void OnLButtonDown(unsigned flags, int x, int y);
+    void OnKeyDown(unsigned key, unsigned repeatCount, unsigned flags);
+
+    // Commands of the frame and their enable rules.
+    void OnFileNew();          // repaints; the game is unchanged
+    void OnFilePrint();        // print dialog, then the job
+    bool OnUpdateFilePrint() const;
+    void OnSoundsApplause();
+    void OnSoundsBeep();
+    bool OnUpdateSoundsApplause() const;
+    bool OnUpdateSoundsBeep() const;
+
+    // Printing hooks. OnPreparePrinting refuses on the Play screen or for a
+    // client width of 640 or less, and otherwise shows the dialog when
+    // showDialog is true. OnPrint prints every page on an open printer surface.
+    bool OnPreparePrinting(QPrinter& printer, bool showDialog);
+    void OnPrint(CDrawingSurface& printer, const Rect& rectDraw);
+    // The whole job without the dialog, for a printer that is set up (tests print to PDF).
+    bool PrintTo(QPrinter& printer);
+
+    const CGameSession& Session() const;
+    const std::string& WindowTitle() const;
+    // The client area as currently shown.
+    const QImage& BackBuffer() const;
+
+    struct State;
+    // Everything else the run owns, for the screens and for tests.
+    const State& Internals() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    IViewHost& host_;
+    ISoundPlayer& sounds_;
+    std::unique_ptr<State> state_;
+    QImage backBuffer_;
+};
