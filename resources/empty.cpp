@@ -1,0 +1,1 @@
+// Holds no code: the library exists for its embedded resources.
