@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -70,8 +71,25 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Keeps the back buffer at the client size until the layout fixes it.
+    void PrepareBackBuffer();
+    // Shows the back buffer as it is, without running the paint routine.
+    void ShowBackBuffer();
+    // Opens a surface on the back buffer for draw, then shows the result.
+    void DrawOnClientArea(const std::function<void(CDrawingSurface&)>& draw);
+    void RedrawBuffer();
+    void RedrawNow();
+    void DrawMenuNow();
+    void DrawInstructionsNow();
+    void MakeLayout(CDrawingSurface& surface);
+    void EndRun(bool tellPlayer);
+    bool AcceptsInput() const;
+    bool PrintingAllowed() const;
+
     IViewHost& host_;
     ISoundPlayer& sounds_;
     std::unique_ptr<State> state_;
     QImage backBuffer_;
+    bool showOnly_ = false;
+    int openSurfaces_ = 0;
 };

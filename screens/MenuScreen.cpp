@@ -1,0 +1,114 @@
+#include "MenuScreen.h"
+
+#include "PaintSet.h"
+#include "ScreenLayout.h"
+#include "SessionFont.h"
+
+#include "game/GameSession.h"
+#include "game/WordTable.h"
+
+#include <cstdio>
+
+const COLORREF categoryNameColours[6] = {
+    RGB(255, 0, 255), RGB(32, 160, 0), RGB(192, 0, 64),
+    RGB(255, 0, 0), RGB(96, 32, 255), RGB(255, 128, 0)};
+
+const char* const menuHelpText =
+    "Click on one of the six category buttons to select the words you wish to play. "
+    "To Print instructions, press Ctrl and P. "
+    "To view instructions, press F1. To Exit, press Alt and F4.";
+
+namespace {
+
+std::string Padded(int value)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%6i", value);
+    return text;
+}
+
+FontRequest MenuFont(const char* face, int height)
+{
+    return {face, height, FW_DONTCARE, false, FontParameters::Fixed};
+}
+
+} // namespace
+
+std::string BuildScoreLine(int totalScore, int categoriesPlayed, int averageScore)
+{
+    std::string line = "Total Score is:" + Padded(totalScore);
+    line += "  For:" + Padded(categoriesPlayed);
+    line += " Categories.  ";
+    if (categoriesPlayed > 0)
+        line += "Average is:" + Padded(averageScore) + " (out of 20).";
+    if (categoriesPlayed > 5)
+        line += "  To play again, press the Home key.";
+    return line;
+}
+
+std::string BuildScoreLine(const CGameSession& session)
+{
+    // The average is undefined before the first category is complete.
+    const int average = session.categoriesPlayed > 0 ? session.AverageScore() : 0;
+    return BuildScoreLine(session.totalScore, session.categoriesPlayed, average);
+}
+
+void DrawMenuScreen(CDrawingSurface& surface, const CScreenLayout& layout, const CPaintSet& paints,
+                    const CSessionFont& sessionFont, const CGameSession& session, CMenuFonts& fonts)
+{
+    const int W = layout.clientRect.right;
+    const int H = layout.clientRect.bottom;
+
+    surface.FillRect(layout.clientRect, paints.ivoryBrush);
+
+    fonts.menuTitleFont.Create(MenuFont("Arial Bold", H / 28));
+    surface.SelectFont(&fonts.menuTitleFont);
+    const Extent title = surface.GetTextExtent("W");
+    const Rect menuTitleBox{0, title.cy / 3, W, title.cy / 3 + title.cy};
+    surface.SetBkModeTransparent();
+    // Black whichever routine opened the surface and whatever it drew before.
+    surface.SetTextColor(RGB(0, 0, 0));
+    surface.DrawText("VERBOLANDIA", menuTitleBox, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+
+    fonts.helpFont.Create(MenuFont("Arial", H / 39));
+    surface.SelectFont(&fonts.helpFont);
+    const Extent help = surface.GetTextExtent("W");
+    const int helpBottom = H - help.cy / 2;
+    const Rect helpBox{4 * help.cx, helpBottom - 2 * help.cy, W - 4 * help.cx, helpBottom};
+    surface.SelectPen(paints.redPen);
+    surface.DrawText(menuHelpText, helpBox, DT_WORDBREAK);
+    surface.MoveTo(helpBox.left - 4, helpBox.top - 2);
+    surface.LineTo(helpBox.right + 4, helpBox.top - 2);
+    surface.LineTo(helpBox.right + 4, helpBox.bottom + 2);
+    surface.LineTo(helpBox.left - 4, helpBox.bottom + 2);
+    surface.LineTo(helpBox.left - 4, helpBox.top - 2);
+
+    for (int k = 0; k < 6; ++k) {
+        surface.SelectBrush(paints.categoryBrushes[k]);
+        surface.SelectPen(paints.categoryPens[k]);
+        surface.Ellipse(layout.categoryOvals[k]);
+    }
+
+    // A category chosen in this game keeps its oval but loses its name.
+    surface.SelectFont(&sessionFont.font);
+    for (int k = 0; k < 6; ++k) {
+        if (session.played[k])
+            continue;
+        surface.SetTextColor(categoryNameColours[k]);
+        surface.DrawText(CWordTable::CategoryName(k), layout.categoryOvals[k],
+                         DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    }
+
+    surface.SelectFont(&layout.faceNameFont);
+    surface.SetTextColor(RGB(228, 228, 228));
+    surface.TextOut((11 * W) / 12, 1, sessionFont.sessionFaceName);
+
+    fonts.scoreLineFont.Create(MenuFont("Arial", H / 32));
+    surface.SelectFont(&fonts.scoreLineFont);
+    const Extent score = surface.GetTextExtent("W");
+    const std::string scoreLine = BuildScoreLine(session);
+    const int scoreBottom = helpBox.top - score.cy / 4;
+    const Rect scoreLineBox{0, scoreBottom - score.cy, W, scoreBottom};
+    surface.SetTextColor(RGB(240, 0, 160));
+    surface.DrawText(scoreLine, scoreLineBox, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/DrawingSurface.h"
+
+#include <string>
+
+class CGameSession;
+struct CPaintSet;
+struct CScreenLayout;
+struct CSessionFont;
+
+// The Menu screen's own fonts, remade at every Menu draw.
+struct CMenuFonts {
+    CFontObject menuTitleFont;
+    CFontObject helpFont;
+    CFontObject scoreLineFont;
+};
+
+// Text colours of the six category names.
+extern const COLORREF categoryNameColours[6];
+
+extern const char* const menuHelpText;
+
+// "Total Score is:", "  For:", " Categories.  ", then the average once a
+// category is complete and the Home hint once the game is over. Numbers are
+// padded to six characters so the line keeps its width as the score grows.
+std::string BuildScoreLine(int totalScore, int categoriesPlayed, int averageScore);
+std::string BuildScoreLine(const CGameSession& session);
+
+// Paints the whole client area. Changes no game state; the introduction
+// sound is the paint routine's business, not this one's.
+void DrawMenuScreen(CDrawingSurface& surface, const CScreenLayout& layout, const CPaintSet& paints,
+                    const CSessionFont& sessionFont, const CGameSession& session, CMenuFonts& fonts);

@@ -1,0 +1,13 @@
+#include "PaintSet.h"
+
+CPaintSet::CPaintSet()
+{
+    for (int c = 0; c < 4; ++c) {
+        playBrushes[c] = CBrush(playColours[c]);
+        playPens[c] = CPen(playColours[c], penWidth);
+    }
+    for (int k = 0; k < 6; ++k) {
+        categoryBrushes[k] = CBrush(categoryColours[k]);
+        categoryPens[k] = CPen(categoryColours[k], penWidth);
+    }
+}

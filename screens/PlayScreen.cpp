@@ -1,0 +1,64 @@
+#include "PlayScreen.h"
+
+#include "PaintSet.h"
+#include "ScreenLayout.h"
+#include "SessionFont.h"
+
+#include "game/GameSession.h"
+#include "game/WordTable.h"
+#include "platform/DrawingSurface.h"
+#include "platform/SoundPlayer.h"
+
+#include <cstdio>
+
+namespace {
+constexpr unsigned centred = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
+}
+
+void DrawPointsHeader(QPaintDevice& clientArea, const CScreenLayout& layout, const CPaintSet& paints,
+                      const CGameSession& session)
+{
+    CDrawingSurface surface(clientArea);
+    surface.FillRect(layout.pointsValueBox, paints.blackBrush);
+    surface.SetBkModeTransparent();
+
+    char points[16];
+    std::snprintf(points, sizeof points, "%2i", static_cast<int>(session.pointsOnOffer));
+    surface.SetTextColor(RGB(255, 255, 0));
+    surface.SelectFont(&layout.pointsFont);
+    surface.DrawText(points, layout.pointsValueBox, DT_VCENTER | DT_SINGLELINE);
+    surface.DrawText("Points:", layout.pointsLabelBox, DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
+
+    surface.SetTextColor(RGB(0, 255, 255));
+    surface.DrawText(CWordTable::CategoryName(session.category), layout.categoryNameBox, centred);
+}
+
+void DrawPlayScreen(CDrawingSurface& surface, QPaintDevice& clientArea, const CScreenLayout& layout,
+                    const CPaintSet& paints, const CSessionFont& sessionFont, CGameSession& session,
+                    ISoundPlayer& sounds)
+{
+    surface.FillRect(layout.clientRect, paints.blackBrush);
+    DrawPointsHeader(clientArea, layout, paints, session);
+
+    if (session.newWordPending) {
+        session.PrepareNewWord();
+        sounds.StartSound(CWordTable::WordSoundId(session.category, session.CurrentWordRow()));
+    }
+
+    const Rect* ovals[4] = {&layout.spanishOval, &layout.choiceOvals[0], &layout.choiceOvals[1],
+                            &layout.choiceOvals[2]};
+    for (int i = 0; i < 4; ++i) {
+        const int c = session.colourOrder[i];
+        surface.SelectBrush(paints.playBrushes[c]);
+        surface.SelectPen(paints.playPens[c]);
+        surface.Ellipse(*ovals[i]);
+    }
+
+    surface.SelectFont(&sessionFont.font);
+    surface.SetTextColor(RGB(0, 0, 180));
+    const int row = session.CurrentWordRow();
+    surface.DrawText(CWordTable::Word(session.category, row, 0), layout.spanishOval, centred);
+    for (int p = 0; p < 3; ++p)
+        surface.DrawText(CWordTable::Word(session.category, row, session.choiceOrder[p]),
+                         layout.choiceOvals[p], centred);
+}

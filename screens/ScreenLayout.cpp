@@ -1,0 +1,48 @@
+#include "ScreenLayout.h"
+
+void CScreenLayout::ComputeRectangles(int W, int H)
+{
+    const int ovalHeight = (7 * H) / 32;
+    const int rowStep = (12 * H) / 48;
+    const int leftColumnLeft = W / 14;
+    const int leftColumnRight = W / 2 - W / 28;
+    const int rightColumnLeft = W / 28 + W / 2;
+    const int rightColumnRight = (13 * W) / 14;
+
+    int rowTop = H / 10;
+    for (int row = 0; row < 3; ++row) {
+        categoryOvals[2 * row] = {leftColumnLeft, rowTop, leftColumnRight, rowTop + ovalHeight};
+        categoryOvals[2 * row + 1] = {rightColumnLeft, rowTop, rightColumnRight, rowTop + ovalHeight};
+        rowTop += rowStep;
+    }
+
+    spanishOval = categoryOvals[2];
+    choiceOvals[0] = categoryOvals[1];
+    choiceOvals[1] = categoryOvals[3];
+    choiceOvals[2] = categoryOvals[5];
+
+    const int headerBottom = H / 16;
+    const int labelRight = W / 99 + W / 7;
+    pointsLabelBox = {W / 99, 1, labelRight, headerBottom};
+    const int valueLeft = W / 130 + labelRight;
+    pointsValueBox = {valueLeft, 1, valueLeft + W / 25, headerBottom};
+    const int nameLeft = pointsValueBox.right + W / 100;
+    categoryNameBox = {nameLeft, 1, W - nameLeft, headerBottom};
+
+    pageNumberBox = {(W - 3) - H / 75, 0, W - 3, H / 50};
+}
+
+void CScreenLayout::MakeFixedFonts(int H)
+{
+    // "Arial Bold" is a face name asked for with no weight, not Arial made bold.
+    faceNameFont.Create({"Arial", H / 53, FW_DONTCARE, false, FontParameters::Fixed});
+    pointsFont.Create({"Arial Bold", H / 23, FW_DONTCARE, false, FontParameters::Fixed});
+    headingFont.Create({"Arial Bold", (2 * H) / 39, FW_DONTCARE, true, FontParameters::Fixed});
+    pageNumberFont.Create({"Arial Bold", H / 46, FW_DONTCARE, false, FontParameters::Fixed});
+}
+
+Rect CScreenLayout::AnswerColumn() const
+{
+    return {categoryOvals[1].left, categoryOvals[1].top, categoryOvals[1].right,
+            categoryOvals[5].bottom};
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/DrawingSurface.h"
+#include "platform/Geometry.h"
+
+// Where everything on the Menu and Play screens stands, and the fonts fixed
+// at the first paint. Made once per run from the client size: the window may
+// not change size afterwards, so nothing here is ever recomputed.
+struct CScreenLayout {
+    Rect clientRect;
+    Rect laidOutRect;
+    int layoutDone = 0;
+
+    Rect categoryOvals[6];
+    Rect spanishOval;
+    Rect choiceOvals[3];
+    Rect pointsLabelBox;
+    Rect pointsValueBox;
+    Rect categoryNameBox;
+    Rect pageNumberBox;
+
+    CFontObject faceNameFont;
+    CFontObject pointsFont;
+    CFontObject headingFont;
+    CFontObject pageNumberFont;
+
+    // Every quotient is taken on its own and drops its remainder, so the
+    // rectangles are exactly the integers the hit tests were designed for.
+    void ComputeRectangles(int W, int H);
+    void MakeFixedFonts(int H);
+
+    // The column of the three choice ovals, from the top of the first to the
+    // bottom of the last; a wrong answer must land inside it.
+    Rect AnswerColumn() const;
+};
+
+// Edges count: the category, Spanish and choice ovals are hit by their whole
+// bounding rectangle, borders included.
+constexpr bool ContainsInclusive(const Rect& r, int x, int y)
+{
+    return r.left <= x && x <= r.right && r.top <= y && y <= r.bottom;
+}
+
+// Edges do not count; used for the answer column only.
+constexpr bool ContainsStrict(const Rect& r, int x, int y)
+{
+    return r.left < x && x < r.right && r.top < y && y < r.bottom;
+}

@@ -1,0 +1,84 @@
+#include "SessionFont.h"
+
+#include "game/ShuffledOrder.h"
+
+const char* const FontFaceList[fontFaceCount] = {
+    "Glowworm", "Yearbook Outline", "Comic Sans MS Bold", "DynameBlackSSK",
+    "Franklin Gothic Heavy", "Bertram", "Challenge Extra Bold", "Ginko",
+    "Mead Bold", "Ransom Bold", "Trebuchet MS Bold", "Artistik",
+    "Bauhaus 93", "TRENDY", "Weltron Urban", "Impact",
+    "Croobie", "Alba", "Pussycat", "Vrinda",
+    "Cooper Black", "Forte", "Harrington", "Jokerman",
+    "Westminster", "Playbill", "Matisse ITC", "ShoestringSSK",
+    "Snap ITC", "Stencil", "Verdana", "JOAN",
+    "BATAVIA", "MICRODOT", "HELTERSKELTER",
+};
+
+namespace {
+
+// The face name was always read into a buffer of 256 bytes.
+constexpr std::size_t faceNameCapacity = 255;
+
+std::string ReadFace(IFaceProbe& probe, const CFontObject& font)
+{
+    std::string face = probe.RealisedFace(font);
+    if (face.size() > faceNameCapacity)
+        face.resize(faceNameCapacity);
+    return face;
+}
+
+FontRequest CandidateRequest(const std::string& face, int height)
+{
+    return {face, height, FW_DONTCARE, false, FontParameters::Candidate};
+}
+
+} // namespace
+
+std::string CSurfaceFaceProbe::RealisedFace(const CFontObject& font)
+{
+    surface_.SelectFont(&font);
+    return surface_.GetTextFace();
+}
+
+std::string UpperCaseAscii(std::string text)
+{
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    return text;
+}
+
+void CSessionFont::ComputeHeights(int H)
+{
+    for (int i = 0; i < fontFaceCount; ++i)
+        fontHeights[i] = i < 32 ? H / 14 : H / 17;
+}
+
+void CSessionFont::Choose(IFaceProbe& probe)
+{
+    int order[fontFaceCount];
+    ShuffledOrder(fontFaceCount, order);
+    for (int i = 0; i < fontFaceCount; ++i)
+        fontOrder[i] = order[i];
+
+    for (int n = 0; n < fontFaceCount; ++n) {
+        const int f = fontOrder[n];
+        const std::string listed = FontFaceList[f];
+
+        font.Create(CandidateRequest(listed, fontHeights[f]));
+        sessionFaceName = ReadFace(probe, font);
+        if (sessionFaceName == listed)
+            return;
+
+        // Font matching may hand back the installed spelling of a face whose
+        // letter case differs from the list; that face is the one wanted.
+        const std::string upper = UpperCaseAscii(listed);
+        font.Create(CandidateRequest(upper, fontHeights[f]));
+        sessionFaceName = ReadFace(probe, font);
+        if (UpperCaseAscii(sessionFaceName) == upper)
+            return;
+    }
+
+    font.Create({"Arial", fontHeights[fontOrder[0]], FW_BOLD, false, FontParameters::Fixed});
+    sessionFaceName = ReadFace(probe, font);
+}

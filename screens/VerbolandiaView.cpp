@@ -1,0 +1,414 @@
+#include "VerbolandiaView.h"
+
+#include "MenuScreen.h"
+#include "PlayScreen.h"
+#include "ViewState.h"
+#include "WindowTitle.h"
+
+#include "game/SoundIds.h"
+#include "game/WordTable.h"
+#include "instructions/InstructionsScreen.h"
+#include "instructions/Paginator.h"
+#include "platform/SoundPlayer.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPrinter>
+
+#include <cmath>
+
+namespace {
+
+constexpr int minimumClientWidth = 780;
+constexpr int minimumClientHeight = 540;
+// Below this the printed text would be paginated for a page too narrow to read.
+constexpr int narrowestPrintingClientWidth = 640;
+
+constexpr const char* abortMessage =
+    "Program Abort: This game needs a minimum screen width of 800 and a minimum screen height of 600.";
+
+unsigned VirtualKey(int qtKey)
+{
+    switch (qtKey) {
+    case Qt::Key_F1: return VK_F1;
+    case Qt::Key_PageDown: return VK_NEXT;
+    case Qt::Key_PageUp: return VK_PRIOR;
+    case Qt::Key_End: return VK_END;
+    case Qt::Key_Home: return VK_HOME;
+    default: return 0;
+    }
+}
+
+} // namespace
+
+CVerbolandiaView::CVerbolandiaView(IViewHost& host, ISoundPlayer& sounds, QWidget* parent)
+    : QWidget(parent), host_(host), sounds_(sounds), state_(std::make_unique<State>())
+{
+    setFocusPolicy(Qt::StrongFocus);
+    // Every paint covers the whole client area from the back buffer.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+    PrepareBackBuffer();
+}
+
+CVerbolandiaView::~CVerbolandiaView() = default;
+
+const CGameSession& CVerbolandiaView::Session() const { return state_->session; }
+const std::string& CVerbolandiaView::WindowTitle() const { return state_->windowTitle; }
+const QImage& CVerbolandiaView::BackBuffer() const { return backBuffer_; }
+const CVerbolandiaView::State& CVerbolandiaView::Internals() const { return *state_; }
+
+void CVerbolandiaView::PrepareBackBuffer()
+{
+    State& s = *state_;
+    // Never pull the image from under an open painter, and keep the last
+    // picture once the size is fixed: a new size ends the run at the next paint.
+    if (openSurfaces_ > 0 || s.ending)
+        return;
+    const Rect client{0, 0, width(), height()};
+    if (s.layout.layoutDone && client != s.layout.laidOutRect)
+        return;
+    const qreal ratio = devicePixelRatioF();
+    QSize pixels(static_cast<int>(std::ceil(width() * ratio)),
+                 static_cast<int>(std::ceil(height() * ratio)));
+    pixels = pixels.expandedTo(QSize(1, 1));
+    if (backBuffer_.size() == pixels && backBuffer_.devicePixelRatio() == ratio)
+        return;
+    backBuffer_ = QImage(pixels, QImage::Format_RGB32);
+    backBuffer_.setDevicePixelRatio(ratio);
+    backBuffer_.fill(Qt::black);
+}
+
+void CVerbolandiaView::ShowBackBuffer()
+{
+    if (!isVisible())
+        return;
+    showOnly_ = true;
+    repaint();
+    showOnly_ = false;
+}
+
+void CVerbolandiaView::DrawOnClientArea(const std::function<void(CDrawingSurface&)>& draw)
+{
+    PrepareBackBuffer();
+    {
+        ++openSurfaces_;
+        CDrawingSurface surface(backBuffer_);
+        draw(surface);
+        --openSurfaces_;
+    }
+    ShowBackBuffer();
+}
+
+void CVerbolandiaView::EndRun(bool tellPlayer)
+{
+    State& s = *state_;
+    s.ending = true;
+    if (tellPlayer)
+        host_.ShowAbortMessage(abortMessage);
+    host_.EndProgram();
+}
+
+void CVerbolandiaView::OnDraw(CDrawingSurface& surface)
+{
+    State& s = *state_;
+    if (s.ending)
+        return;
+
+    s.windowTitle = CurrentWindowTitle();
+    host_.SetTitle(s.windowTitle);
+
+    CScreenLayout& layout = s.layout;
+    layout.clientRect = {0, 0, width(), height()};
+    surface.SetBkModeTransparent();
+    const int W = layout.clientRect.right;
+    const int H = layout.clientRect.bottom;
+
+    if (layout.layoutDone && layout.clientRect != layout.laidOutRect) {
+        EndRun(false);
+        return;
+    }
+    if (W < minimumClientWidth || H < minimumClientHeight) {
+        EndRun(true);
+        return;
+    }
+
+    s.sessionFont.ComputeHeights(H);
+    if (!layout.layoutDone)
+        MakeLayout(surface);
+
+    switch (s.session.mode) {
+    case Menu:
+        DrawMenuScreen(surface, layout, s.paints, s.sessionFont, s.session, s.menuFonts);
+        if (!s.session.introPlayed) {
+            sounds_.StartSound(SOUND_INTRO);
+            s.session.introPlayed = 1;
+        }
+        break;
+    case Instructions:
+        DrawInstructionsNow();
+        break;
+    case Play:
+        DrawPlayScreen(surface, backBuffer_, layout, s.paints, s.sessionFont, s.session, sounds_);
+        break;
+    default:
+        break;
+    }
+}
+
+void CVerbolandiaView::MakeLayout(CDrawingSurface& surface)
+{
+    State& s = *state_;
+    CScreenLayout& layout = s.layout;
+    const int W = layout.clientRect.right;
+    const int H = layout.clientRect.bottom;
+
+    layout.MakeFixedFonts(H);
+    {
+        ++openSurfaces_;
+        CDrawingSurface clientArea(backBuffer_);
+        PaginateForScreen(s.instructionLines, W, H, clientArea, s.bodyFont, s.screenPages);
+        --openSurfaces_;
+    }
+    layout.laidOutRect = layout.clientRect;
+    layout.ComputeRectangles(W, H);
+    CSurfaceFaceProbe probe(surface);
+    s.sessionFont.Choose(probe);
+    layout.layoutDone = 1;
+}
+
+void CVerbolandiaView::DrawInstructionsNow()
+{
+    State& s = *state_;
+    const InstructionsScreenResources resources{s.layout.clientRect, &s.paints.paleGreenBrush,
+                                                &s.bodyFont, &s.layout.headingFont,
+                                                &s.layout.pageNumberFont, s.layout.pageNumberBox};
+    DrawOnClientArea([&](CDrawingSurface& surface) {
+        DrawInstructionsPage(surface, resources, s.screenPages, s.currentPage);
+    });
+}
+
+void CVerbolandiaView::DrawMenuNow()
+{
+    State& s = *state_;
+    DrawOnClientArea([&](CDrawingSurface& surface) {
+        surface.SetBkModeTransparent();
+        DrawMenuScreen(surface, s.layout, s.paints, s.sessionFont, s.session, s.menuFonts);
+    });
+}
+
+void CVerbolandiaView::RedrawNow()
+{
+    DrawOnClientArea([this](CDrawingSurface& surface) { OnDraw(surface); });
+}
+
+bool CVerbolandiaView::AcceptsInput() const
+{
+    // Before the first paint there is no layout to hit; once ending, nothing acts.
+    return state_->layout.layoutDone && !state_->ending;
+}
+
+void CVerbolandiaView::OnLButtonDown(unsigned, int x, int y)
+{
+    State& s = *state_;
+    CGameSession& session = s.session;
+    if (!AcceptsInput() || session.mode == Instructions)
+        return;
+    const CScreenLayout& layout = s.layout;
+
+    if (session.mode == Menu) {
+        for (int k = 0; k < 6; ++k) {
+            if (ContainsInclusive(layout.categoryOvals[k], x, y) && !session.played[k]) {
+                session.ChooseCategory(k);
+                RedrawNow();
+                return;
+            }
+        }
+        return;
+    }
+    if (session.mode != Play)
+        return;
+
+    if (ContainsInclusive(layout.spanishOval, x, y)) {
+        sounds_.PlaySoundAndWait(CWordTable::WordSoundId(session.category, session.CurrentWordRow()));
+        return;
+    }
+    if (ContainsInclusive(layout.choiceOvals[session.CorrectPosition()], x, y)) {
+        sounds_.PlaySoundAndWait(session.RightAnswerSound());
+        session.AnswerRight();
+        RedrawNow();
+        return;
+    }
+    // A wrong answer is judged by what is shown: the black gaps and corners
+    // around the wrong ovals do not count, their colour does.
+    COLORREF shown = 0;
+    {
+        ++openSurfaces_;
+        CDrawingSurface clientArea(backBuffer_);
+        shown = clientArea.GetPixel(x, y);
+        --openSurfaces_;
+    }
+    if (shown != 0 && ContainsStrict(layout.AnswerColumn(), x, y)) {
+        sounds_.PlaySoundAndWait(SOUND_WRONG);
+        session.AnswerWrong();
+        PrepareBackBuffer();
+        DrawPointsHeader(backBuffer_, layout, s.paints, session);
+        ShowBackBuffer();
+    }
+}
+
+void CVerbolandiaView::OnKeyDown(unsigned key, unsigned, unsigned)
+{
+    State& s = *state_;
+    CGameSession& session = s.session;
+    if (!AcceptsInput())
+        return;
+
+    switch (key) {
+    case VK_F1:
+        if (session.mode == Menu) {
+            session.mode = Instructions;
+            s.currentPage = 1;
+            DrawInstructionsNow();
+        }
+        break;
+    case VK_NEXT:
+        if (session.mode == Instructions) {
+            s.currentPage = NextInstructionsPage(s.currentPage, s.screenPages.pageCount);
+            DrawInstructionsNow();
+        }
+        break;
+    case VK_PRIOR:
+        if (session.mode == Instructions) {
+            s.currentPage = PreviousInstructionsPage(s.currentPage, s.screenPages.pageCount);
+            DrawInstructionsNow();
+        }
+        break;
+    case VK_END:
+        // Straight to the Menu draw: leaving the instructions never replays the introduction.
+        if (session.mode == Instructions) {
+            session.mode = Menu;
+            DrawMenuNow();
+        }
+        break;
+    case VK_HOME:
+        if (session.mode == Menu && session.IsGameOver()) {
+            session.StartNewGame();
+            DrawMenuNow();
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void CVerbolandiaView::OnFileNew()
+{
+    if (AcceptsInput())
+        RedrawNow();
+    else
+        update();
+}
+
+bool CVerbolandiaView::OnUpdateFilePrint() const { return state_->session.mode != Play; }
+
+void CVerbolandiaView::OnSoundsApplause() { state_->session.applause = 1; }
+void CVerbolandiaView::OnSoundsBeep() { state_->session.applause = 0; }
+bool CVerbolandiaView::OnUpdateSoundsApplause() const { return state_->session.applause == 0; }
+bool CVerbolandiaView::OnUpdateSoundsBeep() const { return state_->session.applause == 1; }
+
+bool CVerbolandiaView::PrintingAllowed() const
+{
+    // Before the first paint the width is 0, so an early job is refused too.
+    const State& s = *state_;
+    return s.session.mode != Play && s.layout.clientRect.right > narrowestPrintingClientWidth;
+}
+
+bool CVerbolandiaView::OnPreparePrinting(QPrinter& printer, bool showDialog)
+{
+    if (!PrintingAllowed())
+        return false;
+    return showDialog ? ShowPrintDialog(printer, this) : true;
+}
+
+void CVerbolandiaView::OnPrint(CDrawingSurface& printer, const Rect& rectDraw)
+{
+    if (!PrintingAllowed())
+        return;
+    State& s = *state_;
+    PrintInstructions(printer, rectDraw, s.instructionLines, s.windowTitle, s.printJob);
+}
+
+bool CVerbolandiaView::PrintTo(QPrinter& printer)
+{
+    if (!OnPreparePrinting(printer, false))
+        return false;
+    return RunPrintJob(printer, [this](CDrawingSurface& surface, const Rect& rectDraw) {
+        OnPrint(surface, rectDraw);
+    });
+}
+
+void CVerbolandiaView::OnFilePrint()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    if (!OnPreparePrinting(printer, true))
+        return;
+    RunPrintJob(printer, [this](CDrawingSurface& surface, const Rect& rectDraw) {
+        OnPrint(surface, rectDraw);
+    });
+}
+
+void CVerbolandiaView::paintEvent(QPaintEvent*)
+{
+    if (!showOnly_ && !state_->ending)
+        RedrawBuffer();
+    QPainter painter(this);
+    painter.drawImage(QPointF(0, 0), backBuffer_);
+}
+
+void CVerbolandiaView::RedrawBuffer()
+{
+    PrepareBackBuffer();
+    ++openSurfaces_;
+    {
+        CDrawingSurface surface(backBuffer_);
+        OnDraw(surface);
+    }
+    --openSurfaces_;
+}
+
+void CVerbolandiaView::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    const QPointF at = event->position();
+    OnLButtonDown(0, static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y())));
+    event->accept();
+}
+
+void CVerbolandiaView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // The second press of a double-click is not a press of its own.
+    event->accept();
+}
+
+void CVerbolandiaView::keyPressEvent(QKeyEvent* event)
+{
+    const unsigned key = VirtualKey(event->key());
+    // Keys held with Alt belong to the frame's menus and system keys.
+    if (key == 0 || (event->modifiers() & Qt::AltModifier)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    OnKeyDown(key, 1, 0);
+    event->accept();
+}
+
+void CVerbolandiaView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    PrepareBackBuffer();
+}

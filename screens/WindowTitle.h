@@ -1,0 +1,17 @@
+#pragma once
+
+#include <ctime>
+#include <string>
+
+// The date and time as the title has always shown them, e.g. 12/7/26 9:05:03:
+// month, day and hour without a leading zero, minutes, seconds and the year
+// in two digits, 24-hour clock. Formatted by hand because the C library's
+// locale formats read differently here.
+std::string FormatTitleTime(const std::tm& localTime);
+
+// The caption: credit, time of this drawing, version. No time (nullptr) when
+// the clock could not be converted leaves the time text empty.
+std::string BuildWindowTitle(const std::tm* localTime);
+
+// The caption for the current local time.
+std::string CurrentWindowTitle();
