@@ -1,0 +1,36 @@
+#pragma once
+
+#include "SoundPlayer.h"
+
+#include <QString>
+
+#include <memory>
+
+// Plays "<number>.wav" from the built-in recordings through the default audio
+// output. Needs a QCoreApplication on the calling thread: the sound is fed to
+// the audio system from that thread's event loop.
+//
+// Every call first stops the sound that is playing, cutting it off at once,
+// then plays the new recording from its beginning; a recording that cannot be
+// found, decoded or played is skipped silently and the call returns at once.
+// With no audio output the game is silent, and PlaySoundAndWait never waits
+// longer than the recording's own length plus half a second.
+class CQtSoundPlayer final : public ISoundPlayer {
+public:
+    // recordings: the folder holding <number>.wav, a resource path by default.
+    explicit CQtSoundPlayer(QString recordings = QStringLiteral(":/sounds"));
+    ~CQtSoundPlayer() override;
+    CQtSoundPlayer(const CQtSoundPlayer&) = delete;
+    CQtSoundPlayer& operator=(const CQtSoundPlayer&) = delete;
+
+    void StartSound(int number) override;
+    void PlaySoundAndWait(int number) override;
+
+    // Whether a sound started by this player is still sounding, as far as the
+    // audio system has reported.
+    bool IsPlaying() const;
+
+private:
+    class Impl;
+    std::unique_ptr<Impl> impl;
+};
