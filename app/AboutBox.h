@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+// The About box: the program's icon, its name and version, a credit line and
+// OK. It keeps the proportions of the original dialog (235 x 55 dialog units,
+// controls placed by the same units), measured in the dialog's own font.
+class CAboutBox : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr const char* caption = "About Verbolandia";
+    static constexpr const char* versionText = "Verbolandia Version D615";
+    static constexpr const char* creditText = "(C) 2026 the Verbolandia team";
+
+    explicit CAboutBox(QWidget* parent = nullptr);
+
+    const QLabel& IconLabel() const { return *icon_; }
+    const QLabel& VersionLabel() const { return *version_; }
+    const QLabel& CreditLabel() const { return *credit_; }
+    const QPushButton& OkButton() const { return *ok_; }
+
+private:
+    QLabel* icon_;
+    QLabel* version_;
+    QLabel* credit_;
+    QPushButton* ok_;
+};

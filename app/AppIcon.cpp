@@ -1,0 +1,9 @@
+#include "AppIcon.h"
+
+QIcon AppIcon()
+{
+    QIcon icon;
+    for (const int size : {16, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/verbolandia-%1.png").arg(size), QSize(size, size));
+    return icon;
+}

@@ -1,0 +1,223 @@
+#include "MainFrame.h"
+
+#include "AboutBox.h"
+#include "AppIcon.h"
+#include "CommandIds.h"
+#include "VerbolandiaDoc.h"
+
+#include "platform/DrawingSurface.h"
+#include "screens/VerbolandiaView.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QMenuBar>
+#include <QMessageBox>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+constexpr const char* applicationTitle = "Verbolandia";
+}
+
+CMainFrame::CMainFrame(CVerbolandiaDoc& document, ISoundPlayer& sounds, QWidget* parent)
+    : QMainWindow(parent)
+    , document_(document)
+{
+    // A caption and nothing else: no system menu, no minimize, maximize or
+    // close box, no sizing border, wherever the window manager honours it.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowTitle(QString::fromLatin1(applicationTitle));
+    setWindowIcon(AppIcon());
+
+    view_ = new CVerbolandiaView(*this, sounds, this);
+    setCentralWidget(view_);
+    view_->setFocus();
+
+    BuildMenus();
+    BuildAccelerators();
+    UpdateCommandStates();
+
+    // Shortcuts are looked up after a ShortcutOverride reaches the focus
+    // widget; refreshing there makes a disabled command's key do nothing even
+    // when the state changed since the last menu was opened.
+    qApp->installEventFilter(this);
+}
+
+CMainFrame::~CMainFrame()
+{
+    qApp->removeEventFilter(this);
+}
+
+QAction* CMainFrame::AddCommand(int id, const QString& text, const QKeySequence& key,
+                                std::function<void()> handler)
+{
+    auto* action = new QAction(text, this);
+    if (!key.isEmpty())
+        action->setShortcut(key);
+    connect(action, &QAction::triggered, this, [handler = std::move(handler)] { handler(); });
+    commands_[id] = action;
+    return action;
+}
+
+QAction* CMainFrame::AddAccelerator(int id, const QList<QKeySequence>& keys, std::function<void()> handler)
+{
+    QAction* action = AddCommand(id, QString(), QKeySequence(), std::move(handler));
+    action->setShortcuts(keys);
+    // Not in any menu: added to the window so its keys act on every screen.
+    addAction(action);
+    return action;
+}
+
+void CMainFrame::BuildMenus()
+{
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->addAction(AddCommand(ID_FILE_PRINT, QStringLiteral("&Print...\tCtrl+P"),
+                               QKeySequence(Qt::CTRL | Qt::Key_P), [this] { OnFilePrint(); }));
+    file->addSeparator();
+    file->addAction(AddCommand(ID_APP_EXIT, QStringLiteral("E&xit"), QKeySequence(), [this] { OnAppExit(); }));
+
+    QMenu* sounds = menuBar()->addMenu(QStringLiteral("Sounds"));
+    sounds->addAction(AddCommand(ID_SOUNDS_APPLAUSE, QStringLiteral("Applause"), QKeySequence(),
+                                 [this] { OnSoundsApplause(); }));
+    sounds->addAction(AddCommand(ID_SOUNDS_BEEP, QStringLiteral("Beep"), QKeySequence(),
+                                 [this] { OnSoundsBeep(); }));
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    help->addAction(AddCommand(ID_APP_ABOUT, QStringLiteral("&About Verbolandia..."), QKeySequence(),
+                               [this] { OnAppAbout(); }));
+
+    for (QMenu* menu : {file, sounds, help})
+        connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandStates);
+}
+
+void CMainFrame::BuildAccelerators()
+{
+    AddAccelerator(ID_FILE_NEW, {QKeySequence(Qt::CTRL | Qt::Key_N)}, [this] { OnFileNew(); });
+    AddAccelerator(ID_FILE_OPEN, {QKeySequence(Qt::CTRL | Qt::Key_O)}, [this] { OnFileOpen(); });
+    AddAccelerator(ID_FILE_SAVE, {QKeySequence(Qt::CTRL | Qt::Key_S)}, [this] { OnFileSave(); });
+
+    // The edit and pane keys have no command behind them; they are taken here
+    // so that they never reach the view's key handler.
+    const auto nothing = [] {};
+    AddAccelerator(ID_EDIT_UNDO, {QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::ALT | Qt::Key_Backspace)}, nothing);
+    AddAccelerator(ID_EDIT_CUT, {QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::SHIFT | Qt::Key_Delete)}, nothing);
+    AddAccelerator(ID_EDIT_COPY, {QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)}, nothing);
+    AddAccelerator(ID_EDIT_PASTE, {QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)}, nothing);
+    AddAccelerator(ID_NEXT_PANE, {QKeySequence(Qt::Key_F6)}, nothing);
+    AddAccelerator(ID_PREV_PANE, {QKeySequence(Qt::SHIFT | Qt::Key_F6)}, nothing);
+
+    // Alt+F4 closes the window where the window manager does not bind it
+    // itself (without a close box there is no other way out but File > Exit).
+    auto* close = new QAction(this);
+    close->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
+    connect(close, &QAction::triggered, this, [this] { OnAppExit(); });
+    addAction(close);
+}
+
+QAction* CMainFrame::CommandAction(int id) const
+{
+    const auto found = commands_.find(id);
+    return found == commands_.end() ? nullptr : found->second;
+}
+
+void CMainFrame::UpdateCommandStates()
+{
+    commands_.at(ID_FILE_PRINT)->setEnabled(view_->OnUpdateFilePrint());
+    commands_.at(ID_SOUNDS_APPLAUSE)->setEnabled(view_->OnUpdateSoundsApplause());
+    commands_.at(ID_SOUNDS_BEEP)->setEnabled(view_->OnUpdateSoundsBeep());
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::ShortcutOverride)
+        UpdateCommandStates();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void CMainFrame::SetTitle(const std::string& title)
+{
+    setWindowTitle(DecodeCp1252(title));
+}
+
+void CMainFrame::ShowAbortMessage(const std::string& text)
+{
+    QMessageBox box(QMessageBox::Warning, QString::fromLatin1(applicationTitle), DecodeCp1252(text),
+                    QMessageBox::Ok, this);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
+void CMainFrame::EndProgram()
+{
+    // _Exit, not exit: exit would run the static destructors of Qt and its
+    // plugins while the application object, the window and the audio
+    // thread are still alive, which is how such ends crash. Nothing is
+    // waiting to be saved, so only the C streams need flushing.
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
+
+void CMainFrame::OnFileNew()
+{
+    if (document_.OnNewDocument())
+        view_->OnFileNew();
+}
+
+void CMainFrame::OnFileOpen()
+{
+    QFileDialog dialog(this);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilter(QStringLiteral("All Files (*.*)"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    if (document_.OnOpenDocument(dialog.selectedFiles().constFirst()))
+        view_->OnFileNew();
+}
+
+void CMainFrame::OnFileSave()
+{
+    document_.OnSaveDocument();
+}
+
+void CMainFrame::OnFilePrint()
+{
+    // The shortcut may fire before any refresh of the action: the update
+    // rule is asked again, so a disabled command never runs.
+    if (view_->OnUpdateFilePrint())
+        view_->OnFilePrint();
+}
+
+void CMainFrame::OnAppExit()
+{
+    close();
+}
+
+void CMainFrame::OnAppAbout()
+{
+    CAboutBox about(this);
+    about.exec();
+}
+
+void CMainFrame::OnSoundsApplause()
+{
+    if (view_->OnUpdateSoundsApplause())
+        view_->OnSoundsApplause();
+    UpdateCommandStates();
+}
+
+void CMainFrame::OnSoundsBeep()
+{
+    if (view_->OnUpdateSoundsBeep())
+        view_->OnSoundsBeep();
+    UpdateCommandStates();
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event)
+{
+    // The document is never modified, so nothing is asked.
+    event->accept();
+}

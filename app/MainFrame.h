@@ -1,0 +1,66 @@
+#pragma once
+
+#include "screens/ViewHost.h"
+
+#include <QMainWindow>
+
+#include <functional>
+#include <map>
+
+class CVerbolandiaDoc;
+class CVerbolandiaView;
+class ISoundPlayer;
+class QAction;
+class QKeySequence;
+
+// The program's one window: a caption, the menu bar and the view, with no
+// toolbar and no status bar. It carries the accelerator table, keeps the
+// enabled state of every command current both when a menu opens and before a
+// shortcut is dispatched, and is the view's host (caption, abort message, the
+// immediate end of the program).
+class CMainFrame : public QMainWindow, public IViewHost {
+    Q_OBJECT
+public:
+    // The sound player is the caller's, so a test can hand in a fake.
+    CMainFrame(CVerbolandiaDoc& document, ISoundPlayer& sounds, QWidget* parent = nullptr);
+    ~CMainFrame() override;
+
+    CVerbolandiaView& View() const { return *view_; }
+    // The action of a command of the menu or of the accelerator table, or
+    // nullptr for a number the frame does not know.
+    QAction* CommandAction(int id) const;
+
+    // Runs the update rules: Print only off the Play screen, Applause only
+    // while the beep is chosen, Beep only while applause is.
+    void UpdateCommandStates();
+
+    void SetTitle(const std::string& title) override;
+    void ShowAbortMessage(const std::string& text) override;
+    // Ends the process at once with status 0: no window is closed and nothing
+    // more is drawn. Virtual through IViewHost, so a test frame can record it.
+    void EndProgram() override;
+
+    void OnFileNew();
+    void OnFileOpen();
+    void OnFileSave();
+    void OnFilePrint();
+    void OnAppExit();
+    void OnAppAbout();
+    void OnSoundsApplause();
+    void OnSoundsBeep();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QAction* AddCommand(int id, const QString& text, const QKeySequence& key,
+                        std::function<void()> handler);
+    QAction* AddAccelerator(int id, const QList<QKeySequence>& keys, std::function<void()> handler);
+    void BuildMenus();
+    void BuildAccelerators();
+
+    CVerbolandiaDoc& document_;
+    CVerbolandiaView* view_ = nullptr;
+    std::map<int, QAction*> commands_;
+};

@@ -1,0 +1,18 @@
+#include "ProfileSettings.h"
+
+#include <QSettings>
+
+void CProfileSettings::Load(QSettings& settings)
+{
+    bool ok = false;
+    const int pages = settings.value(previewPagesKey, 0).toInt(&ok);
+    previewPages_ = ok ? pages : 0;
+}
+
+void CProfileSettings::SaveAtEnd(QSettings& settings) const
+{
+    if (previewPages_ != 0) {
+        settings.setValue(previewPagesKey, previewPages_);
+        settings.sync();
+    }
+}

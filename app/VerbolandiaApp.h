@@ -1,0 +1,34 @@
+#pragma once
+
+#include "ProfileSettings.h"
+
+#include <QApplication>
+
+#include <memory>
+
+class CMainFrame;
+class CVerbolandiaDoc;
+class ISoundPlayer;
+
+// The application: start-up in its fixed order (the toolkit, the settings,
+// the document, the frame with its view, the window shown maximized so that
+// the first paint lays the game out at the final size), the message loop and
+// the normal end.
+class CVerbolandiaApp {
+public:
+    CVerbolandiaApp(int& argc, char** argv);
+    ~CVerbolandiaApp();
+
+    // False when the window could not be made; the program then ends.
+    bool InitInstance();
+    // Runs the message loop; after a normal end writes the settings back.
+    // Returns the exit status.
+    int Run();
+
+private:
+    QApplication application_;
+    CProfileSettings profile_;
+    std::unique_ptr<ISoundPlayer> sounds_;
+    std::unique_ptr<CVerbolandiaDoc> document_;
+    std::unique_ptr<CMainFrame> frame_;
+};

@@ -1,0 +1,11 @@
+#include "VerbolandiaApp.h"
+
+#include <cstdlib>
+
+int main(int argc, char** argv)
+{
+    CVerbolandiaApp app(argc, argv);
+    if (!app.InitInstance())
+        return EXIT_FAILURE;
+    return app.Run();
+}

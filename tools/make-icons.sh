@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Makes the program's icon images from their one source, resources/icons/verbolandia.svg:
+# resources/icons/verbolandia-<size>.png for every size the window, the About box and
+# the desktop use. Needs ImageMagick; the build does not run it.
+set -euo pipefail
+cd "$(dirname "$0")/../resources/icons"
+# Rendered once at four times the largest size and scaled down, so that the
+# small sizes are smoothed from a sharp picture rather than rasterised small.
+large=$(mktemp --suffix=.png)
+trap 'rm -f "$large"' EXIT
+convert -background none -density 384 verbolandia.svg -resize 1024x1024 "$large"
+for size in 16 32 48 64 128 256; do
+  convert "$large" -filter Lanczos -resize "${size}x${size}" -strip \
+    -define png:exclude-chunks=date,time "PNG32:verbolandia-${size}.png"
+done
