@@ -1,0 +1,168 @@
+#include "FontResolver.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QStringList>
+
+#include <algorithm>
+#include <map>
+#include <mutex>
+#include <tuple>
+
+namespace {
+
+// A height of 0 asks for the default size; this is the cell height of the
+// default font on the screens the drawing code was laid out for.
+constexpr int defaultCellHeight = 16;
+
+// Large enough that the rounding of ascent and descent hardly affects the
+// ratio of cell height to em size that the first guess is taken from.
+constexpr int referencePixelSize = 100;
+
+// Far above any font the screens or a 1200 dpi page ask for; it bounds the
+// search on a system whose fonts report no metrics at all.
+constexpr int maxPixelSize = 16384;
+
+QString WithoutFoundry(const QString& family)
+{
+    const qsizetype bracket = family.lastIndexOf(QLatin1String(" ["));
+    if (bracket > 0 && family.endsWith(QLatin1Char(']')))
+        return family.left(bracket);
+    return family;
+}
+
+bool SameFamily(const QString& a, const QString& b)
+{
+    return WithoutFoundry(a).compare(WithoutFoundry(b), Qt::CaseInsensitive) == 0;
+}
+
+QString CompactStyle(QString style)
+{
+    style.remove(QLatin1Char(' '));
+    style.remove(QLatin1Char('-'));
+    return style.toCaseFolded();
+}
+
+QString RealisedFamilyOf(const QString& family)
+{
+    return QFontInfo(QFont(family)).family();
+}
+
+// What fontconfig gives for a name it knows nothing about; a name that
+// realises as anything else is installed or is an alias of an installed face.
+const QString& UnknownFaceFamily()
+{
+    static const QString family = RealisedFamilyOf(QStringLiteral("No Such Face 7f3c9e"));
+    return family;
+}
+
+ResolvedFace Resolve(const QString& name)
+{
+    if (name.trimmed().isEmpty())
+        return {QGuiApplication::font().family(), {}};
+
+    const QString whole = RealisedFamilyOf(name);
+    if (SameFamily(whole, name))
+        return {whole, {}};
+
+    const QStringList words = name.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    // The longest family first: "Franklin Gothic Heavy" is tried as
+    // "Franklin Gothic" + "Heavy" before "Franklin" + "Gothic Heavy".
+    for (qsizetype familyWords = words.size() - 1; familyWords >= 1; --familyWords) {
+        const QString family = words.first(familyWords).join(QLatin1Char(' '));
+        const QString realised = RealisedFamilyOf(family);
+        if (!SameFamily(realised, family) && realised == UnknownFaceFamily())
+            continue;
+        const QString wanted = CompactStyle(words.sliced(familyWords).join(QLatin1Char(' ')));
+        for (const QString& style : QFontDatabase::styles(realised))
+            if (CompactStyle(style) == wanted)
+                return {realised, style};
+    }
+    return {name, {}};
+}
+
+int CellHeight(QFont font, int pixelSize)
+{
+    font.setPixelSize(pixelSize);
+    const QFontMetrics metrics(font);
+    return metrics.ascent() + metrics.descent();
+}
+
+std::mutex cacheMutex;
+
+} // namespace
+
+ResolvedFace ResolveFaceName(const std::string& faceName)
+{
+    static std::map<std::string, ResolvedFace> cache;
+    const std::lock_guard lock(cacheMutex);
+    auto found = cache.find(faceName);
+    if (found == cache.end())
+        found = cache.emplace(faceName, Resolve(DecodeCp1252(faceName))).first;
+    return found->second;
+}
+
+int PixelSizeForCellHeight(const QFont& font, int cellHeight)
+{
+    const int reference = std::max(1, CellHeight(font, referencePixelSize));
+    const long long guess = (static_cast<long long>(cellHeight) * referencePixelSize + reference / 2) / reference;
+    int size = static_cast<int>(std::clamp<long long>(guess, 1, maxPixelSize));
+    while (size > 1 && CellHeight(font, size) > cellHeight)
+        --size;
+    while (size < maxPixelSize && CellHeight(font, size + 1) <= cellHeight)
+        ++size;
+    return size;
+}
+
+QFont MakeRequestedFont(const FontRequest& request)
+{
+    const ResolvedFace face = ResolveFaceName(request.faceName);
+    QFont font(face.family);
+    if (!face.style.isEmpty())
+        font.setStyleName(face.style);
+    if (request.weight > 0)
+        font.setWeight(static_cast<QFont::Weight>(std::clamp(request.weight, 1, 1000)));
+    font.setUnderline(request.underline);
+    // The fixed fonts asked for proof quality; the candidates asked for
+    // outline (TrueType) faces only.
+    font.setStyleStrategy(request.parameters == FontParameters::Candidate
+                              ? QFont::StyleStrategy(QFont::PreferOutline | QFont::PreferQuality)
+                              : QFont::PreferQuality);
+
+    if (request.height < 0) {
+        // A negative height is the em height, which is what the toolkit's
+        // pixel size already means.
+        font.setPixelSize(-request.height);
+        return font;
+    }
+    const int cellHeight = request.height == 0 ? defaultCellHeight : request.height;
+
+    using Key = std::tuple<QString, QString, int, int, int>;
+    static std::map<Key, int> sizes;
+    const Key key{face.family, face.style, request.weight, static_cast<int>(font.styleStrategy()),
+                  cellHeight};
+    int pixelSize = 0;
+    {
+        const std::lock_guard lock(cacheMutex);
+        if (auto found = sizes.find(key); found != sizes.end())
+            pixelSize = found->second;
+    }
+    if (pixelSize == 0) {
+        pixelSize = PixelSizeForCellHeight(font, cellHeight);
+        const std::lock_guard lock(cacheMutex);
+        sizes.emplace(key, pixelSize);
+    }
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
+QString RealisedFaceName(const QFont& font, const FontRequest& request)
+{
+    const QFontInfo info(font);
+    QString name = WithoutFoundry(info.family());
+    if (!ResolveFaceName(request.faceName).style.isEmpty() && !info.styleName().isEmpty())
+        name += QLatin1Char(' ') + info.styleName();
+    return name;
+}

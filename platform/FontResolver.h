@@ -1,0 +1,46 @@
+#pragma once
+
+#include "DrawingSurface.h"
+
+#include <QFont>
+#include <QString>
+
+#include <string>
+
+// How a face name given by the drawing code maps onto the installed fonts.
+//
+// A face name is either a family ("Arial", "Liberation Sans", "TRENDY") or a
+// full face name: a family followed by one of its style names ("Arial Bold",
+// "Comic Sans MS Bold"). fontconfig only understands the first kind, so a
+// full face name is split here against the installed families and styles.
+struct ResolvedFace {
+    // The family to ask the toolkit for: the installed family when the name
+    // matched one, otherwise the name as given so that fontconfig's own
+    // substitution (Arial -> Liberation Sans) picks the face.
+    QString family;
+    // The installed style named by the trailing words, or empty when the name
+    // is a family on its own.
+    QString style;
+};
+
+// Resolutions are cached for the life of the process, keyed by face name:
+// screens make their fonts on every redraw and must not scan the font
+// database each time. Fonts installed while the program runs are not seen.
+ResolvedFace ResolveFaceName(const std::string& faceName);
+
+// The toolkit font for a request: family and style as resolved, a pixel size
+// whose ascent + descent is the requested cell height, weight, underline and
+// the style strategy the request's parameters stand for.
+QFont MakeRequestedFont(const FontRequest& request);
+
+// The face name as the system reports it for a font made from the request:
+// the realised family, without the foundry suffix that the toolkit adds to
+// tell apart families installed twice ("Nimbus Sans [urw]"), and, when the
+// request named a style, the realised style after it. So "Arial Bold" made on
+// Liberation Sans reads back "Liberation Sans Bold", and an installed
+// "Comic Sans MS Bold" reads back exactly as asked.
+QString RealisedFaceName(const QFont& font, const FontRequest& request);
+
+// The pixel size (em size) whose ascent + descent is closest to cellHeight
+// without going over, unless even the smallest size goes over.
+int PixelSizeForCellHeight(const QFont& font, int cellHeight);

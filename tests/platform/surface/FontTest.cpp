@@ -1,0 +1,177 @@
+#include "SurfaceTestSupport.h"
+
+#include "platform/FontResolver.h"
+
+#include <gtest/gtest.h>
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
+
+#include <string>
+
+namespace {
+
+class ArialCellHeight : public ::testing::TestWithParam<int> {};
+
+// The layout sizes every text from the client height; a font that came out at
+// Qt's em size instead of the cell height would be an eighth too tall.
+TEST_P(ArialCellHeight, MeasuresAsTheRequestedCellHeight)
+{
+    const int height = GetParam();
+    QImage image = WhiteImage(64, 64);
+    CDrawingSurface surface(image);
+    const CFontObject font = MakeFont("Arial", height);
+    surface.SelectFont(&font);
+
+    const Extent extent = surface.GetTextExtent("W");
+    EXPECT_NEAR(extent.cy, height, 1);
+    EXPECT_LE(extent.cy, height) << "the chosen size should not go over the cell height";
+    EXPECT_EQ(surface.GetTextExtent("MW").cy, extent.cy);
+    const QFontMetrics metrics(font.Font());
+    EXPECT_EQ(extent.cy, metrics.ascent() + metrics.descent());
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, ArialCellHeight, ::testing::Values(9, 13, 20, 27, 38, 41, 50, 77, 140));
+
+struct FaceCase {
+    const char* face;
+    int weight;
+    const char* readBack;
+    bool bold;
+};
+
+void PrintTo(const FaceCase& c, std::ostream* os) { *os << c.face << " weight " << c.weight; }
+
+class FaceResolution : public ::testing::TestWithParam<FaceCase> {};
+
+// The session font compares the read-back name with the name it asked for,
+// so a full face name must come back as the installed family plus the style
+// it named, and a plain family must come back without any style.
+TEST_P(FaceResolution, RealisesTheNamedFamilyAndStyle)
+{
+    const FaceCase& c = GetParam();
+    QImage image = WhiteImage(64, 64);
+    CDrawingSurface surface(image);
+    const CFontObject font = MakeFont(c.face, 40, c.weight);
+    surface.SelectFont(&font);
+
+    EXPECT_EQ(surface.GetTextFace(), c.readBack);
+    EXPECT_EQ(QFontInfo(font.Font()).styleName().contains(QLatin1String("Bold")), c.bold);
+    EXPECT_NEAR(surface.GetTextExtent("W").cy, 40, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    InstalledFaces, FaceResolution,
+    ::testing::Values(FaceCase{"Arial", FW_DONTCARE, "Liberation Sans", false},
+                      FaceCase{"Arial Bold", FW_DONTCARE, "Liberation Sans Bold", true},
+                      FaceCase{"ARIAL BOLD", FW_DONTCARE, "Liberation Sans Bold", true},
+                      FaceCase{"Arial", FW_BOLD, "Liberation Sans", true},
+                      FaceCase{"Liberation Sans Bold", FW_DONTCARE, "Liberation Sans Bold", true},
+                      FaceCase{"liberation sans", FW_DONTCARE, "Liberation Sans", false},
+                      FaceCase{"Liberation Serif Bold Italic", FW_DONTCARE, "Liberation Serif Bold Italic", true},
+                      FaceCase{"Liberation Sans Narrow Bold", FW_DONTCARE, "Liberation Sans Narrow Bold", true},
+                      FaceCase{"Liberation Sans Narrow", FW_DONTCARE, "Liberation Sans Narrow", false}));
+
+TEST(FaceResolution, ReadsBackAnAbsentFaceAsTheFaceUsedInItsPlace)
+{
+    QImage image = WhiteImage(64, 64);
+    CDrawingSurface surface(image);
+    for (const char* absent : {"Glowworm", "Mead Bold", "Challenge Extra Bold", "Arial Heavy"}) {
+        const CFontObject font = MakeFont(absent, 30);
+        surface.SelectFont(&font);
+        const std::string face = surface.GetTextFace();
+        EXPECT_NE(face, absent);
+        EXPECT_FALSE(face.empty()) << absent;
+        EXPECT_EQ(face.find('['), std::string::npos) << face;
+    }
+}
+
+// The toolkit tells apart a family installed by two foundries with a suffix
+// ("Nimbus Sans [urw]"); the system's face names never carried one.
+TEST(FaceResolution, ReadsBackFamiliesWithoutTheFoundrySuffix)
+{
+    QString suffixed;
+    for (const QString& family : QFontDatabase::families())
+        if (family.endsWith(QLatin1Char(']')) && QFontDatabase::styles(family).contains(QStringLiteral("Bold")))
+            suffixed = family;
+    if (suffixed.isEmpty())
+        GTEST_SKIP() << "no font family here is installed by two foundries";
+    const std::string bare = suffixed.left(suffixed.lastIndexOf(QLatin1String(" ["))).toStdString();
+
+    QImage image = WhiteImage(64, 64);
+    CDrawingSurface surface(image);
+    const CFontObject font = MakeFont(bare + " Bold", 30);
+    surface.SelectFont(&font);
+    EXPECT_EQ(surface.GetTextFace(), bare + " Bold");
+}
+
+TEST(FontWeight, BoldFacesDrawWiderThanTheRegularFace)
+{
+    QImage image = WhiteImage(64, 64);
+    CDrawingSurface surface(image);
+    const CFontObject regular = MakeFont("Arial", 40);
+    const CFontObject boldStyle = MakeFont("Arial Bold", 40);
+    const CFontObject boldWeight = MakeFont("Arial", 40, FW_BOLD);
+
+    surface.SelectFont(&regular);
+    const int regularWidth = surface.GetTextExtent("MANANA VERBOS").cx;
+    surface.SelectFont(&boldStyle);
+    EXPECT_GT(surface.GetTextExtent("MANANA VERBOS").cx, regularWidth);
+    surface.SelectFont(&boldWeight);
+    EXPECT_GT(surface.GetTextExtent("MANANA VERBOS").cx, regularWidth);
+}
+
+TEST(FontUnderline, DrawsALineBelowTheBaseline)
+{
+    auto inkBelowBaseline = [](bool underline) {
+        QImage image = WhiteImage(200, 60);
+        const CFontObject font = MakeFont("Arial", 40, FW_DONTCARE, underline);
+        int ascent = 0;
+        {
+            CDrawingSurface surface(image);
+            surface.SelectFont(&font);
+            surface.SetBkModeTransparent();
+            surface.TextOut(5, 5, "HHHH");
+            ascent = QFontMetrics(font.Font()).ascent();
+        }
+        // "H" has no descender: anything under the baseline is the underline.
+        return InkBounds(image, qRgb(255, 255, 255), QRect(0, 5 + ascent, 200, 60));
+    };
+    EXPECT_FALSE(inkBelowBaseline(false).has_value());
+    const auto underline = inkBelowBaseline(true);
+    ASSERT_TRUE(underline.has_value());
+    EXPECT_GT(underline->width(), 100);
+}
+
+TEST(FontSelection, ReturnsTheFontObjectSelectedBefore)
+{
+    QImage image = WhiteImage(64, 64);
+    CDrawingSurface surface(image);
+    const CFontObject small = MakeFont("Arial", 12);
+    const CFontObject large = MakeFont("Arial", 60);
+
+    EXPECT_EQ(surface.SelectFont(&small), nullptr);
+    EXPECT_EQ(surface.SelectFont(&large), &small);
+    EXPECT_EQ(surface.SelectedFont(), &large);
+    EXPECT_NEAR(surface.GetTextExtent("W").cy, 60, 1);
+    EXPECT_EQ(surface.SelectFont(&small), &large);
+    EXPECT_NEAR(surface.GetTextExtent("W").cy, 12, 1);
+}
+
+// Remaking a font object must not change what a surface already selected,
+// as a selected font handle could not be changed under it.
+TEST(FontSelection, KeepsTheSelectedFontWhenTheObjectIsRemade)
+{
+    QImage image = WhiteImage(64, 64);
+    CDrawingSurface surface(image);
+    CFontObject font = MakeFont("Arial", 20);
+    surface.SelectFont(&font);
+    font.Delete();
+    font.Create(FontRequest{"Arial", 50, FW_DONTCARE, false, FontParameters::Candidate});
+    EXPECT_NEAR(surface.GetTextExtent("W").cy, 20, 1);
+    surface.SelectFont(&font);
+    EXPECT_NEAR(surface.GetTextExtent("W").cy, 50, 1);
+}
+
+} // namespace
