@@ -1,0 +1,97 @@
+#pragma once
+
+#include "screens/VerbolandiaView.h"
+#include "screens/ViewState.h"
+
+#include "RecordingSoundPlayer.h"
+
+#include <QApplication>
+#include <QColor>
+#include <QImage>
+#include <QTest>
+
+#include <functional>
+#include <ostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+// A frame that records what the view asks of it and never ends the process.
+class CRecordingHost final : public IViewHost {
+public:
+    void SetTitle(const std::string& title) override
+    {
+        titles.push_back(title);
+        events.push_back("title");
+    }
+    void ShowAbortMessage(const std::string& text) override
+    {
+        messages.push_back(text);
+        events.push_back("message");
+        if (whileMessageShown)
+            whileMessageShown();
+    }
+    void EndProgram() override
+    {
+        ++endCount;
+        events.push_back("end");
+    }
+
+    std::vector<std::string> titles;
+    std::vector<std::string> messages;
+    std::vector<std::string> events;
+    int endCount = 0;
+    // Stands in for the message box's own event loop.
+    std::function<void()> whileMessageShown;
+};
+
+// A shown view of a given client size, painted once.
+struct CViewHarness {
+    explicit CViewHarness(int width = 1000, int height = 700)
+        : view(std::make_unique<CVerbolandiaView>(host, sounds))
+    {
+        view->resize(width, height);
+        view->show();
+        (void)QTest::qWaitForWindowExposed(view.get());
+        QApplication::processEvents();
+        if (!State().layout.layoutDone && host.endCount == 0)
+            view->repaint();
+    }
+
+    const CVerbolandiaView::State& State() const { return view->Internals(); }
+    const CGameSession& Session() const { return view->Session(); }
+    const CScreenLayout& Layout() const { return State().layout; }
+
+    QColor Pixel(int x, int y) const
+    {
+        const QImage& image = view->BackBuffer();
+        const qreal ratio = image.devicePixelRatio();
+        return image.pixelColor(static_cast<int>(x * ratio), static_cast<int>(y * ratio));
+    }
+
+    void Click(int x, int y, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mouseClick(view.get(), button, Qt::NoModifier, QPoint(x, y));
+    }
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(view.get(), key, modifiers);
+    }
+
+    CRecordingHost host;
+    CRecordingSoundPlayer sounds;
+    std::unique_ptr<CVerbolandiaView> view;
+};
+
+inline void PrintTo(const CRecordingSoundPlayer::Call& call, std::ostream* out)
+{
+    *out << (call.mode == CRecordingSoundPlayer::Mode::Start ? "Start(" : "Wait(") << call.number << ")";
+}
+
+inline int CentreX(const Rect& r) { return (r.left + r.right) / 2; }
+inline int CentreY(const Rect& r) { return (r.top + r.bottom) / 2; }
+
+// A point well inside the drawn ellipse, above the word written across its middle.
+inline QPoint FillPoint(const Rect& r) { return {CentreX(r), r.top + (r.bottom - r.top) / 6}; }
+
+inline QColor Colour(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }

@@ -1,0 +1,450 @@
+#include "ViewHarness.h"
+
+#include "game/SoundIds.h"
+#include "game/WordTable.h"
+
+#include <QKeyEvent>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Call = CRecordingSoundPlayer::Call;
+using Mode = CRecordingSoundPlayer::Mode;
+
+int WordSound(const CGameSession& s) { return SOUND_WORD_FIRST + 5 * s.category + s.CurrentWordRow(); }
+
+// Where on a category oval's rectangle a press lands, and whether it chooses.
+struct CategoryPress {
+    const char* where;
+    int dx, dy;   // offsets from the named corner or edge point
+    int anchor;   // 0 left edge, 1 right edge, 2 top edge, 3 bottom edge, 4 top-left corner
+    bool chooses;
+};
+
+QPoint PressPoint(const Rect& r, const CategoryPress& p)
+{
+    switch (p.anchor) {
+    case 0: return {r.left + p.dx, CentreY(r) + p.dy};
+    case 1: return {r.right + p.dx, CentreY(r) + p.dy};
+    case 2: return {CentreX(r) + p.dx, r.top + p.dy};
+    case 3: return {CentreX(r) + p.dx, r.bottom + p.dy};
+    default: return {r.left + p.dx, r.top + p.dy};
+    }
+}
+
+class CategoryOvalEdges : public ::testing::TestWithParam<std::tuple<int, CategoryPress>> {};
+
+TEST_P(CategoryOvalEdges, IncludeTheBoundingRectangleEdges)
+{
+    const auto& [k, press] = GetParam();
+    CViewHarness h(1000, 700);
+    const QPoint p = PressPoint(h.Layout().categoryOvals[k], press);
+    h.Click(p.x(), p.y());
+    if (press.chooses) {
+        EXPECT_EQ(h.Session().mode, Play) << press.where;
+        EXPECT_EQ(h.Session().category, k) << press.where;
+    } else {
+        EXPECT_EQ(h.Session().mode, Menu) << press.where;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Presses, CategoryOvalEdges,
+    ::testing::Combine(::testing::Values(0, 3, 5),
+                       ::testing::Values(CategoryPress{"left edge", 0, 0, 0, true},
+                                         CategoryPress{"left of it", -1, 0, 0, false},
+                                         CategoryPress{"right edge", 0, 0, 1, true},
+                                         CategoryPress{"right of it", 1, 0, 1, false},
+                                         CategoryPress{"top edge", 0, 0, 2, true},
+                                         CategoryPress{"above it", 0, -1, 2, false},
+                                         CategoryPress{"bottom edge", 0, 0, 3, true},
+                                         CategoryPress{"below it", 0, 1, 3, false},
+                                         CategoryPress{"ivory corner", 1, 1, 4, true})));
+
+TEST(MenuInput, PlayedCategoriesAndEmptyPageDoNothing)
+{
+    CViewHarness h(1000, 700);
+    h.Click(500, 300);   // between the columns
+    h.Click(5, 5);
+    EXPECT_EQ(h.Session().mode, Menu);
+    h.Click(h.Layout().categoryOvals[4].left, h.Layout().categoryOvals[4].bottom);
+    ASSERT_EQ(h.Session().mode, Play);
+    for (int word = 0; word < 5; ++word) {
+        const QPoint q = FillPoint(h.Layout().choiceOvals[h.Session().CorrectPosition()]);
+        h.Click(q.x(), q.y());
+    }
+    ASSERT_EQ(h.Session().mode, Menu);
+    const size_t calls = h.sounds.calls.size();
+    const QPoint again = FillPoint(h.Layout().categoryOvals[4]);
+    h.Click(again.x(), again.y());
+    EXPECT_EQ(h.Session().mode, Menu);
+    EXPECT_EQ(h.sounds.calls.size(), calls);
+}
+
+// Presses on the Play screen, relative to the correct and a wrong choice.
+enum class Target { CorrectTopLeft, CorrectBottomRight, CorrectTopRight, WrongFill, WrongCorner,
+                    GapBelowFirst, Spanish, SpanishEdge, Header, CategoryName, RightButtonOnWrong };
+enum class Outcome { Right, Wrong, Repeat, Nothing };
+
+struct PlayPress {
+    Target target;
+    Outcome outcome;
+};
+
+class PlayPresses : public ::testing::TestWithParam<PlayPress> {};
+
+TEST_P(PlayPresses, AreJudgedByRectangleForTheRightAnswerAndByPixelForWrongOnes)
+{
+    const PlayPress& c = GetParam();
+    CViewHarness h(1000, 700);
+    h.Click(CentreX(h.Layout().categoryOvals[2]), CentreY(h.Layout().categoryOvals[2]));
+    ASSERT_EQ(h.Session().mode, Play);
+    const CScreenLayout& L = h.Layout();
+    const int correct = h.Session().CorrectPosition();
+    const Rect right = L.choiceOvals[correct];
+    const Rect wrong = L.choiceOvals[(correct + 1) % 3];
+    const int wordSound = WordSound(h.Session());
+    const int stepBefore = h.Session().wordStep;
+
+    QPoint at;
+    Qt::MouseButton button = Qt::LeftButton;
+    switch (c.target) {
+    case Target::CorrectTopLeft: at = {right.left, right.top}; break;
+    case Target::CorrectBottomRight: at = {right.right, right.bottom}; break;
+    case Target::CorrectTopRight: at = {right.right - 1, right.top + 1}; break;
+    case Target::WrongFill: at = FillPoint(wrong); break;
+    case Target::WrongCorner: at = {wrong.left + 4, wrong.top + 4}; break;
+    case Target::GapBelowFirst: at = {CentreX(L.choiceOvals[0]), (L.choiceOvals[0].bottom + L.choiceOvals[1].top) / 2}; break;
+    case Target::Spanish: at = FillPoint(L.spanishOval); break;
+    case Target::SpanishEdge: at = {L.spanishOval.left, L.spanishOval.top}; break;
+    case Target::Header: at = {CentreX(L.pointsLabelBox), CentreY(L.pointsLabelBox)}; break;
+    case Target::CategoryName: at = {500, CentreY(L.categoryNameBox)}; break;
+    case Target::RightButtonOnWrong: at = FillPoint(wrong); button = Qt::RightButton; break;
+    }
+    if (c.outcome == Outcome::Nothing && c.target != Target::Header && c.target != Target::CategoryName &&
+        c.target != Target::RightButtonOnWrong) {
+        ASSERT_EQ(h.Pixel(at.x(), at.y()), QColor(Qt::black)) << "the press must land on black";
+    }
+
+    h.sounds.calls.clear();
+    h.Click(at.x(), at.y(), button);
+
+    switch (c.outcome) {
+    case Outcome::Right:
+        EXPECT_EQ(h.Session().totalScore, 4);
+        EXPECT_EQ(h.Session().wordStep, stepBefore + 1);
+        ASSERT_EQ(h.sounds.calls.size(), 2u);
+        EXPECT_EQ(h.sounds.calls[0], (Call{SOUND_BEEP, Mode::Wait}));
+        EXPECT_EQ(h.sounds.calls[1], (Call{WordSound(h.Session()), Mode::Start}));
+        break;
+    case Outcome::Wrong:
+        EXPECT_EQ(h.Session().pointsOnOffer, 2);
+        EXPECT_EQ(h.sounds.calls, (std::vector<Call>{{SOUND_WRONG, Mode::Wait}}));
+        break;
+    case Outcome::Repeat:
+        EXPECT_EQ(h.Session().pointsOnOffer, 4);
+        EXPECT_EQ(h.sounds.calls, (std::vector<Call>{{wordSound, Mode::Wait}}));
+        break;
+    case Outcome::Nothing:
+        EXPECT_EQ(h.Session().pointsOnOffer, 4);
+        EXPECT_EQ(h.Session().wordStep, stepBefore);
+        EXPECT_TRUE(h.sounds.calls.empty());
+        break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Presses, PlayPresses,
+    ::testing::Values(PlayPress{Target::CorrectTopLeft, Outcome::Right},
+                      PlayPress{Target::CorrectBottomRight, Outcome::Right},
+                      PlayPress{Target::CorrectTopRight, Outcome::Right},
+                      PlayPress{Target::WrongFill, Outcome::Wrong},
+                      PlayPress{Target::WrongCorner, Outcome::Nothing},
+                      PlayPress{Target::GapBelowFirst, Outcome::Nothing},
+                      PlayPress{Target::Spanish, Outcome::Repeat},
+                      PlayPress{Target::SpanishEdge, Outcome::Repeat},
+                      PlayPress{Target::Header, Outcome::Nothing},
+                      PlayPress{Target::CategoryName, Outcome::Nothing},
+                      PlayPress{Target::RightButtonOnWrong, Outcome::Nothing}));
+
+// A coloured pixel of a wrong oval's outline on the column's left or right
+// edge, for the strict test.
+TEST(PlayInput, AColouredPixelOnTheAnswerColumnEdgeIsNotAWrongAnswer)
+{
+    CViewHarness h(1000, 700);
+    h.Click(FillPoint(h.Layout().categoryOvals[5]).x(), FillPoint(h.Layout().categoryOvals[5]).y());
+    ASSERT_EQ(h.Session().mode, Play);
+    const Rect column = h.Layout().AnswerColumn();
+    const int correct = h.Session().CorrectPosition();
+    int tested = 0;
+    for (int p = 0; p < 3; ++p) {
+        if (p == correct)
+            continue;
+        const Rect oval = h.Layout().choiceOvals[p];
+        for (int edgeX : {column.left, column.right}) {
+            for (int y = oval.top; y <= oval.bottom; ++y) {
+                if (h.Pixel(edgeX, y) == QColor(Qt::black))
+                    continue;
+                h.Click(edgeX, y);
+                ++tested;
+                break;
+            }
+        }
+    }
+    ASSERT_GT(tested, 0) << "the outline must reach the column's edge";
+    EXPECT_EQ(h.Session().pointsOnOffer, 4);
+    EXPECT_FALSE(std::count(h.sounds.calls.begin(), h.sounds.calls.end(), Call{SOUND_WRONG, Mode::Wait}));
+
+    // One pixel inside, the same outline is a wrong answer.
+    const Rect oval = h.Layout().choiceOvals[(correct + 1) % 3];
+    for (int y = oval.top + 1; y < oval.bottom; ++y)
+        if (h.Pixel(column.left + 1, y) != QColor(Qt::black)) {
+            h.Click(column.left + 1, y);
+            break;
+        }
+    EXPECT_EQ(h.Session().pointsOnOffer, 2);
+}
+
+TEST(PlayInput, DoubleClickOnAWrongChoiceCountsOnce)
+{
+    CViewHarness h(1000, 700);
+    h.Click(CentreX(h.Layout().categoryOvals[1]), CentreY(h.Layout().categoryOvals[1]));
+    const QPoint w = FillPoint(h.Layout().choiceOvals[(h.Session().CorrectPosition() + 2) % 3]);
+    h.sounds.calls.clear();
+    QTest::mouseClick(h.view.get(), Qt::LeftButton, Qt::NoModifier, w);
+    QTest::mouseDClick(h.view.get(), Qt::LeftButton, Qt::NoModifier, w);
+    QTest::mouseRelease(h.view.get(), Qt::LeftButton, Qt::NoModifier, w);
+    EXPECT_EQ(h.Session().pointsOnOffer, 2);
+    EXPECT_EQ(h.sounds.calls, (std::vector<Call>{{SOUND_WRONG, Mode::Wait}}));
+}
+
+TEST(PlayInput, WrongClicksHalveThePointsDownToZeroAndTheSpanishWordNeverDoes)
+{
+    CViewHarness h(1000, 700);
+    h.Click(CentreX(h.Layout().categoryOvals[3]), CentreY(h.Layout().categoryOvals[3]));
+    const QPoint w = FillPoint(h.Layout().choiceOvals[(h.Session().CorrectPosition() + 1) % 3]);
+    const QPoint s = FillPoint(h.Layout().spanishOval);
+    const int expected[] = {2, 1, 0, 0};
+    for (int points : expected) {
+        h.Click(s.x(), s.y());
+        h.Click(w.x(), w.y());
+        EXPECT_EQ(h.Session().pointsOnOffer, points);
+    }
+}
+
+TEST(PlayInput, InstructionsIgnoreTheMouse)
+{
+    CViewHarness h(1000, 700);
+    h.Key(Qt::Key_F1);
+    ASSERT_EQ(h.Session().mode, Instructions);
+    const QImage before = h.view->BackBuffer().copy();
+    h.sounds.calls.clear();
+    const QPoint p = FillPoint(h.Layout().categoryOvals[0]);
+    h.Click(p.x(), p.y());
+    EXPECT_EQ(h.Session().mode, Instructions);
+    EXPECT_TRUE(h.sounds.calls.empty());
+    EXPECT_EQ(h.view->BackBuffer(), before);
+}
+
+struct KeyCase {
+    const char* name;
+    ScreenMode screen;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    ScreenMode expected;
+};
+
+class KeysOnScreens : public ::testing::TestWithParam<KeyCase> {};
+
+void GoTo(CViewHarness& h, ScreenMode screen)
+{
+    if (screen == Instructions)
+        h.Key(Qt::Key_F1);
+    if (screen == Play)
+        h.Click(CentreX(h.Layout().categoryOvals[0]), CentreY(h.Layout().categoryOvals[0]));
+    ASSERT_EQ(h.Session().mode, screen);
+}
+
+TEST_P(KeysOnScreens, ActOnlyOnTheirOwnScreen)
+{
+    const KeyCase& c = GetParam();
+    CViewHarness h(1000, 700);
+    GoTo(h, c.screen);
+    const CGameSession before = h.Session();
+    const int page = h.State().currentPage;
+    h.sounds.calls.clear();
+    h.Key(c.key, c.modifiers);
+    EXPECT_EQ(h.Session().mode, c.expected) << c.name;
+    EXPECT_TRUE(h.sounds.calls.empty()) << c.name;
+    if (c.expected == c.screen) {
+        EXPECT_EQ(h.State().currentPage, page) << c.name;
+        EXPECT_EQ(h.Session().pointsOnOffer, before.pointsOnOffer) << c.name;
+        EXPECT_EQ(h.Session().wordStep, before.wordStep) << c.name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, KeysOnScreens,
+    ::testing::Values(KeyCase{"F1 on Menu", Menu, Qt::Key_F1, Qt::NoModifier, Instructions},
+                      KeyCase{"Alt+F1 on Menu", Menu, Qt::Key_F1, Qt::AltModifier, Menu},
+                      KeyCase{"Ctrl+F1 on Menu", Menu, Qt::Key_F1, Qt::ControlModifier, Instructions},
+                      KeyCase{"F1 on Play", Play, Qt::Key_F1, Qt::NoModifier, Play},
+                      KeyCase{"End on Play", Play, Qt::Key_End, Qt::NoModifier, Play},
+                      KeyCase{"Home on Play", Play, Qt::Key_Home, Qt::NoModifier, Play},
+                      KeyCase{"Page Down on Play", Play, Qt::Key_PageDown, Qt::NoModifier, Play},
+                      KeyCase{"Page Down on Menu", Menu, Qt::Key_PageDown, Qt::NoModifier, Menu},
+                      KeyCase{"Page Up on Menu", Menu, Qt::Key_PageUp, Qt::NoModifier, Menu},
+                      KeyCase{"End on Menu", Menu, Qt::Key_End, Qt::NoModifier, Menu},
+                      KeyCase{"Home before the game is over", Menu, Qt::Key_Home, Qt::NoModifier, Menu},
+                      KeyCase{"Home on Instructions", Instructions, Qt::Key_Home, Qt::NoModifier, Instructions},
+                      KeyCase{"Alt+End on Instructions", Instructions, Qt::Key_End, Qt::AltModifier, Instructions},
+                      KeyCase{"End on Instructions", Instructions, Qt::Key_End, Qt::NoModifier, Menu},
+                      KeyCase{"Shift+End on Instructions", Instructions, Qt::Key_End, Qt::ShiftModifier, Menu},
+                      KeyCase{"Escape on Instructions", Instructions, Qt::Key_Escape, Qt::NoModifier, Instructions}));
+
+TEST(KeyInput, F1OpensTheFirstPageEveryTime)
+{
+    CViewHarness h(1000, 700);
+    h.Key(Qt::Key_F1);
+    EXPECT_EQ(h.State().currentPage, 1);
+    EXPECT_EQ(h.Pixel(3, 350), Colour(RGB(214, 240, 214)));
+    h.Key(Qt::Key_PageDown);
+    h.Key(Qt::Key_F1);   // already there: nothing
+    const int page = h.State().currentPage;
+    EXPECT_EQ(page, h.State().screenPages.pageCount > 1 ? 2 : 1);
+    h.Key(Qt::Key_End);
+    h.Key(Qt::Key_F1);
+    EXPECT_EQ(h.State().currentPage, 1);
+}
+
+TEST(KeyInput, PageKeysWalkThePagesAndWrapAtBothEnds)
+{
+    CViewHarness h(1000, 700);
+    h.Key(Qt::Key_F1);
+    const int count = h.State().screenPages.pageCount;
+    ASSERT_GE(count, 1);
+    h.Key(Qt::Key_PageUp);
+    EXPECT_EQ(h.State().currentPage, count) << "before the first comes the last";
+    h.Key(Qt::Key_PageDown);
+    EXPECT_EQ(h.State().currentPage, 1) << "after the last comes the first";
+    for (int expected = 2; expected <= count; ++expected) {
+        h.Key(Qt::Key_PageDown);
+        EXPECT_EQ(h.State().currentPage, expected);
+    }
+    for (int expected = count - 1; expected >= 1; --expected) {
+        h.Key(Qt::Key_PageUp);
+        EXPECT_EQ(h.State().currentPage, expected);
+    }
+}
+
+TEST(KeyInput, AutoRepeatedPageDownTurnsPagesLikeFreshPresses)
+{
+    CViewHarness h(1000, 700);
+    h.Key(Qt::Key_F1);
+    const int count = h.State().screenPages.pageCount;
+    for (int n = 1; n <= count + 1; ++n) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier, QString(), true);
+        QApplication::sendEvent(h.view.get(), &press);
+        EXPECT_EQ(h.State().currentPage, n % count + 1) << "repeat " << n;
+    }
+}
+
+TEST(KeyInput, EndReturnsToTheMenuWithoutTheIntroduction)
+{
+    CViewHarness h(1000, 700);
+    ASSERT_EQ(h.sounds.calls, (std::vector<Call>{{SOUND_INTRO, Mode::Start}}));
+    h.Key(Qt::Key_F1);
+    h.Key(Qt::Key_End);
+    EXPECT_EQ(h.Session().mode, Menu);
+    EXPECT_EQ(h.Pixel(3, 350), Colour(RGB(248, 244, 202)));
+    h.view->repaint();
+    h.view->OnFileNew();
+    EXPECT_EQ(h.sounds.calls, (std::vector<Call>{{SOUND_INTRO, Mode::Start}}));
+}
+
+// One category from choice to the Menu, with every kind of press, and the
+// sounds in the order the player hears them.
+TEST(GameSounds, OneWholeCategoryPlaysEverySoundInOrder)
+{
+    CViewHarness h(1000, 700);
+    h.view->OnSoundsApplause();
+    h.sounds.calls.clear();
+    std::vector<Call> expected;
+
+    h.Click(CentreX(h.Layout().categoryOvals[4]), CentreY(h.Layout().categoryOvals[4]));
+    expected.push_back({WordSound(h.Session()), Mode::Start});
+    for (int word = 0; word < 5; ++word) {
+        const int sound = WordSound(h.Session());
+        const int correct = h.Session().CorrectPosition();
+        const QPoint s = FillPoint(h.Layout().spanishOval);
+        h.Click(s.x(), s.y());
+        expected.push_back({sound, Mode::Wait});
+        if (word % 2 == 0) {
+            const QPoint w = FillPoint(h.Layout().choiceOvals[(correct + 1) % 3]);
+            h.Click(w.x(), w.y());
+            expected.push_back({SOUND_WRONG, Mode::Wait});
+        }
+        if (word == 3)
+            h.view->OnSoundsBeep();
+        const QPoint r = FillPoint(h.Layout().choiceOvals[correct]);
+        h.Click(r.x(), r.y());
+        expected.push_back({word >= 3 ? SOUND_BEEP : SOUND_APPLAUSE, Mode::Wait});
+        if (word < 4)
+            expected.push_back({WordSound(h.Session()), Mode::Start});
+    }
+    EXPECT_EQ(h.Session().mode, Menu);
+    EXPECT_EQ(h.sounds.calls, expected);
+    EXPECT_EQ(h.Session().totalScore, 2 + 4 + 2 + 4 + 2);
+}
+
+TEST(GamePlay, AWholeGameThroughTheWidgetEndsWithHome)
+{
+    CViewHarness h(1000, 700);
+    const int categories[] = {5, 0, 3, 1, 4, 2};
+    int expectedTotal = 0;
+    int wrongTurn = 0;
+    for (int k : categories) {
+        const QPoint c = FillPoint(h.Layout().categoryOvals[k]);
+        h.Click(c.x(), c.y());
+        ASSERT_EQ(h.Session().mode, Play);
+        ASSERT_EQ(h.Session().category, k);
+        for (int word = 0; word < 5; ++word) {
+            const int correct = h.Session().CorrectPosition();
+            const int wrongs = wrongTurn++ % 4;
+            for (int n = 0; n < wrongs; ++n) {
+                const QPoint w = FillPoint(h.Layout().choiceOvals[(correct + 1 + n % 2) % 3]);
+                h.Click(w.x(), w.y());
+            }
+            expectedTotal += wrongs == 0 ? 4 : wrongs == 1 ? 2 : wrongs == 2 ? 1 : 0;
+            const QPoint r = FillPoint(h.Layout().choiceOvals[correct]);
+            h.Click(r.x(), r.y());
+        }
+        ASSERT_EQ(h.Session().mode, Menu);
+        EXPECT_EQ(h.Session().totalScore, expectedTotal);
+    }
+    EXPECT_TRUE(h.Session().IsGameOver());
+    EXPECT_EQ(h.Session().categoriesPlayed, 6);
+    const size_t calls = h.sounds.calls.size();
+    h.Click(CentreX(h.Layout().categoryOvals[0]), CentreY(h.Layout().categoryOvals[0]));
+    EXPECT_EQ(h.Session().mode, Menu) << "every category is played";
+
+    h.Key(Qt::Key_Home);
+    EXPECT_EQ(h.Session().mode, Menu);
+    EXPECT_EQ(h.Session().totalScore, 0);
+    EXPECT_EQ(h.Session().categoriesPlayed, 0);
+    EXPECT_EQ(h.sounds.calls.size(), calls) << "Home plays nothing, not even the introduction";
+    // The names are back on the ovals.
+    const Rect area{CentreX(h.Layout().categoryOvals[0]) - 60, CentreY(h.Layout().categoryOvals[0]) - 10,
+                    CentreX(h.Layout().categoryOvals[0]) + 60, CentreY(h.Layout().categoryOvals[0]) + 10};
+    int unlike = 0;
+    for (int y = area.top; y <= area.bottom; ++y)
+        for (int x = area.left; x <= area.right; ++x)
+            unlike += h.Pixel(x, y) != Colour(CPaintSet::categoryColours[0]);
+    EXPECT_GT(unlike, 20);
+
+    h.Click(CentreX(h.Layout().categoryOvals[0]), CentreY(h.Layout().categoryOvals[0]));
+    EXPECT_EQ(h.Session().mode, Play);
+}
+
+} // namespace

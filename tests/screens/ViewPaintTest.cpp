@@ -1,0 +1,339 @@
+#include "ViewHarness.h"
+
+#include "game/ShuffledOrder.h"
+#include "game/SoundIds.h"
+#include "screens/MenuScreen.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <tuple>
+
+namespace {
+
+const char* const abortText =
+    "Program Abort: This game needs a minimum screen width of 800 and a minimum screen height of 600.";
+
+struct SizeCase {
+    int width, height;
+    bool passes;
+};
+
+class FirstPaintSize : public ::testing::TestWithParam<SizeCase> {};
+
+TEST_P(FirstPaintSize, PassesFrom780By540AndOtherwiseShowsTheMessageThenEnds)
+{
+    const SizeCase& c = GetParam();
+    CViewHarness h(c.width, c.height);
+    if (c.passes) {
+        EXPECT_EQ(h.Layout().layoutDone, 1);
+        EXPECT_TRUE(h.host.messages.empty());
+        EXPECT_EQ(h.host.endCount, 0);
+        EXPECT_EQ(h.Pixel(2, c.height / 2), Colour(RGB(248, 244, 202)));
+    } else {
+        EXPECT_EQ(h.Layout().layoutDone, 0);
+        ASSERT_EQ(h.host.messages.size(), 1u);
+        EXPECT_EQ(h.host.messages[0], abortText);
+        EXPECT_EQ(h.host.endCount, 1);
+        const std::vector<std::string> tail(h.host.events.end() - 2, h.host.events.end());
+        EXPECT_EQ(tail, (std::vector<std::string>{"message", "end"}));
+        EXPECT_TRUE(h.sounds.calls.empty()) << "nothing is drawn, so no introduction";
+
+        // Later paints draw nothing and never ask again.
+        h.view->repaint();
+        h.view->OnFileNew();
+        QApplication::processEvents();
+        EXPECT_EQ(h.host.messages.size(), 1u);
+        EXPECT_EQ(h.host.endCount, 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, FirstPaintSize,
+                         ::testing::Values(SizeCase{780, 540, true}, SizeCase{779, 540, false},
+                                           SizeCase{780, 539, false}, SizeCase{640, 480, false},
+                                           SizeCase{1000, 700, true}));
+
+TEST(ViewPaint, PaintsArrivingWhileTheAbortMessageIsUpDrawNothingAndAskNothing)
+{
+    CRecordingHost host;
+    CRecordingSoundPlayer sounds;
+    CVerbolandiaView view(host, sounds);
+    view.resize(700, 500);
+    QImage marker(700, 500, QImage::Format_RGB32);
+    marker.fill(Qt::magenta);
+    host.whileMessageShown = [&] {
+        CDrawingSurface surface(marker);
+        view.OnDraw(surface);
+    };
+    QImage first(700, 500, QImage::Format_RGB32);
+    {
+        CDrawingSurface surface(first);
+        view.OnDraw(surface);
+    }
+    EXPECT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.endCount, 1);
+    EXPECT_EQ(marker.pixelColor(350, 250), QColor(Qt::magenta));
+    EXPECT_EQ(marker.pixelColor(5, 5), QColor(Qt::magenta));
+}
+
+struct ChangedSize {
+    int width, height;
+};
+
+class LaterPaint : public ::testing::TestWithParam<ChangedSize> {};
+
+TEST_P(LaterPaint, AtAChangedSizeEndsWithoutAMessageAndDrawsNothing)
+{
+    CViewHarness h(1000, 700);
+    ASSERT_EQ(h.Layout().layoutDone, 1);
+    const size_t soundsBefore = h.sounds.calls.size();
+    h.view->resize(GetParam().width, GetParam().height);
+    QApplication::processEvents();
+    ASSERT_EQ(h.view->width(), GetParam().width);
+
+    QImage marker(1300, 900, QImage::Format_RGB32);
+    marker.fill(Qt::magenta);
+    {
+        CDrawingSurface surface(marker);
+        h.view->OnDraw(surface);
+    }
+    EXPECT_EQ(h.host.endCount, 1);
+    EXPECT_TRUE(h.host.messages.empty());
+    EXPECT_EQ(marker.pixelColor(500, 350), QColor(Qt::magenta));
+    EXPECT_EQ(h.Layout().laidOutRect, (Rect{0, 0, 1000, 700}));
+
+    h.view->repaint();
+    h.Key(Qt::Key_F1);
+    EXPECT_EQ(h.host.endCount, 1);
+    EXPECT_EQ(h.Session().mode, Menu) << "an ending view takes no input";
+    EXPECT_EQ(h.sounds.calls.size(), soundsBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, LaterPaint,
+                         ::testing::Values(ChangedSize{1001, 700}, ChangedSize{1000, 699},
+                                           ChangedSize{1200, 800}));
+
+TEST(ViewPaint, SecondPaintAtTheSameSizeKeepsLayoutAndSessionFont)
+{
+    CViewHarness h(1000, 700);
+    const std::vector<int> order(std::begin(h.State().sessionFont.fontOrder),
+                                 std::end(h.State().sessionFont.fontOrder));
+    const std::string face = h.State().sessionFont.sessionFaceName;
+    const int pages = h.State().screenPages.pageCount;
+    // A fresh choice would draw from this stream and come out as 34, 0, 1, ...
+    SetRandomSource([n = 34]() mutable { return n++; });
+    h.view->repaint();
+    h.view->OnFileNew();
+    SetRandomSource({});
+    EXPECT_EQ(std::vector<int>(std::begin(h.State().sessionFont.fontOrder),
+                               std::end(h.State().sessionFont.fontOrder)),
+              order);
+    EXPECT_EQ(h.State().sessionFont.sessionFaceName, face);
+    EXPECT_EQ(h.State().screenPages.pageCount, pages);
+    EXPECT_TRUE(h.host.messages.empty());
+    EXPECT_EQ(h.host.endCount, 0);
+}
+
+TEST(ViewPaint, EveryPaintSetsTheTitleTheViewKeeps)
+{
+    CViewHarness h(1000, 700);
+    ASSERT_FALSE(h.host.titles.empty());
+    EXPECT_EQ(h.host.titles.back(), h.view->WindowTitle());
+    const size_t before = h.host.titles.size();
+    h.view->OnFileNew();
+    EXPECT_EQ(h.host.titles.size(), before + 1);
+    const std::string& title = h.view->WindowTitle();
+    EXPECT_EQ(title.substr(title.size() - 16), " -- Version D615");
+}
+
+TEST(MenuScreenPixels, IvoryPageWithTheSixCategoryColours)
+{
+    CViewHarness h(1000, 700);
+    ASSERT_EQ(h.Session().mode, Menu);
+    const QColor ivory = Colour(RGB(248, 244, 202));
+    EXPECT_EQ(h.Pixel(500, 150), ivory) << "between the columns";
+    EXPECT_EQ(h.Pixel(20, 350), ivory);
+    EXPECT_EQ(h.Pixel(980, 600), ivory);
+    for (int k = 0; k < 6; ++k) {
+        const QPoint p = FillPoint(h.Layout().categoryOvals[k]);
+        EXPECT_EQ(h.Pixel(p.x(), p.y()), Colour(CPaintSet::categoryColours[k])) << "category " << k;
+        // Its bounding box corner is page, not oval.
+        EXPECT_EQ(h.Pixel(h.Layout().categoryOvals[k].left + 3, h.Layout().categoryOvals[k].top + 3), ivory);
+    }
+}
+
+int PixelsUnlike(const CViewHarness& h, const Rect& r, QColor colour)
+{
+    int count = 0;
+    for (int y = r.top; y <= r.bottom; ++y)
+        for (int x = r.left; x <= r.right; ++x)
+            count += h.Pixel(x, y) != colour;
+    return count;
+}
+
+// The middle of an oval, where its name is written: a band around the centre
+// that stays inside the ellipse.
+Rect NameArea(const Rect& oval)
+{
+    const int w = oval.right - oval.left;
+    const int hgt = oval.bottom - oval.top;
+    return {oval.left + w / 4, oval.top + hgt / 3, oval.right - w / 4, oval.bottom - hgt / 3};
+}
+
+void PlayWholeCategory(CViewHarness& h, int k)
+{
+    const QPoint p = FillPoint(h.Layout().categoryOvals[k]);
+    h.Click(p.x(), p.y());
+    ASSERT_EQ(h.Session().mode, Play);
+    for (int word = 0; word < 5; ++word) {
+        const QPoint q = FillPoint(h.Layout().choiceOvals[h.Session().CorrectPosition()]);
+        h.Click(q.x(), q.y());
+    }
+    ASSERT_EQ(h.Session().mode, Menu);
+}
+
+TEST(MenuScreenPixels, APlayedCategoryKeepsItsOvalButLosesItsName)
+{
+    CViewHarness h(1000, 700);
+    const Rect area = NameArea(h.Layout().categoryOvals[3]);
+    const QColor lime = Colour(CPaintSet::categoryColours[3]);
+    EXPECT_GT(PixelsUnlike(h, area, lime), 20) << "the name is written there";
+    PlayWholeCategory(h, 3);
+    EXPECT_EQ(PixelsUnlike(h, area, lime), 0);
+    const Rect other = NameArea(h.Layout().categoryOvals[4]);
+    EXPECT_GT(PixelsUnlike(h, other, Colour(CPaintSet::categoryColours[4])), 20);
+}
+
+// The score line is the only text in its colour below the ovals: its width
+// and centre tell which line was drawn.
+struct Span {
+    int left = 1 << 30, right = -1;
+};
+
+Span ScoreLinePixels(const CViewHarness& h)
+{
+    Span span;
+    const QImage& image = h.view->BackBuffer();
+    for (int y = h.Layout().categoryOvals[5].bottom + 1; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = h.Pixel(x, y);
+            if (c.red() > 200 && c.green() < 100 && c.blue() > 100) {
+                span.left = std::min(span.left, x);
+                span.right = std::max(span.right, x);
+            }
+        }
+    return span;
+}
+
+TEST(MenuScreenPixels, ScoreLineOnScreenIsTheBuiltLineCentred)
+{
+    CViewHarness h(1000, 700);
+    auto measuredWidth = [&](const std::string& line) {
+        QImage image(10, 10, QImage::Format_RGB32);
+        CDrawingSurface surface(image);
+        surface.SelectFont(&h.State().menuFonts.scoreLineFont);
+        return surface.GetTextExtent(line).cx;
+    };
+    // The ink stops before the line's trailing spaces; the whole line,
+    // spaces included, is centred on the window.
+    auto expectDrawn = [&](const Span& ink, const std::string& line) {
+        std::string trimmed = line;
+        while (!trimmed.empty() && trimmed.back() == ' ')
+            trimmed.pop_back();
+        const int full = measuredWidth(line);
+        const int inked = measuredWidth(trimmed);
+        EXPECT_NEAR(ink.right - ink.left + 1, inked, 6) << line;
+        EXPECT_NEAR((ink.left + ink.right) / 2, 500 - (full - inked) / 2, 4) << line;
+    };
+    const Span start = ScoreLinePixels(h);
+    ASSERT_GE(start.right, 0);
+    expectDrawn(start, BuildScoreLine(0, 0, 0));
+
+    PlayWholeCategory(h, 0);
+    const Span after = ScoreLinePixels(h);
+    ASSERT_GT(after.right - after.left, start.right - start.left + 50) << "the average has joined the line";
+    expectDrawn(after, BuildScoreLine(h.Session()));
+}
+
+TEST(PlayScreenPixels, BlackPageWithFourDistinctPlayColoursInColourOrder)
+{
+    CViewHarness h(1000, 700);
+    const QPoint c = FillPoint(h.Layout().categoryOvals[1]);
+    h.Click(c.x(), c.y());
+    ASSERT_EQ(h.Session().mode, Play);
+
+    EXPECT_EQ(h.Pixel(5, 690), QColor(Qt::black));
+    EXPECT_EQ(h.Pixel(500, 300), QColor(Qt::black));
+    const Rect ovals[4] = {h.Layout().spanishOval, h.Layout().choiceOvals[0], h.Layout().choiceOvals[1],
+                           h.Layout().choiceOvals[2]};
+    std::set<QRgb> colours;
+    for (int i = 0; i < 4; ++i) {
+        const QPoint p = FillPoint(ovals[i]);
+        const QColor shown = h.Pixel(p.x(), p.y());
+        EXPECT_EQ(shown, Colour(CPaintSet::playColours[h.Session().colourOrder[i]])) << "oval " << i;
+        colours.insert(shown.rgb());
+        EXPECT_EQ(h.Pixel(ovals[i].left + 3, ovals[i].top + 3), QColor(Qt::black)) << "corner " << i;
+    }
+    EXPECT_EQ(colours.size(), 4u);
+
+    // The words are dark blue; the header is yellow and cyan.
+    auto countNear = [&](const Rect& r, QColor want) {
+        int n = 0;
+        for (int y = r.top; y < r.bottom; ++y)
+            for (int x = r.left; x < r.right; ++x) {
+                const QColor p = h.Pixel(x, y);
+                n += std::abs(p.red() - want.red()) + std::abs(p.green() - want.green()) +
+                         std::abs(p.blue() - want.blue()) < 30;
+            }
+        return n;
+    };
+    EXPECT_GT(countNear(NameArea(h.Layout().spanishOval), QColor(0, 0, 180)), 10);
+    EXPECT_GT(countNear(h.Layout().pointsLabelBox, QColor(255, 255, 0)), 10);
+    EXPECT_GT(countNear(h.Layout().pointsValueBox, QColor(255, 255, 0)), 3);
+    EXPECT_GT(countNear(h.Layout().categoryNameBox, QColor(0, 255, 255)), 10);
+}
+
+TEST(PlayScreenPixels, RepaintOfTheSameWordDrawsTheSameScreenSilently)
+{
+    CViewHarness h(1000, 700);
+    const QPoint c = FillPoint(h.Layout().categoryOvals[2]);
+    h.Click(c.x(), c.y());
+    ASSERT_EQ(h.Session().mode, Play);
+    const QImage before = h.view->BackBuffer().copy();
+    const auto calls = h.sounds.calls;
+    h.view->OnFileNew();
+    h.view->repaint();
+    EXPECT_EQ(h.view->BackBuffer(), before);
+    EXPECT_EQ(h.sounds.calls, calls);
+}
+
+// The label and the category name are drawn again over themselves, so only
+// the header band may change, and the number's box must.
+TEST(PlayScreenPixels, WrongAnswerRedrawsOnlyTheHeader)
+{
+    CViewHarness h(1000, 700);
+    const QPoint c = FillPoint(h.Layout().categoryOvals[0]);
+    h.Click(c.x(), c.y());
+    const QImage before = h.view->BackBuffer().copy();
+    const int wrong = (h.Session().CorrectPosition() + 1) % 3;
+    const QPoint w = FillPoint(h.Layout().choiceOvals[wrong]);
+    h.Click(w.x(), w.y());
+    ASSERT_EQ(h.Session().pointsOnOffer, 2);
+
+    const QImage& after = h.view->BackBuffer();
+    const Rect box = h.Layout().pointsValueBox;
+    const int headerBottom = h.Layout().pointsValueBox.bottom;
+    int changedInside = 0, changedOutside = 0;
+    for (int y = 0; y < after.height(); ++y)
+        for (int x = 0; x < after.width(); ++x) {
+            const bool differs = after.pixel(x, y) != before.pixel(x, y);
+            if (x >= box.left && x < box.right && y >= box.top && y < box.bottom)
+                changedInside += differs;
+            else if (y > headerBottom)
+                changedOutside += differs;
+        }
+    EXPECT_GT(changedInside, 0);
+    EXPECT_EQ(changedOutside, 0);
+}
+
+} // namespace

@@ -1,0 +1,154 @@
+#include "ViewHarness.h"
+
+#include <QFile>
+#include <QPrinter>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct PdfTarget {
+    QTemporaryDir dir;
+    QString path = dir.filePath(QStringLiteral("instructions.pdf"));
+    QPrinter printer{QPrinter::HighResolution};
+    PdfTarget()
+    {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+    }
+    bool Written() const
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) && file.read(5) == "%PDF-";
+    }
+};
+
+void ChooseCategory(CViewHarness& h, int k)
+{
+    h.Click(CentreX(h.Layout().categoryOvals[k]), CentreY(h.Layout().categoryOvals[k]));
+    ASSERT_EQ(h.Session().mode, Play);
+}
+
+TEST(Printing, IsRefusedOnThePlayScreenBeforeAnyDialog)
+{
+    CViewHarness h(1000, 700);
+    ChooseCategory(h, 0);
+    PdfTarget pdf;
+    EXPECT_FALSE(h.view->OnPreparePrinting(pdf.printer, true)) << "no dialog may open";
+    EXPECT_FALSE(h.view->PrintTo(pdf.printer));
+    EXPECT_FALSE(pdf.Written());
+}
+
+struct WidthCase {
+    int width;
+    bool prints;
+};
+
+class PrintingWidth : public ::testing::TestWithParam<WidthCase> {};
+
+// Such narrow clients end the run at their first paint; the rule still holds
+// for a print asked for before the end.
+TEST_P(PrintingWidth, IsRefusedForAClientOf640OrLess)
+{
+    CViewHarness h(GetParam().width, 600);
+    ASSERT_EQ(h.view->width(), GetParam().width);
+    PdfTarget pdf;
+    EXPECT_EQ(h.view->OnPreparePrinting(pdf.printer, false), GetParam().prints);
+    EXPECT_EQ(h.view->PrintTo(pdf.printer), GetParam().prints);
+    EXPECT_EQ(pdf.Written(), GetParam().prints);
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, PrintingWidth,
+                         ::testing::Values(WidthCase{640, false}, WidthCase{600, false},
+                                           WidthCase{641, true}));
+
+TEST(Printing, IsRefusedBeforeTheFirstPaint)
+{
+    CRecordingHost host;
+    CRecordingSoundPlayer sounds;
+    CVerbolandiaView view(host, sounds);
+    view.resize(1000, 700);
+    PdfTarget pdf;
+    EXPECT_FALSE(view.PrintTo(pdf.printer));
+    EXPECT_FALSE(pdf.Written());
+}
+
+TEST(Printing, AJobFromTheInstructionsLeavesTheScreensAsTheyWere)
+{
+    CViewHarness h(1000, 700);
+    h.Key(Qt::Key_F1);
+    h.Key(Qt::Key_PageDown);
+    const int page = h.State().currentPage;
+    const CPageBuffer pages = h.State().screenPages;
+    const QImage shown = h.view->BackBuffer().copy();
+
+    PdfTarget pdf;
+    ASSERT_TRUE(h.view->PrintTo(pdf.printer));
+    EXPECT_TRUE(pdf.Written());
+    EXPECT_GT(h.State().printJob.printPages.pageCount, 0);
+
+    EXPECT_EQ(h.Session().mode, Instructions);
+    EXPECT_EQ(h.State().currentPage, page);
+    EXPECT_EQ(h.State().screenPages.pageCount, pages.pageCount);
+    EXPECT_EQ(h.State().screenPages.lineHeight, pages.lineHeight);
+    ASSERT_EQ(h.State().screenPages.pages.size(), pages.pages.size());
+    for (size_t p = 0; p < pages.pages.size(); ++p)
+        EXPECT_EQ(h.State().screenPages.pages[p].lines, pages.pages[p].lines) << "page " << p;
+    EXPECT_EQ(h.view->BackBuffer(), shown);
+}
+
+TEST(Printing, TwoJobsInARowPrintTheSamePages)
+{
+    CViewHarness h(1000, 700);
+    PdfTarget first, second;
+    ASSERT_TRUE(h.view->PrintTo(first.printer));
+    const CPageBuffer pages = h.State().printJob.printPages;
+    ASSERT_TRUE(h.view->PrintTo(second.printer));
+    EXPECT_EQ(h.State().printJob.printPages.pageCount, pages.pageCount);
+    EXPECT_EQ(h.Session().mode, Menu);
+}
+
+struct EnableCase {
+    ScreenMode screen;
+    bool print;
+};
+
+class PrintCommand : public ::testing::TestWithParam<EnableCase> {};
+
+TEST_P(PrintCommand, IsEnabledUnlessPlaying)
+{
+    CViewHarness h(1000, 700);
+    if (GetParam().screen == Instructions)
+        h.Key(Qt::Key_F1);
+    if (GetParam().screen == Play)
+        ChooseCategory(h, 2);
+    ASSERT_EQ(h.Session().mode, GetParam().screen);
+    EXPECT_EQ(h.view->OnUpdateFilePrint(), GetParam().print);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, PrintCommand,
+                         ::testing::Values(EnableCase{Menu, true}, EnableCase{Instructions, true},
+                                           EnableCase{Play, false}));
+
+TEST(SoundsCommands, ApplauseAndBeepEnableEachOther)
+{
+    CViewHarness h(1000, 700);
+    struct Step {
+        void (CVerbolandiaView::*command)();
+        int applause;
+    } steps[] = {{nullptr, 0},
+                 {&CVerbolandiaView::OnSoundsApplause, 1},
+                 {&CVerbolandiaView::OnSoundsApplause, 1},
+                 {&CVerbolandiaView::OnSoundsBeep, 0}};
+    for (const Step& step : steps) {
+        if (step.command)
+            (h.view.get()->*step.command)();
+        EXPECT_EQ(h.Session().applause, step.applause);
+        EXPECT_EQ(h.view->OnUpdateSoundsApplause(), step.applause == 0);
+        EXPECT_EQ(h.view->OnUpdateSoundsBeep(), step.applause == 1);
+        EXPECT_EQ(h.Session().RightAnswerSound(), step.applause ? 108 : 106);
+    }
+}
+
+} // namespace
