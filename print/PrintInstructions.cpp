@@ -1,0 +1,108 @@
+#include "PrintInstructions.h"
+
+#include "instructions/Paginator.h"
+
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include <cstdio>
+
+CPrintLayout CPrintLayout::FromDrawRect(const Rect& rectDraw)
+{
+    // Each quotient is taken on its own, in this order, so the margins come
+    // out the same on every printer of the same resolution.
+    CPrintLayout l;
+    l.pageWidth = rectDraw.right - rectDraw.left;
+    l.usableWidth = (l.pageWidth * 9) / 10;
+    l.leftMargin = (l.pageWidth - l.usableWidth) / 2;
+    l.rightEdge = l.usableWidth + l.leftMargin;
+    l.pageHeight = rectDraw.bottom - rectDraw.top;
+    l.usableHeight = (l.pageHeight * 9) / 10;
+    l.fontHeight = l.usableHeight / 45;
+    l.topMargin = ((l.pageHeight - l.usableHeight) * 3) / 4;
+    return l;
+}
+
+void PrintInstructions(CDrawingSurface& printer, const Rect& rectDraw, const CInstructionLines& text,
+                       const std::string& windowTitle, CPrintJobState& state)
+{
+    state.layout = CPrintLayout::FromDrawRect(rectDraw);
+    PaginateForPrinter(text, state.layout.usableWidth, state.layout.usableHeight,
+                       state.layout.fontHeight, printer, state.printHeadingFont, state.printBodyFont,
+                       state.printPages);
+    const int pageCount = state.printPages.pageCount;
+    for (state.printPageIndex = 0; state.printPageIndex < pageCount; ++state.printPageIndex) {
+        PrintInstructionsPage(printer, windowTitle, state);
+        // The caller ends the last page, as it opened the first.
+        if (state.printPageIndex + 1 < pageCount) {
+            printer.EndPage();
+            printer.StartPage();
+        }
+    }
+}
+
+void PrintInstructionsPage(CDrawingSurface& printer, const std::string& windowTitle, CPrintJobState& state)
+{
+    const CPrintLayout& layout = state.layout;
+    const int lh = state.printPages.lineHeight;
+    const int f = layout.fontHeight;
+    const Rect headerBox{layout.leftMargin - lh, lh, layout.rightEdge + lh, lh + f};
+
+    state.printHeaderFont.Create(FontRequest{"Arial", (f * 4) / 5, FW_DONTCARE, false, FontParameters::Fixed});
+    const CFontObject* previous = printer.SelectFont(&state.printHeaderFont);
+    printer.DrawText(windowTitle + "    ", headerBox, DT_SINGLELINE | DT_VCENTER | DT_LEFT);
+    if (state.printPageIndex > 0) {
+        char number[16];
+        std::snprintf(number, sizeof number, "%2i", state.printPageIndex + 1);
+        printer.DrawText(number, headerBox, DT_SINGLELINE | DT_VCENTER | DT_RIGHT);
+    }
+
+    printer.SelectFont(&state.printBodyFont);
+    const int page = state.printPageIndex;
+    const int lastLine = page < static_cast<int>(state.printPages.pages.size())
+                             ? state.printPages.pages[static_cast<std::size_t>(page)].lastLine
+                             : -1;
+    for (int i = 0; i <= lastLine; ++i) {
+        const std::string& s = state.printPages.Line(page, i);
+        const int x = layout.leftMargin;
+        const int y = layout.topMargin + i * lh;
+        if (!s.empty() && s.front() == '[') {
+            printer.SelectFont(&state.printHeadingFont);
+            printer.TextOut(x, y, std::string_view(s).substr(1));
+            printer.SelectFont(&state.printBodyFont);
+        } else if (!s.empty()) {
+            printer.TextOut(x, y, s);
+        }
+    }
+
+    printer.SelectFont(previous);
+}
+
+bool ShowPrintDialog(QPrinter& printer, QWidget* parent)
+{
+    QPrintDialog dialog(&printer, parent);
+    // The framework's job has one page of its own, and it carries every page
+    // of the instructions, so only the range 1 to 1 is offered.
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+    dialog.setMinMax(1, 1);
+    dialog.setFromTo(1, 1);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool RunPrintJob(QPrinter& printer, const std::function<void(CDrawingSurface&, const Rect&)>& onPrint)
+{
+    // The surface borrows this painter; opening it here is what tells
+    // whether the printer (or the output file) could be opened at all.
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    const QRectF printable = printer.pageRect(QPrinter::DevicePixel);
+    const Rect rectDraw{0, 0, static_cast<std::int32_t>(printable.width()),
+                        static_cast<std::int32_t>(printable.height())};
+    {
+        CDrawingSurface surface(printer);
+        onPrint(surface, rectDraw);
+    }
+    return painter.end();
+}
