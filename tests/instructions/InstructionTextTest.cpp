@@ -116,22 +116,20 @@ TEST(InstructionText, EverySourceLineHasTextAndFitsTheLineCopy)
     }
 }
 
-// The text set on lines wide enough that no prose line wraps before a break.
+// The whole text on one page, on lines wide enough that no prose line wraps
+// before a break, so the lines around every heading can be read together.
 CPageBuffer OnOnePage()
 {
     FixedWidthMeasure measure(1, 1);
     CPageBuffer pages;
-    Paginate(CInstructionLines(), measure, 1000000, 1000, printerLinesPerPageCap, pages);
+    Paginate(CInstructionLines(), measure, 1000000, 1000, 1000, pages);
+    EXPECT_EQ(pages.pageCount, 1);
     return pages;
 }
 
 TEST(InstructionText, HasEightHeadingsEachAloneWithAnEmptyLineAfterAndTwoBefore)
 {
-    FixedWidthMeasure measure(1, 1);
-    CPageBuffer pages;
-    // One page holds everything, so the lines around each heading are all on it.
-    Paginate(CInstructionLines(), measure, 1000000, 1000, 1000, pages);
-    ASSERT_EQ(pages.pageCount, 1);
+    const CPageBuffer pages = OnOnePage();
 
     std::vector<std::string> headings;
     for (int i = 0; i <= pages.pages[0].lastLine; ++i) {
@@ -192,9 +190,9 @@ TEST(InstructionText, ProseSectionsHaveTheirParagraphsAndLineBreaks)
 TEST(InstructionText, LastPageEndsWithTheEmptyLineAfterTheLastRequirement)
 {
     const CPageBuffer pages = OnOnePage();
-    const auto& last = pages.pages.back();
-    EXPECT_EQ(pages.Line(pages.pageCount - 1, last.lastLine), "");
-    EXPECT_EQ(pages.Line(pages.pageCount - 1, last.lastLine - 1), "-    Mouse and Keyboard ");
+    const int lastLine = pages.pages.back().lastLine;
+    EXPECT_EQ(pages.Line(0, lastLine), "");
+    EXPECT_EQ(pages.Line(0, lastLine - 1), "-    Mouse and Keyboard ");
 }
 
 } // namespace
