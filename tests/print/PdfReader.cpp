@@ -13,7 +13,7 @@ constexpr int toolTimeoutMs = 30000;
 
 bool Run(const QString& program, const QStringList& arguments, QByteArray& output, std::string& error)
 {
-    if (program.isEmpty()) {
+    if (program.isEmpty() || program.endsWith("-NOTFOUND")) {
         error = "poppler-utils is not installed (scripts/deps.sh test installs it)";
         return false;
     }
