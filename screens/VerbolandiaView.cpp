@@ -91,7 +91,8 @@ void CVerbolandiaView::ShowBackBuffer()
 
 void CVerbolandiaView::DrawOnClientArea(const std::function<void(CDrawingSurface&)>& draw)
 {
-    PrepareBackBuffer();
+    // The buffer is only ever resized by a paint: a handler draws into the
+    // picture as it is, so a partial redraw never lands on a blank image.
     {
         ++openSurfaces_;
         CDrawingSurface surface(backBuffer_);
@@ -252,7 +253,6 @@ void CVerbolandiaView::OnLButtonDown(unsigned, int x, int y)
     if (shown != 0 && ContainsStrict(layout.AnswerColumn(), x, y)) {
         sounds_.PlaySoundAndWait(SOUND_WRONG);
         session.AnswerWrong();
-        PrepareBackBuffer();
         DrawPointsHeader(backBuffer_, layout, s.paints, session);
         ShowBackBuffer();
     }

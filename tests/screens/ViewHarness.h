@@ -94,4 +94,17 @@ inline int CentreY(const Rect& r) { return (r.top + r.bottom) / 2; }
 // A point well inside the drawn ellipse, above the word written across its middle.
 inline QPoint FillPoint(const Rect& r) { return {CentreX(r), r.top + (r.bottom - r.top) / 6}; }
 
+// Dark pixels in the band above the ovals where the Menu's title stands.
+inline int TitleInk(const CViewHarness& h)
+{
+    int n = 0;
+    const Rect& first = h.Layout().categoryOvals[0];
+    for (int y = 0; y < first.top; ++y)
+        for (int x = first.right; x < h.Layout().categoryOvals[1].left; ++x) {
+            const QColor c = h.Pixel(x, y);
+            n += c.red() < 60 && c.green() < 60 && c.blue() < 60;
+        }
+    return n;
+}
+
 inline QColor Colour(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }

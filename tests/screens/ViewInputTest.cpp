@@ -358,6 +358,7 @@ TEST(KeyInput, EndReturnsToTheMenuWithoutTheIntroduction)
     h.Key(Qt::Key_End);
     EXPECT_EQ(h.Session().mode, Menu);
     EXPECT_EQ(h.Pixel(3, 350), Colour(RGB(248, 244, 202)));
+    EXPECT_GT(TitleInk(h), 20) << "the title is black after the Instructions too";
     h.view->repaint();
     h.view->OnFileNew();
     EXPECT_EQ(h.sounds.calls, (std::vector<Call>{{SOUND_INTRO, Mode::Start}}));

@@ -198,8 +198,11 @@ TEST(MenuScreenPixels, APlayedCategoryKeepsItsOvalButLosesItsName)
     const Rect area = NameArea(h.Layout().categoryOvals[3]);
     const QColor lime = Colour(CPaintSet::categoryColours[3]);
     EXPECT_GT(PixelsUnlike(h, area, lime), 20) << "the name is written there";
+    const int titleInk = TitleInk(h);
+    EXPECT_GT(titleInk, 20);
     PlayWholeCategory(h, 3);
     EXPECT_EQ(PixelsUnlike(h, area, lime), 0);
+    EXPECT_EQ(TitleInk(h), titleInk) << "the title is black after the Play screen too";
     const Rect other = NameArea(h.Layout().categoryOvals[4]);
     EXPECT_GT(PixelsUnlike(h, other, Colour(CPaintSet::categoryColours[4])), 20);
 }
@@ -324,9 +327,12 @@ TEST(PlayScreenPixels, WrongAnswerRedrawsOnlyTheHeader)
     const Rect box = h.Layout().pointsValueBox;
     const int headerBottom = h.Layout().pointsValueBox.bottom;
     int changedInside = 0, changedOutside = 0;
-    for (int y = 0; y < after.height(); ++y)
-        for (int x = 0; x < after.width(); ++x) {
-            const bool differs = after.pixel(x, y) != before.pixel(x, y);
+    const qreal ratio = after.devicePixelRatio();
+    for (int py = 0; py < after.height(); ++py)
+        for (int px = 0; px < after.width(); ++px) {
+            const bool differs = after.pixel(px, py) != before.pixel(px, py);
+            const int x = static_cast<int>(px / ratio);
+            const int y = static_cast<int>(py / ratio);
             if (x >= box.left && x < box.right && y >= box.top && y < box.bottom)
                 changedInside += differs;
             else if (y > headerBottom)

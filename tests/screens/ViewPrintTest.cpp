@@ -1,6 +1,8 @@
 #include "ViewHarness.h"
 
 #include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QPrinter>
 #include <QTemporaryDir>
 
@@ -16,6 +18,17 @@ struct PdfTarget {
     {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(path);
+    }
+    // The page count as poppler reads the file, or -1.
+    int Pages() const
+    {
+        QProcess info;
+        info.start(QStringLiteral("pdfinfo"), {path});
+        if (!info.waitForFinished(30000) || info.exitCode() != 0)
+            return -1;
+        const auto match = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
+                               .match(QString::fromUtf8(info.readAllStandardOutput()));
+        return match.hasMatch() ? match.captured(1).toInt() : -1;
     }
     bool Written() const
     {
@@ -87,6 +100,7 @@ TEST(Printing, AJobFromTheInstructionsLeavesTheScreensAsTheyWere)
     ASSERT_TRUE(h.view->PrintTo(pdf.printer));
     EXPECT_TRUE(pdf.Written());
     EXPECT_GT(h.State().printJob.printPages.pageCount, 0);
+    EXPECT_EQ(pdf.Pages(), h.State().printJob.printPages.pageCount) << "every page in one job";
 
     EXPECT_EQ(h.Session().mode, Instructions);
     EXPECT_EQ(h.State().currentPage, page);
