@@ -343,3 +343,77 @@ TEST(PlayScreenPixels, WrongAnswerRedrawsOnlyTheHeader)
 }
 
 } // namespace
+
+namespace {
+
+// Looks at the picture at the moment a sound starts.
+class CSnapshotPlayer final : public ISoundPlayer {
+public:
+    void StartSound(int number) override { Snap(number); }
+    void PlaySoundAndWait(int number) override { Snap(number); }
+
+    const CVerbolandiaView* view = nullptr;
+    std::vector<std::pair<int, QImage>> shots;
+
+private:
+    void Snap(int number) { shots.emplace_back(number, view ? view->BackBuffer().copy() : QImage()); }
+};
+
+QColor At(const QImage& image, QPoint p)
+{
+    const qreal ratio = image.devicePixelRatio();
+    return image.pixelColor(static_cast<int>(p.x() * ratio), static_cast<int>(p.y() * ratio));
+}
+
+TEST(SoundTiming, IntroductionStartsOnceTheMenuIsDrawnAndAWordBeforeItsOvals)
+{
+    CRecordingHost host;
+    CSnapshotPlayer sounds;
+    CVerbolandiaView view(host, sounds);
+    sounds.view = &view;
+    view.resize(1000, 700);
+    view.show();
+    (void)QTest::qWaitForWindowExposed(&view);
+    if (!view.Internals().layout.layoutDone)
+        view.repaint();
+    ASSERT_EQ(sounds.shots.size(), 1u);
+    ASSERT_EQ(sounds.shots[0].first, 101);
+    const CScreenLayout& layout = view.Internals().layout;
+    EXPECT_EQ(At(sounds.shots[0].second, QPoint(500, 150)), Colour(RGB(248, 244, 202)));
+    EXPECT_EQ(At(sounds.shots[0].second, FillPoint(layout.categoryOvals[5])),
+              Colour(CPaintSet::categoryColours[5]));
+
+    const QPoint c = FillPoint(layout.categoryOvals[0]);
+    QTest::mouseClick(&view, Qt::LeftButton, Qt::NoModifier, c);
+    ASSERT_EQ(sounds.shots.size(), 2u);
+    ASSERT_EQ(sounds.shots[1].first, SOUND_WORD_FIRST + view.Session().CurrentWordRow());
+    const QImage& atWord = sounds.shots[1].second;
+    EXPECT_EQ(At(atWord, QPoint(500, 150)), QColor(Qt::black)) << "the Play page is laid";
+    EXPECT_EQ(At(atWord, FillPoint(layout.spanishOval)), QColor(Qt::black)) << "no oval yet";
+    EXPECT_EQ(At(atWord, FillPoint(layout.choiceOvals[2])), QColor(Qt::black)) << "no oval yet";
+    int headerInk = 0;
+    for (int x = layout.pointsLabelBox.left; x < layout.pointsLabelBox.right; ++x)
+        for (int y = layout.pointsLabelBox.top; y < layout.pointsLabelBox.bottom; ++y)
+            headerInk += At(atWord, QPoint(x, y)) != QColor(Qt::black);
+    EXPECT_GT(headerInk, 20) << "the header comes first";
+}
+
+TEST(ViewPaint, FirstPaintLaysOutFromTheClientSize)
+{
+    CViewHarness h(1000, 700);
+    const auto& s = h.State();
+    EXPECT_EQ(s.layout.laidOutRect, (Rect{0, 0, 1000, 700}));
+    EXPECT_EQ(s.layout.categoryOvals[0], (Rect{71, 70, 465, 223}));
+    EXPECT_EQ(s.layout.choiceOvals[2], (Rect{535, 420, 928, 573}));
+    EXPECT_EQ(s.layout.pageNumberBox, (Rect{988, 0, 997, 14}));
+    EXPECT_EQ(s.layout.faceNameFont.Request().height, 13);
+    EXPECT_EQ(s.layout.headingFont.Request().height, 35);
+    EXPECT_EQ(s.sessionFont.fontHeights[0], 50);
+    EXPECT_EQ(s.sessionFont.fontHeights[34], 41);
+    EXPECT_TRUE(s.sessionFont.font.HasFont());
+    EXPECT_FALSE(s.sessionFont.sessionFaceName.empty());
+    EXPECT_TRUE(s.bodyFont.HasFont());
+    EXPECT_GE(s.screenPages.pageCount, 1);
+}
+
+} // namespace
