@@ -82,7 +82,8 @@ void CVerbolandiaView::PrepareBackBuffer()
 
 void CVerbolandiaView::ShowBackBuffer()
 {
-    if (!isVisible())
+    // Inside a paint the picture is shown when that paint ends.
+    if (!isVisible() || inPaintEvent_)
         return;
     showOnly_ = true;
     repaint();
@@ -361,8 +362,11 @@ void CVerbolandiaView::OnFilePrint()
 
 void CVerbolandiaView::paintEvent(QPaintEvent*)
 {
-    if (!showOnly_ && !state_->ending)
+    if (!showOnly_ && !state_->ending) {
+        inPaintEvent_ = true;
         RedrawBuffer();
+        inPaintEvent_ = false;
+    }
     QPainter painter(this);
     painter.drawImage(QPointF(0, 0), backBuffer_);
 }

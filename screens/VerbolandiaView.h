@@ -91,5 +91,6 @@ private:
     std::unique_ptr<State> state_;
     QImage backBuffer_;
     bool showOnly_ = false;
+    bool inPaintEvent_ = false;
     int openSurfaces_ = 0;
 };

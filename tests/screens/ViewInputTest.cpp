@@ -449,3 +449,19 @@ TEST(GamePlay, AWholeGameThroughTheWidgetEndsWithHome)
 }
 
 } // namespace
+
+namespace {
+
+TEST(KeyInput, ARepaintOfTheInstructionsShowsTheSamePage)
+{
+    CViewHarness h(1000, 700);
+    h.Key(Qt::Key_F1);
+    h.Key(Qt::Key_PageDown);
+    const QImage shown = h.view->BackBuffer().copy();
+    h.view->repaint();
+    h.view->OnFileNew();
+    EXPECT_EQ(h.Session().mode, Instructions);
+    EXPECT_EQ(h.view->BackBuffer(), shown);
+}
+
+} // namespace
