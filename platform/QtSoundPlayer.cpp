@@ -34,6 +34,10 @@ constexpr int feedIntervalMs = 10;
 // wait on a machine whose audio output accepts data but never plays it.
 constexpr qint64 endMarginUSecs = 500000;
 
+// The sink's clock runs a little ahead of what is heard; the stream is kept
+// this much longer so its last samples are not dropped with it.
+constexpr qint64 endGuardUSecs = 60000;
+
 } // namespace
 
 class CQtSoundPlayer::Impl {
@@ -172,7 +176,7 @@ private:
             return true;
         const qint64 elapsed = clock.nsecsElapsed() / 1000;
         return elapsed >= soundUSecs + endMarginUSecs
-            || (nextSample >= playing->size() && sink->processedUSecs() >= soundUSecs);
+            || (nextSample >= playing->size() && sink->processedUSecs() >= soundUSecs + endGuardUSecs);
     }
 
     void Finish()

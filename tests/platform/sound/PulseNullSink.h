@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/WaveFile.h"
+
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <optional>
+
+// A private PulseAudio server with one null sink, for tests that need to hear
+// what the program plays. It runs in its own runtime folder, so tests running
+// in parallel never meet, and needs no desktop session (it works as root).
+// The process's PULSE_SERVER and cookie point at it from the first call to
+// Shared() on, which must come before anything in the process touches audio.
+class CPulseNullSink {
+public:
+    // The one server of this test process, started on first use; null if it
+    // could not be started.
+    static CPulseNullSink* Shared();
+
+    ~CPulseNullSink();
+
+    // Records the sink's monitor until StopCapture.
+    bool StartCapture();
+    std::optional<CWaveSound> StopCapture();
+
+    // Runs pactl against this server; true if it succeeded.
+    bool Pactl(const QStringList& arguments);
+
+    QString Failure() const { return failure; }
+
+private:
+    CPulseNullSink();
+    bool Start();
+
+    QTemporaryDir dir;
+    QProcess server;
+    QProcess recorder;
+    QString failure;
+};

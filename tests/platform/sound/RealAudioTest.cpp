@@ -1,0 +1,199 @@
+#include "PulseNullSink.h"
+#include "ToneAnalysis.h"
+#include "WaveBuilder.h"
+
+#include "platform/QtSoundPlayer.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace wavebuilder;
+
+namespace {
+
+struct Tone {
+    int number;
+    double hertz;
+    double seconds;
+};
+
+// The capture's first sound comes back cut at its start, whatever plays it,
+// so every capture opens with this marker and is judged after it.
+constexpr Tone marker{1, 300, 0.4};
+constexpr Tone longTone{2, 1000, 0.8};
+constexpr Tone shortTone{3, 1600, 0.5};
+// Stored at another rate, in 8 bits and in stereo, so it is converted on its
+// way to the sink.
+constexpr Tone convertedTone{4, 2400, 0.6};
+
+void Write(const QString& path, const Bytes& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size()));
+}
+
+class RealAudio : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        sink = CPulseNullSink::Shared();
+        ASSERT_NE(sink, nullptr) << "no private sound server";
+        ASSERT_TRUE(tones.isValid());
+        for (const Tone& t : {marker, longTone, shortTone})
+            Write(tones.filePath(QStringLiteral("%1.wav").arg(t.number)),
+                  File({Fmt(1, 22050, 16), Data16(wavebuilder::Tone(t.hertz, t.seconds, 22050, 0.5))}));
+        std::vector<std::uint8_t> stereo8;
+        for (std::int16_t s : wavebuilder::Tone(convertedTone.hertz, convertedTone.seconds, 11025, 0.5))
+            stereo8.insert(stereo8.end(), 2, std::uint8_t((s >> 8) + 128));
+        Write(tones.filePath(QStringLiteral("%1.wav").arg(convertedTone.number)),
+              File({Fmt(2, 11025, 8), Data8(stereo8)}));
+    }
+
+    static void WaitUntilQuiet(const CQtSoundPlayer& player)
+    {
+        const QDeadlineTimer deadline(10000);
+        while (player.IsPlaying() && !deadline.hasExpired())
+            QTest::qWait(5);
+    }
+
+    // Records what reaches the server while the scenario runs, after the
+    // marker, until the scenario's sounds have ended and the server is idle.
+    CWaveSound Capture(CQtSoundPlayer& player, const std::function<void()>& scenario)
+    {
+        EXPECT_TRUE(sink->StartCapture());
+        player.PlaySoundAndWait(marker.number);
+        scenario();
+        WaitUntilQuiet(player);
+        QTest::qWait(400);
+        const auto captured = sink->StopCapture();
+        EXPECT_TRUE(captured.has_value());
+        return captured.value_or(CWaveSound{});
+    }
+
+    // A sound's length as the analysis sees it in the file itself, at the
+    // capture's rate: the yardstick for what came back from the server, free
+    // of the analysis's own rounding at the ramps.
+    static double OwnLength(const QString& path, double hertz, int rate)
+    {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        const QByteArray bytes = file.readAll();
+        const auto sound = DecodeWave(std::as_bytes(std::span(bytes.constData(), bytes.size())));
+        EXPECT_TRUE(sound.has_value()) << path.toStdString();
+        if (!sound)
+            return 0;
+        const auto runs = ToneRuns(CWaveSound{rate, 1, 16, ToMono(*sound, rate)}, hertz);
+        return runs.empty() ? 0 : runs.front().Seconds();
+    }
+
+    double OwnLength(const Tone& t, int rate) const
+    {
+        return OwnLength(tones.filePath(QStringLiteral("%1.wav").arg(t.number)), t.hertz, rate);
+    }
+
+    static CToneRun OnlyRun(const CWaveSound& capture, double hertz)
+    {
+        const auto runs = ToneRuns(capture, hertz);
+        EXPECT_EQ(runs.size(), 1u) << hertz << " Hz";
+        return runs.empty() ? CToneRun{} : runs.front();
+    }
+
+    CPulseNullSink* sink = nullptr;
+    QTemporaryDir tones;
+};
+
+TEST_F(RealAudio, AStartedSoundReachesTheServerWhole)
+{
+    CQtSoundPlayer player(tones.path());
+    for (const Tone& t : {longTone, convertedTone}) {
+        const CWaveSound capture = Capture(player, [&] { player.StartSound(t.number); });
+        const double own = OwnLength(t, capture.sampleRate);
+        ASSERT_GT(own, 0.9 * t.seconds);
+        EXPECT_NEAR(OnlyRun(capture, t.hertz).Seconds(), own, 0.03 * own) << t.number;
+    }
+}
+
+TEST_F(RealAudio, ABuiltInRecordingReachesTheServerAsLongAsItIs)
+{
+    // The beep judged against itself: its fades make its audible length
+    // shorter than the file, so the file is measured the same way.
+    CQtSoundPlayer markers(tones.path());
+    CQtSoundPlayer game;
+    EXPECT_TRUE(sink->StartCapture());
+    markers.PlaySoundAndWait(marker.number);
+    game.StartSound(106);
+    WaitUntilQuiet(game);
+    QTest::qWait(400);
+    const auto capture = sink->StopCapture();
+    ASSERT_TRUE(capture.has_value());
+    const double expected = OwnLength(QStringLiteral(":/sounds/106.wav"), 880, capture->sampleRate);
+    ASSERT_GT(expected, 0.2);
+    EXPECT_NEAR(OnlyRun(*capture, 880).Seconds(), expected, 0.03 * expected);
+}
+
+TEST_F(RealAudio, ANewSoundCutsThePreviousOneOffAtOnceAndPlaysWhole)
+{
+    CQtSoundPlayer player(tones.path());
+    const double cutAfter = 0.3;
+    const CWaveSound capture = Capture(player, [&] {
+        player.StartSound(longTone.number);
+        QTest::qWait(int(cutAfter * 1000));
+        player.StartSound(shortTone.number);
+    });
+    const CToneRun cut = OnlyRun(capture, longTone.hertz);
+    const CToneRun next = OnlyRun(capture, shortTone.hertz);
+    // Cut well short of its 0.8 s, and silent before the next one starts: the
+    // two never sound together.
+    EXPECT_LT(cut.Seconds(), cutAfter + 0.15);
+    EXPECT_LE(cut.end, next.start + toneFrameSeconds);
+    EXPECT_LT(next.start - cut.end, 0.1);
+    const double nextOwn = OwnLength(shortTone, capture.sampleRate);
+    EXPECT_NEAR(next.Seconds(), nextOwn, 0.03 * nextOwn);
+}
+
+TEST_F(RealAudio, PlaySoundAndWaitReturnsOnlyAfterItsSoundHasEnded)
+{
+    CQtSoundPlayer player(tones.path());
+    const CWaveSound capture = Capture(player, [&] {
+        player.PlaySoundAndWait(longTone.number);
+        // Had the wait returned early, this would cut the first tone short.
+        player.StartSound(shortTone.number);
+    });
+    const CToneRun waited = OnlyRun(capture, longTone.hertz);
+    const CToneRun next = OnlyRun(capture, shortTone.hertz);
+    const double waitedOwn = OwnLength(longTone, capture.sampleRate);
+    EXPECT_NEAR(waited.Seconds(), waitedOwn, 0.03 * waitedOwn);
+    EXPECT_LE(waited.end, next.start + toneFrameSeconds);
+    // Nor does it linger once the sound is over.
+    EXPECT_LT(next.start - waited.end, 0.25);
+    const double nextOwn = OwnLength(shortTone, capture.sampleRate);
+    EXPECT_NEAR(next.Seconds(), nextOwn, 0.03 * nextOwn);
+}
+
+TEST_F(RealAudio, AnOutputThatNeverPlaysCannotHoldUpAWait)
+{
+    // A suspended sink takes the stream and plays nothing: the sink's clock
+    // never moves, as on a machine whose device hangs.
+    ASSERT_TRUE(sink->Pactl({QStringLiteral("suspend-sink"), QStringLiteral("nul"), QStringLiteral("1")}));
+    CQtSoundPlayer player(tones.path());
+    QElapsedTimer clock;
+    clock.start();
+    player.PlaySoundAndWait(longTone.number);
+    const double waited = clock.elapsed() / 1000.0;
+    EXPECT_TRUE(sink->Pactl({QStringLiteral("suspend-sink"), QStringLiteral("nul"), QStringLiteral("0")}));
+    // A bound against hanging, not a measure of speed: the recording's length
+    // plus the player's half-second margin, and a second for a loaded machine.
+    EXPECT_LT(waited, longTone.seconds + 0.5 + 1.0);
+    EXPECT_FALSE(player.IsPlaying());
+}
+
+} // namespace
