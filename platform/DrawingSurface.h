@@ -114,7 +114,9 @@ public:
     // Width and cell height of the text in the selected font.
     Extent GetTextExtent(std::string_view text) const;
     // The family actually realised for the selected font; an absent face reads
-    // back as the face used in its place.
+    // back as the face used in its place. A full face name that named one of
+    // its family's styles reads back as realised family and style
+    // ("Arial Bold" on Liberation Sans reads "Liberation Sans Bold").
     std::string GetTextFace() const;
 
     // The colour of the pixel shown at (x, y), 0 for black; CLR_INVALID where

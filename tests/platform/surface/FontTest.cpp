@@ -53,12 +53,17 @@ TEST_P(FaceResolution, RealisesTheNamedFamilyAndStyle)
     const FaceCase& c = GetParam();
     QImage image = WhiteImage(64, 64);
     CDrawingSurface surface(image);
-    const CFontObject font = MakeFont(c.face, 40, c.weight);
-    surface.SelectFont(&font);
+    // The session font asks with the candidate parameters, the layout with
+    // the fixed ones; both must find the same face.
+    for (const FontParameters parameters : {FontParameters::Fixed, FontParameters::Candidate}) {
+        CFontObject font;
+        font.Create(FontRequest{c.face, 40, c.weight, false, parameters});
+        surface.SelectFont(&font);
 
-    EXPECT_EQ(surface.GetTextFace(), c.readBack);
-    EXPECT_EQ(QFontInfo(font.Font()).styleName().contains(QLatin1String("Bold")), c.bold);
-    EXPECT_NEAR(surface.GetTextExtent("W").cy, 40, 1);
+        EXPECT_EQ(surface.GetTextFace(), c.readBack);
+        EXPECT_EQ(QFontInfo(font.Font()).styleName().contains(QLatin1String("Bold")), c.bold);
+        EXPECT_NEAR(surface.GetTextExtent("W").cy, 40, 1);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
