@@ -152,10 +152,11 @@ void CMainFrame::ShowAbortMessage(const std::string& text)
 
 void CMainFrame::EndProgram()
 {
-    // _Exit, not exit: exit would run the static destructors of Qt and its
-    // plugins while the application object, the window and the audio
-    // thread are still alive, which is how such ends crash. Nothing is
-    // waiting to be saved, so only the C streams need flushing.
+    // _Exit rather than exit: nothing is waiting to be saved, and exit would
+    // run the static destructors of Qt and its plugins while the application
+    // object, the window and the audio thread are still alive, an end that
+    // would hang on the order of their teardown. Only the C streams need
+    // flushing.
     std::fflush(nullptr);
     std::_Exit(0);
 }

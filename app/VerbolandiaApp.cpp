@@ -14,7 +14,6 @@ CVerbolandiaApp::CVerbolandiaApp(int& argc, char** argv)
 {
     QApplication::setApplicationName(QString::fromLatin1(CProfileSettings::application));
     QApplication::setOrganizationName(QString::fromLatin1(CProfileSettings::organisation));
-    QApplication::setApplicationDisplayName(QString::fromLatin1(CProfileSettings::application));
     QApplication::setDesktopFileName(QStringLiteral("verbolandia"));
     QApplication::setWindowIcon(AppIcon());
 }

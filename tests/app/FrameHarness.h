@@ -1,0 +1,105 @@
+#pragma once
+
+#include "app/CommandIds.h"
+#include "app/MainFrame.h"
+#include "app/VerbolandiaDoc.h"
+
+#include "screens/ViewState.h"
+
+#include "RecordingSoundPlayer.h"
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+// The real frame, except that ending the program is recorded instead of
+// ending the test process (which would pass every test that had not run).
+class CTestFrame final : public CMainFrame {
+public:
+    using CMainFrame::CMainFrame;
+    void EndProgram() override
+    {
+        ++endCount;
+        ADD_FAILURE() << "the program would have ended";
+    }
+    int endCount = 0;
+};
+
+// A maximized frame on the offscreen screen, painted once, with a fake sound player.
+struct CFrameHarness {
+    CFrameHarness()
+        : frame(std::make_unique<CTestFrame>(document, sounds))
+    {
+        frame->showMaximized();
+        (void)QTest::qWaitForWindowExposed(frame.get());
+        QApplication::processEvents();
+        frame->activateWindow();
+        View().setFocus();
+        QApplication::processEvents();
+    }
+
+    CVerbolandiaView& View() const { return frame->View(); }
+    const CVerbolandiaView::State& State() const { return View().Internals(); }
+    const CGameSession& Session() const { return View().Session(); }
+    QAction& Command(int id) const { return *frame->CommandAction(id); }
+
+    static QPoint Centre(const Rect& r) { return QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2); }
+    void Click(const Rect& r) const { QTest::mouseClick(&View(), Qt::LeftButton, Qt::NoModifier, Centre(r)); }
+    void ChooseFirstCategory() const { Click(State().layout.categoryOvals[0]); }
+    void AnswerRight() const { Click(State().layout.choiceOvals[Session().CorrectPosition()]); }
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const
+    {
+        QTest::keyClick(&View(), key, modifiers);
+    }
+
+    // Opens a menu the way the player does, so its update rules run, and closes it again.
+    void OpenMenu(const QString& title) const
+    {
+        for (QAction* entry : frame->menuBar()->actions()) {
+            if (entry->text() == title && entry->menu()) {
+                entry->menu()->popup(QPoint(0, 0));
+                QApplication::processEvents();
+                entry->menu()->hide();
+                return;
+            }
+        }
+        ADD_FAILURE() << "no menu " << title.toStdString();
+    }
+
+    CVerbolandiaDoc document;
+    CRecordingSoundPlayer sounds;
+    std::unique_ptr<CTestFrame> frame;
+};
+
+// Runs inspect on every modal window that appears while action runs, and
+// closes it; counts them. Modal dialogs run their own event loop, so the
+// inspection happens from a timer inside it.
+struct CModalWatcher {
+    int Run(const std::function<void()>& action, const std::function<void(QWidget&)>& inspect = {})
+    {
+        int seen = 0;
+        QTimer timer;
+        timer.setInterval(20);
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                ++seen;
+                if (inspect)
+                    inspect(*modal);
+                if (modal->isVisible())
+                    modal->close();
+            }
+        });
+        timer.start();
+        action();
+        // A dialog opened by the action would already have returned; let a
+        // late one show itself before the count is read.
+        QTest::qWait(100);
+        return seen;
+    }
+};

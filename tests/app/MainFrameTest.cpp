@@ -1,0 +1,410 @@
+#include "FrameHarness.h"
+
+#include "app/AboutBox.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QToolBar>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct MenuEntry {
+    QString title;
+    std::vector<QString> items;  // an empty text stands for a separator
+};
+
+std::vector<MenuEntry> ReadMenuBar(const CMainFrame& frame)
+{
+    std::vector<MenuEntry> menus;
+    for (QAction* entry : frame.menuBar()->actions()) {
+        MenuEntry menu{entry->text(), {}};
+        if (entry->menu())
+            for (QAction* item : entry->menu()->actions())
+                menu.items.push_back(item->isSeparator() ? QString() : item->text());
+        menus.push_back(menu);
+    }
+    return menus;
+}
+
+QByteArray ReadFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Counts the key presses that reach the view's own handler. The modifier
+// keys themselves (Ctrl, Shift, Alt pressed on their own) reach it as they
+// always have; only the keys they modify are counted.
+struct CKeyCounter : QObject {
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key != Qt::Key_Control && key != Qt::Key_Shift && key != Qt::Key_Alt && key != Qt::Key_Meta)
+                ++presses;
+        }
+        return false;
+    }
+    int presses = 0;
+};
+
+struct ScreenSnapshot {
+    std::int32_t mode;
+    std::int32_t pointsOnOffer;
+    std::int32_t currentPage;
+    QImage shown;
+};
+
+ScreenSnapshot Snapshot(const CFrameHarness& h)
+{
+    return {h.Session().mode, h.Session().pointsOnOffer, h.State().currentPage, h.View().BackBuffer().copy()};
+}
+
+}
+
+TEST(MainFrame, MenuBarHoldsExactlyTheCommandsWithTheirTexts)
+{
+    CFrameHarness h;
+    const auto menus = ReadMenuBar(*h.frame);
+    ASSERT_EQ(menus.size(), 3u);
+    EXPECT_EQ(menus[0].title, "&File");
+    EXPECT_EQ(menus[0].items, (std::vector<QString>{"&Print...\tCtrl+P", QString(), "E&xit"}));
+    EXPECT_EQ(menus[1].title, "Sounds");
+    EXPECT_EQ(menus[1].items, (std::vector<QString>{"Applause", "Beep"}));
+    EXPECT_EQ(menus[2].title, "&Help");
+    EXPECT_EQ(menus[2].items, (std::vector<QString>{"&About Verbolandia..."}));
+    EXPECT_EQ(h.Command(ID_FILE_PRINT).shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+}
+
+TEST(MainFrame, HasNoToolbarNoStatusBarAndNoWindowButtons)
+{
+    CFrameHarness h;
+    EXPECT_TRUE(h.frame->findChildren<QToolBar*>().isEmpty());
+    EXPECT_EQ(h.frame->findChild<QStatusBar*>(), nullptr);
+    const Qt::WindowFlags flags = h.frame->windowFlags();
+    EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
+    for (const Qt::WindowType button : {Qt::WindowSystemMenuHint, Qt::WindowMinimizeButtonHint,
+                                        Qt::WindowMaximizeButtonHint, Qt::WindowCloseButtonHint})
+        EXPECT_FALSE(flags.testFlag(button)) << button;
+    EXPECT_TRUE(h.frame->isMaximized());
+    EXPECT_FALSE(h.frame->windowIcon().isNull());
+}
+
+TEST(MainFrame, SoundsMenuTogglesBetweenApplauseAndBeep)
+{
+    CFrameHarness h;
+    struct Step {
+        const char* what;
+        int command;  // 0: nothing, only open the menu
+        bool applauseEnabled;
+        bool beepEnabled;
+        int applause;
+    };
+    const Step steps[] = {
+        {"at start", 0, true, false, 0},
+        {"after Applause", ID_SOUNDS_APPLAUSE, false, true, 1},
+        {"after Beep", ID_SOUNDS_BEEP, true, false, 0},
+    };
+    for (const Step& step : steps) {
+        if (step.command)
+            h.Command(step.command).trigger();
+        h.OpenMenu("Sounds");
+        EXPECT_EQ(h.Command(ID_SOUNDS_APPLAUSE).isEnabled(), step.applauseEnabled) << step.what;
+        EXPECT_EQ(h.Command(ID_SOUNDS_BEEP).isEnabled(), step.beepEnabled) << step.what;
+        EXPECT_EQ(h.Session().applause, step.applause) << step.what;
+    }
+}
+
+TEST(MainFrame, ChosenSoundIsPlayedAtTheNextRightAnswer)
+{
+    CFrameHarness h;
+    h.Command(ID_SOUNDS_APPLAUSE).trigger();
+    h.ChooseFirstCategory();
+    ASSERT_EQ(h.Session().mode, Play);
+    h.sounds.calls.clear();
+    h.AnswerRight();
+    ASSERT_FALSE(h.sounds.calls.empty());
+    EXPECT_EQ(h.sounds.calls.front(), (CRecordingSoundPlayer::Call{108, CRecordingSoundPlayer::Mode::Wait}));
+
+    h.Command(ID_SOUNDS_BEEP).trigger();
+    h.sounds.calls.clear();
+    h.AnswerRight();
+    ASSERT_FALSE(h.sounds.calls.empty());
+    EXPECT_EQ(h.sounds.calls.front(), (CRecordingSoundPlayer::Call{106, CRecordingSoundPlayer::Mode::Wait}));
+}
+
+TEST(MainFrame, DisabledSoundCommandDoesNothingWhenTriggered)
+{
+    CFrameHarness h;
+    // Beep is greyed while the beep is already chosen; carried out anyway
+    // (a stale shortcut, a script), it must not flip the preference.
+    h.frame->OnSoundsBeep();
+    EXPECT_EQ(h.Session().applause, 0);
+    h.frame->OnSoundsApplause();
+    h.frame->OnSoundsApplause();
+    EXPECT_EQ(h.Session().applause, 1);
+}
+
+TEST(MainFrame, PlayScreenGreysPrintAndItsShortcutOpensNothing)
+{
+    CFrameHarness h;
+    h.OpenMenu("&File");
+    EXPECT_TRUE(h.Command(ID_FILE_PRINT).isEnabled());
+
+    // No menu is opened between the click and the key: the shortcut must
+    // still find the command disabled.
+    h.ChooseFirstCategory();
+    ASSERT_EQ(h.Session().mode, Play);
+    CModalWatcher watcher;
+    EXPECT_EQ(watcher.Run([&] { h.Key(Qt::Key_P, Qt::ControlModifier); }), 0);
+    EXPECT_EQ(h.Session().mode, Play);
+
+    h.OpenMenu("&File");
+    EXPECT_FALSE(h.Command(ID_FILE_PRINT).isEnabled());
+    EXPECT_TRUE(h.Command(ID_APP_EXIT).isEnabled());
+    EXPECT_TRUE(h.Command(ID_APP_ABOUT).isEnabled());
+}
+
+TEST(MainFrame, PrintShortcutActsAgainOnceTheCategoryIsOver)
+{
+    CFrameHarness h;
+    h.ChooseFirstCategory();
+    h.OpenMenu("&File");
+    ASSERT_FALSE(h.Command(ID_FILE_PRINT).isEnabled());
+    for (int word = 0; word < 5; ++word)
+        h.AnswerRight();
+    ASSERT_EQ(h.Session().mode, Menu);
+
+    // The greyed state is stale now and no menu has been opened since.
+    bool printDialog = false;
+    CModalWatcher watcher;
+    watcher.Run([&] { h.Key(Qt::Key_P, Qt::ControlModifier); },
+                [&](QWidget& w) { printDialog = qobject_cast<QPrintDialog*>(&w) != nullptr; });
+    EXPECT_TRUE(printDialog);
+}
+
+TEST(MainFrame, CtrlPOpensThePrintDialogOnTheMenuAndInstructionsScreens)
+{
+    for (const bool instructions : {false, true}) {
+        CFrameHarness h;
+        if (instructions)
+            h.Key(Qt::Key_F1);
+        ASSERT_EQ(h.Session().mode, instructions ? Instructions : Menu);
+        bool printDialog = false;
+        CModalWatcher watcher;
+        const int shown = watcher.Run([&] { h.Key(Qt::Key_P, Qt::ControlModifier); },
+                                      [&](QWidget& w) { printDialog = qobject_cast<QPrintDialog*>(&w) != nullptr; });
+        EXPECT_EQ(shown, 1) << "instructions " << instructions;
+        EXPECT_TRUE(printDialog) << "instructions " << instructions;
+        EXPECT_EQ(h.Session().mode, instructions ? Instructions : Menu);
+    }
+}
+
+TEST(MainFrame, EditAndPaneAcceleratorsNeverReachTheView)
+{
+    struct Accelerator {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    const Accelerator accelerators[] = {
+        {Qt::Key_Z, Qt::ControlModifier},      {Qt::Key_Backspace, Qt::AltModifier},
+        {Qt::Key_X, Qt::ControlModifier},      {Qt::Key_Delete, Qt::ShiftModifier},
+        {Qt::Key_C, Qt::ControlModifier},      {Qt::Key_Insert, Qt::ControlModifier},
+        {Qt::Key_V, Qt::ControlModifier},      {Qt::Key_Insert, Qt::ShiftModifier},
+        {Qt::Key_F6, Qt::NoModifier},          {Qt::Key_F6, Qt::ShiftModifier},
+    };
+    // On the Menu, the Instructions (whose page keys are the view's) and Play.
+    for (const int screen : {Menu, Instructions, Play}) {
+        CFrameHarness h;
+        if (screen == Instructions)
+            h.Key(Qt::Key_F1);
+        if (screen == Play)
+            h.ChooseFirstCategory();
+        ASSERT_EQ(h.Session().mode, screen);
+        CKeyCounter counter;
+        h.View().installEventFilter(&counter);
+        const ScreenSnapshot before = Snapshot(h);
+        for (const Accelerator& a : accelerators) {
+            h.Key(a.key, a.modifiers);
+            EXPECT_EQ(counter.presses, 0) << "screen " << screen << " key " << a.key << " mods " << a.modifiers;
+            counter.presses = 0;
+        }
+        const ScreenSnapshot after = Snapshot(h);
+        EXPECT_EQ(after.mode, before.mode);
+        EXPECT_EQ(after.pointsOnOffer, before.pointsOnOffer);
+        EXPECT_EQ(after.currentPage, before.currentPage);
+        EXPECT_EQ(after.shown, before.shown) << "screen " << screen;
+
+        // The counter does see keys the frame does not take.
+        h.Key(Qt::Key_A);
+        EXPECT_EQ(counter.presses, 1);
+        h.View().removeEventFilter(&counter);
+    }
+}
+
+TEST(MainFrame, NewOnThePlayScreenRedrawsTheSameWordSilently)
+{
+    CFrameHarness h;
+    h.ChooseFirstCategory();
+    ASSERT_EQ(h.Session().mode, Play);
+    const CGameSession before = h.Session();
+    const QImage shown = h.View().BackBuffer().copy();
+    h.sounds.calls.clear();
+    // The view's redraw sets the caption again; a caption changed behind its
+    // back shows that New really drew.
+    h.frame->setWindowTitle("stale");
+
+    h.Key(Qt::Key_N, Qt::ControlModifier);
+
+    EXPECT_EQ(h.frame->windowTitle(), DecodeCp1252(h.View().WindowTitle()));
+    EXPECT_TRUE(h.sounds.calls.empty());
+    EXPECT_EQ(h.Session().wordStep, before.wordStep);
+    EXPECT_EQ(h.Session().CurrentWordRow(), before.CurrentWordRow());
+    for (int p = 0; p < 3; ++p)
+        EXPECT_EQ(h.Session().choiceOrder[p], before.choiceOrder[p]);
+    for (int c = 0; c < 4; ++c)
+        EXPECT_EQ(h.Session().colourOrder[c], before.colourOrder[c]);
+    EXPECT_EQ(h.View().BackBuffer(), shown);
+}
+
+TEST(MainFrame, OpenShowsAllFilesAndLeavesTheChosenFileAsItWas)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("scores.txt");
+    const QByteArray content("Total Score is: 120\n\0binary\xff", 28);
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    const QDateTime modified = QFileInfo(path).lastModified();
+
+    CFrameHarness h;
+    h.ChooseFirstCategory();
+    const CGameSession before = h.Session();
+    QStringList filters;
+    CModalWatcher watcher;
+    const int shown = watcher.Run([&] { h.Key(Qt::Key_O, Qt::ControlModifier); },
+                                  [&](QWidget& w) {
+                                      auto* dialog = qobject_cast<QFileDialog*>(&w);
+                                      if (!dialog)
+                                          return;
+                                      filters = dialog->nameFilters();
+                                      // As the player does: types the file's name and presses Return.
+                                      auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+                                      ASSERT_NE(name, nullptr);
+                                      QTest::keyClicks(name, path);
+                                      QTest::keyClick(name, Qt::Key_Return);
+                                  });
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(filters, QStringList{"All Files (*.*)"});
+    EXPECT_EQ(h.document.PathName(), path);
+    EXPECT_EQ(ReadFile(path), content);
+    EXPECT_EQ(QFileInfo(path).lastModified(), modified);
+    EXPECT_EQ(h.Session().mode, Play);
+    EXPECT_EQ(h.Session().CurrentWordRow(), before.CurrentWordRow());
+
+    // Saving the "opened" document must not write an empty one over it.
+    h.Key(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(ReadFile(path), content);
+    EXPECT_EQ(QFileInfo(path).lastModified(), modified);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"scores.txt"});
+}
+
+TEST(MainFrame, SaveOfTheNewDocumentWritesNoFileAndAsksNothing)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+
+    CFrameHarness h;
+    CModalWatcher watcher;
+    EXPECT_EQ(watcher.Run([&] { h.Key(Qt::Key_S, Qt::ControlModifier); }), 0);
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+    EXPECT_FALSE(h.document.IsModified());
+    QDir::setCurrent(previous);
+}
+
+TEST(MainFrame, CaptionIsTheViewsTitleWithTheTimeAndVersion)
+{
+    CFrameHarness h;
+    const QString caption = h.frame->windowTitle();
+    EXPECT_EQ(caption, DecodeCp1252(h.View().WindowTitle()));
+    static const QRegularExpression form(
+        R"(^.+ -- ([1-9]|1[0-2])/([1-9]|[12][0-9]|3[01])/[0-9]{2} ([0-9]|1[0-9]|2[0-3]):[0-5][0-9]:[0-5][0-9] -- Version D615$)");
+    EXPECT_TRUE(form.match(caption).hasMatch()) << caption.toStdString();
+}
+
+TEST(MainFrame, AboutBoxShowsIconVersionCreditAndADefaultOk)
+{
+    CFrameHarness h;
+    QString caption, version, credit;
+    QSize iconSize, boxSize;
+    bool okIsDefault = false;
+    CModalWatcher watcher;
+    const int shown = watcher.Run([&] { h.Command(ID_APP_ABOUT).trigger(); }, [&](QWidget& w) {
+        auto* about = qobject_cast<CAboutBox*>(&w);
+        if (!about)
+            return;
+        caption = about->windowTitle();
+        version = about->VersionLabel().text();
+        credit = about->CreditLabel().text();
+        iconSize = about->IconLabel().pixmap().deviceIndependentSize().toSize();
+        boxSize = about->size();
+        okIsDefault = about->OkButton().isDefault() && about->OkButton().text() == "OK";
+        QTest::mouseClick(const_cast<QPushButton*>(&about->OkButton()), Qt::LeftButton);
+    });
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(caption, "About Verbolandia");
+    EXPECT_EQ(version, "Verbolandia Version D615");
+    EXPECT_FALSE(credit.trimmed().isEmpty());
+    EXPECT_EQ(iconSize, QSize(32, 32));
+    EXPECT_TRUE(okIsDefault);
+    // 235 by 55 dialog units: about four and a half times as wide as high
+    // for any font's units.
+    ASSERT_GT(boxSize.height(), 0);
+    const double ratio = double(boxSize.width()) / boxSize.height();
+    EXPECT_GT(ratio, 2.5);
+    EXPECT_LT(ratio, 6.0);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST(MainFrame, AboutBoxClosesWithEscape)
+{
+    CFrameHarness h;
+    bool escaped = false;
+    CModalWatcher watcher;
+    watcher.Run([&] { h.Command(ID_APP_ABOUT).trigger(); }, [&](QWidget& w) {
+        QTest::keyClick(&w, Qt::Key_Escape);
+        escaped = !w.isVisible();
+    });
+    EXPECT_TRUE(escaped);
+}
+
+TEST(MainFrame, ExitClosesTheWindowWithoutAQuestion)
+{
+    for (const bool afterFileCommands : {false, true}) {
+        CFrameHarness h;
+        if (afterFileCommands) {
+            h.Key(Qt::Key_S, Qt::ControlModifier);
+            CModalWatcher().Run([&] { h.Key(Qt::Key_O, Qt::ControlModifier); });
+        }
+        CModalWatcher watcher;
+        EXPECT_EQ(watcher.Run([&] { h.Command(ID_APP_EXIT).trigger(); }), 0);
+        EXPECT_FALSE(h.frame->isVisible());
+    }
+}

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Alt+F4 and File > Exit end the program at once with status 0, without a
+# question, also after the file commands (Ctrl+S, Ctrl+O then Escape).
+source "$(dirname "$0")/session.sh"
+
+start_display 1280 800
+for way in alt-f4 file-exit file-commands-then-alt-f4; do
+    start_program
+    wait_until 150 find_frame || fail "$way: no main window with the title"
+    wait_until 50 locate_view || fail "$way: no Menu screen"
+    case $way in
+        alt-f4) xdotool key alt+F4 ;;
+        file-exit) xdotool key alt+f; sleep 0.3; xdotool key x ;;
+        file-commands-then-alt-f4)
+            xdotool key ctrl+s
+            xdotool key ctrl+o
+            wait_until 50 eval '[ "$(xdotool search --onlyvisible --pid "$app" | wc -l)" -gt 1 ]' \
+                || fail "$way: Ctrl+O showed no file dialog"
+            xdotool key Escape
+            wait_until 50 eval '[ "$(xdotool search --onlyvisible --pid "$app" | wc -l)" -eq 1 ]' \
+                || fail "$way: the file dialog did not close"
+            xdotool key alt+F4 ;;
+    esac
+    wait_for_exit 10
+    [ "$status" -eq 0 ] || fail "$way: exit status $status"
+    echo "ok: $way ends with status 0"
+done

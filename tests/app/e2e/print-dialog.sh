@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Ctrl+P on the Menu screen opens the print dialog (a new window of the
+# program); Escape closes it, and the game goes on on its Menu screen.
+source "$(dirname "$0")/session.sh"
+
+start_game 1280 800
+windows() { xdotool search --onlyvisible --pid "$app" 2>/dev/null | wc -l; }
+[ "$(windows)" -eq 1 ] || fail "more than the main window at start"
+xdotool key ctrl+p
+wait_until 100 eval '[ "$(windows)" -gt 1 ]' || fail "Ctrl+P opened no window"
+dialog=$(xdotool search --onlyvisible --pid "$app" | grep -vx "$frame" | head -n1)
+echo "print dialog: '$(xdotool getwindowname "$dialog")'"
+xdotool key Escape
+wait_until 50 eval '[ "$(windows)" -eq 1 ]' || fail "Escape did not close the print dialog"
+alive || fail "the program ended"
+shot
+[ "$(pixel $((vx + 1)) $((vy + 1)))" = "$ivory" ] || fail "the Menu screen is gone"
+xdotool key alt+F4
+wait_for_exit 10
+[ "$status" -eq 0 ] || fail "exit status $status"
+echo "ok: print dialog opened and closed"

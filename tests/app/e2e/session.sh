@@ -1,0 +1,178 @@
+# Sourced by the end-to-end tests. Gives each test its own X server with a
+# window manager, starts the real program in it, and reads the screen back.
+# Everything a test starts is stopped when it exits, however it exits.
+set -euo pipefail
+
+program=${1:?usage: $0 path/to/verbolandia}
+work=$(mktemp -d)
+background=()
+app=
+
+cleanup() {
+    local pid
+    [ -n "$app" ] && kill "$app" 2>/dev/null || true
+    for pid in "${background[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    [ -s "$work/err.log" ] && { echo "--- program's stderr:" >&2; cat "$work/err.log" >&2; }
+    exit 1
+}
+
+# Polls a command until it succeeds; gives up after the timeout in tenths of a second.
+wait_until() {
+    local tenths=$1; shift
+    local i
+    for ((i = 0; i < tenths; i++)); do
+        if "$@"; then return 0; fi
+        sleep 0.1
+    done
+    return 1
+}
+
+# start_display WIDTH HEIGHT: Xvfb on a free display number, then openbox.
+start_display() {
+    mkdir -m 700 "$work/runtime" "$work/config"
+    export XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config HOME=$work
+    unset WAYLAND_DISPLAY PULSE_SERVER
+    # No sound server: the game is silent, and must not start one of its own.
+    printf 'autospawn = no\n' >"$work/pulse-client.conf"
+    export PULSE_CLIENTCONFIG=$work/pulse-client.conf
+    Xvfb -displayfd 3 -screen 0 "${1}x${2}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    background+=($!)
+    wait_until 100 test -s "$work/display" || fail "Xvfb did not start"
+    export DISPLAY=:$(head -n1 "$work/display")
+    openbox --sm-disable >"$work/openbox.log" 2>&1 &
+    background+=($!)
+    wait_until 100 eval 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' \
+        || fail "openbox did not start"
+}
+
+# The program's main window: the visible window of its process whose caption
+# carries the version (the caption is set at the first paint).
+find_frame() {
+    local w
+    for w in $(xdotool search --onlyvisible --pid "$app" 2>/dev/null); do
+        if xdotool getwindowname "$w" 2>/dev/null | grep -q -- '-- Version D615$'; then
+            frame=$w
+            return 0
+        fi
+    done
+    return 1
+}
+
+start_program() {
+    QT_QPA_PLATFORM=xcb "$program" >"$work/out.log" 2>"$work/err.log" &
+    app=$!
+}
+
+# Waits for the program to end; sets status. Fails after the timeout in seconds.
+wait_for_exit() {
+    local seconds=$1
+    wait_until $((seconds * 10)) eval '! kill -0 "$app" 2>/dev/null' || fail "the program did not end"
+    status=0
+    wait "$app" || status=$?
+    app=
+}
+
+alive() { kill -0 "$app" 2>/dev/null; }
+
+# Window geometry, absolute: sets wx wy ww wh.
+read_geometry() {
+    local info
+    info=$(xwininfo -id "$1")
+    wx=$(awk '/Absolute upper-left X/ {print $NF}' <<<"$info")
+    wy=$(awk '/Absolute upper-left Y/ {print $NF}' <<<"$info")
+    ww=$(awk '/^ *Width:/ {print $NF}' <<<"$info")
+    wh=$(awk '/^ *Height:/ {print $NF}' <<<"$info")
+}
+
+shot() { import -window root "$work/shot.png"; }
+
+# pixel X Y: "r,g,b" of the last screenshot at screen coordinates.
+pixel() {
+    convert "$work/shot.png" -crop "1x1+$1+$2" -depth 8 txt:- | tail -n1 \
+        | sed -E 's/^[^(]*\(([0-9]+),([0-9]+),([0-9]+).*/\1,\2,\3/'
+}
+
+# crop_hash X Y W H: a digest of that part of the last screenshot.
+crop_hash() {
+    convert "$work/shot.png" -crop "${3}x${4}+$1+$2" +repage -depth 8 rgb:- | md5sum | cut -d' ' -f1
+}
+
+ivory=248,244,202
+black=0,0,0
+
+# After the frame is up: finds the view (the client area below the menu bar)
+# by its first ivory row, and lays out the rectangles the game uses, by the
+# same integer arithmetic as the game. Sets vx vy W H and the box variables.
+locate_view() {
+    read_geometry "$frame"
+    shot
+    # The first row below the frame's top that is ivory at both the left
+    # edge and the middle: the menu bar is grey, the Menu screen ivory.
+    vy=$(convert "$work/shot.png" -crop "${ww}x80+${wx}+${wy}" +repage -depth 8 txt:- \
+        | awk -v mid=$((ww / 2)) -F'[,: ()]+' '
+            /^[0-9]/ && ($1 == 1 || $1 == mid) && $3 == 248 && $4 == 244 && $5 == 202 { n[$2]++ }
+            END { for (y = 0; y < 80; y++) if (n[y] == 2) { print y; exit } }')
+    [ -n "$vy" ] || return 1
+    vy=$((wy + vy))
+    vx=$wx
+    W=$ww
+    H=$((wy + wh - vy))
+    local Y0=$((H / 10)) G=$((7 * H / 32)) S=$((12 * H / 48))
+    leftL=$((W / 14)); leftR=$((W / 2 - W / 28))
+    rightL=$((W / 28 + W / 2)); rightR=$((13 * W / 14))
+    rowTop=($Y0 $((Y0 + S)) $((Y0 + 2 * S)))
+    ovalHeight=$G
+    local X=$((W / 130 + (W / 99 + W / 7)))
+    pointsBox=($X 1 $((X + W / 25)) $((H / 16)))
+}
+
+# Screen coordinates of the centre of category oval k (0..5) or choice oval p (0..2).
+category_centre() {
+    local k=$1 row=$(($1 / 2)) l r
+    if ((k % 2 == 0)); then l=$leftL r=$leftR; else l=$rightL r=$rightR; fi
+    echo "$((vx + (l + r) / 2)) $((vy + ${rowTop[$row]} + ovalHeight / 2))"
+}
+choice_centre() {
+    echo "$((vx + (rightL + rightR) / 2)) $((vy + ${rowTop[$1]} + ovalHeight / 2))"
+}
+
+view_hash() { crop_hash "$vx" "$vy" "$W" "$H"; }
+points_hash() {
+    crop_hash $((vx + pointsBox[0])) $((vy + pointsBox[1])) \
+        $((pointsBox[2] - pointsBox[0])) $((pointsBox[3] - pointsBox[1]))
+}
+
+# Waits until the view differs from the given digest and then holds still for
+# two screenshots, so that a redraw is read whole. Fails after ten seconds.
+wait_for_new_screen() {
+    local before=$1 previous current i
+    for ((i = 0; i < 100; i++)); do
+        shot
+        current=$(view_hash)
+        if [ "$current" != "$before" ] && [ "$current" = "${previous:-}" ]; then
+            return 0
+        fi
+        previous=$current
+        sleep 0.1
+    done
+    fail "the screen did not change"
+}
+
+# Starts the program on a fresh display and waits for its Menu screen.
+start_game() {
+    start_display "$1" "$2"
+    start_program
+    wait_until 150 find_frame || fail "no main window with the title"
+    wait_until 50 locate_view || fail "no ivory Menu screen below the menu bar"
+}
+
+# XTest events reach the server in order, so the click lands where the pointer
+# was moved to. (No --sync: it stalls when the pointer is already there.)
+click() { xdotool mousemove "$1" "$2" click 1; }

@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# The program starts maximized, its Menu screen fills the client area below
+# the menu bar, the caption carries the credit, the time and the version, and
+# dragging the caption neither moves nor resizes the window.
+source "$(dirname "$0")/session.sh"
+
+start_game 1280 800
+
+xprop -id "$frame" _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED_VERT || fail "not maximized vertically"
+xprop -id "$frame" _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED_HORZ || fail "not maximized horizontally"
+
+[ "$W" -eq 1280 ] || fail "the view is $W pixels wide on a 1280 pixel screen"
+[ $((vy + H)) -eq $((wy + wh)) ] || fail "the view does not reach the bottom of the window"
+# The window reaches the bottom of the screen: it is the maximized size.
+[ $((wy + wh)) -eq 800 ] || fail "the window ends at $((wy + wh)), not at the bottom of the screen"
+
+for corner in "0 0" "$((W - 1)) $((H / 2))" "0 $((H - 1))" "$((W - 1)) $((H - 1))"; do
+    set -- $corner
+    [ "$(pixel $((vx + $1)) $((vy + $2)))" = "$ivory" ] || fail "no ivory at view pixel $1,$2"
+done
+# Every category oval in its own colour, sampled above its name.
+colours=(255,255,0 255,200,200 0,255,255 192,255,0 255,128,64 192,192,192)
+for k in 0 1 2 3 4 5; do
+    read -r x y <<<"$(category_centre $k)"
+    got=$(pixel "$x" $((y - ovalHeight * 3 / 10)))
+    [ "$got" = "${colours[$k]}" ] || fail "category $k oval is $got, not ${colours[$k]}"
+done
+
+title=$(xdotool getwindowname "$frame")
+grep -Eq '^.+ -- ([1-9]|1[0-2])/([1-9]|[12][0-9]|3[01])/[0-9]{2} ([0-9]|1[0-9]|2[0-3]):[0-5][0-9]:[0-5][0-9] -- Version D615$' \
+    <<<"$title" || fail "caption reads '$title'"
+
+# A drag on the caption: openbox does not move a maximized window.
+before="$wx $wy $ww $wh"
+xdotool mousemove $((W / 3)) $((wy / 2)) mousedown 1 mousemove $((W / 3 + 80)) 200 \
+    mousemove $((W / 3 + 160)) 300 mouseup 1
+sleep 0.5
+read_geometry "$frame"
+[ "$before" = "$wx $wy $ww $wh" ] || fail "the caption drag changed the window from $before to $wx $wy $ww $wh"
+alive || fail "the program ended after the caption drag"
+echo "ok: ${W}x${H} view at $vx,$vy; caption '$title'"
