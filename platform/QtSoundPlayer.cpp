@@ -18,28 +18,39 @@
 
 namespace {
 
-// Every recording is converted to this one format, so the sink never has to
-// be reconfigured between sounds. The built-in recordings are made at it.
+// Every recording is converted to this one format, so the stream never has
+// to be reopened for a sound of another format. The built-in recordings are
+// made at it.
 constexpr int sinkRate = 22050;
 constexpr qint64 bytesPerFrame = 2;
 
-// How far ahead of the sound server the sound is written. A new sound drops
-// whatever is queued by restarting the stream, so this does not delay a cut;
-// it only has to ride out the moments the event loop is busy elsewhere.
-constexpr qint64 queuedUSecs = 200000;
+// What the stream keeps queued at the server, asked for as 80 ms (the server
+// grants about 60). A new sound goes in behind what is queued, so this is how
+// late a cut can be; it is also how long the event loop may be busy
+// elsewhere before the sound breaks up.
+constexpr qsizetype queuedBytes = sinkRate * 80 / 1000 * bytesPerFrame;
 constexpr int feedIntervalMs = 10;
 
-// The most a sound may outlast its own length before it counts as ended:
-// room for the stream to start and for the server's latency. It bounds every
+// The most a sound may outlast its own length before it counts as ended: room
+// for the queue ahead of it and for the server's latency. It bounds every
 // wait on a machine whose audio output accepts data but never plays it.
 constexpr qint64 endMarginUSecs = 500000;
 
-// The sink's clock runs a little ahead of what is heard; the stream is kept
-// this much longer so its last samples are not dropped with it.
-constexpr qint64 endGuardUSecs = 60000;
+qint64 BytesToUSecs(qint64 bytes)
+{
+    return bytes / bytesPerFrame * 1000000 / sinkRate;
+}
 
 } // namespace
 
+// The stream is opened with the player and then kept running for the rest of
+// the run, fed with silence between sounds. Reopening it for every sound
+// was tried and measured at a PulseAudio null sink: a fresh stream often
+// stalled until the wait's bound, and one that runs dry and refills can lose
+// the samples that arrive while the server waits to buffer again. A running
+// stream has neither problem, so "stop the current sound" only means: write
+// no more of it. What the server already holds of it (at most the queue
+// above) still plays, and the new sound follows straight after.
 class CQtSoundPlayer::Impl {
 public:
     explicit Impl(QString folder) : folder(std::move(folder))
@@ -47,10 +58,16 @@ public:
         feeder.setTimerType(Qt::PreciseTimer);
         feeder.setInterval(feedIntervalMs);
         QObject::connect(&feeder, &QTimer::timeout, [this] { Feed(); });
+        // Opened now rather than at the first sound: an output that has to
+        // wake up (a null sink took 0.6 s to start consuming a new stream)
+        // does so while the program starts, not during the introduction.
+        if (QCoreApplication::instance())
+            OpenStream();
     }
 
     ~Impl()
     {
+        feeder.stop();
         if (sink)
             sink->stop();
     }
@@ -60,30 +77,19 @@ public:
     bool Start(int number)
     {
         ++generation;
-        Finish();
+        active = false;
+        playing = nullptr;
         if (!QCoreApplication::instance())
             return false;
         const Pcm* pcm = Load(number);
-        if (!pcm || pcm->empty() || !OpenSink())
+        if (!pcm || !OpenStream())
             return false;
-
-        clock.start();
-        // Restarting the stream drops what the server still holds of the
-        // previous sound: the cut is immediate, and the new sound starts with
-        // an empty queue instead of behind the old one.
-        io = sink->start();
-        if (!io || sink->error() == QAudio::FatalError || sink->error() == QAudio::OpenError) {
-            sink->stop();
-            io = nullptr;
-            return false;
-        }
         playing = pcm;
         nextSample = 0;
         soundUSecs = qint64(pcm->size()) * 1000000 / sinkRate;
+        clock.start();
         active = true;
         Feed();
-        if (active)
-            feeder.start();
         return active;
     }
 
@@ -91,7 +97,7 @@ public:
     {
         const quint64 mine = generation;
         // User input stays queued in the window system until the sound has
-        // ended; timers (the feeder) and paints go on being served.
+        // ended; timers (the feeder among them) and paints go on being served.
         while (active && generation == mine)
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents
                                             | QEventLoop::WaitForMoreEvents);
@@ -108,8 +114,8 @@ private:
         if (found != cache.end())
             return found->second.empty() ? nullptr : &found->second;
 
-        // A recording that fails once fails every time: remember it as empty
-        // so it is not read again.
+        // A recording that fails once fails every time: it is remembered as
+        // empty so it is not read again.
         Pcm& pcm = cache[number];
         QFile file(folder + QLatin1Char('/') + QString::number(number) + QStringLiteral(".wav"));
         if (!file.open(QIODevice::ReadOnly))
@@ -122,71 +128,81 @@ private:
         return pcm.empty() ? nullptr : &pcm;
     }
 
-    bool OpenSink()
+    bool OpenStream()
     {
-        if (sink)
+        if (!sink) {
+            const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+            if (device.isNull())
+                return false;
+            QAudioFormat format;
+            format.setSampleRate(sinkRate);
+            format.setChannelCount(1);
+            format.setSampleFormat(QAudioFormat::Int16);
+            if (!device.isFormatSupported(format))
+                return false;
+            // One sink for the whole run, never destroyed while the program
+            // may be waiting: destroying a sink lets the audio backend process
+            // every pending event, user input included.
+            sink = std::make_unique<QAudioSink>(device, format);
+        }
+        if (io && sink->state() != QAudio::StoppedState)
             return true;
-        const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-        if (device.isNull())
+        // Asked for each time: otherwise the sink reuses the size the server
+        // granted last time, which the server may shrink again.
+        sink->setBufferSize(queuedBytes);
+        io = sink->start();
+        written = 0;
+        if (!io || sink->state() == QAudio::StoppedState) {
+            io = nullptr;
             return false;
-        QAudioFormat format;
-        format.setSampleRate(sinkRate);
-        format.setChannelCount(1);
-        format.setSampleFormat(QAudioFormat::Int16);
-        if (!device.isFormatSupported(format))
-            return false;
-        // One sink for the whole run: it is restarted for each sound but never
-        // destroyed while the program may be waiting, because destroying a
-        // sink lets the audio backend process every pending event, user
-        // input included.
-        sink = std::make_unique<QAudioSink>(device, format);
-        sink->setBufferSize(qsizetype(queuedUSecs * sinkRate / 1000000 * bytesPerFrame));
+        }
+        feeder.start();
         return true;
     }
 
     void Feed()
     {
-        if (!active)
+        if (!io)
             return;
-        if (HasEnded()) {
-            Finish();
+        if (sink->state() == QAudio::StoppedState) {
+            // The server went away. The next sound tries to open a new stream.
+            feeder.stop();
+            io = nullptr;
+            active = false;
+            playing = nullptr;
             return;
         }
-        // The sound, then silence: the stream must not run dry before the
-        // server has played the sound's last sample, or the end is lost.
         static const Pcm silence(sinkRate / 10, 0);
         qint64 free = sink->bytesFree();
         while (free >= bytesPerFrame) {
-            const bool inSound = nextSample < playing->size();
+            const bool inSound = playing && nextSample < playing->size();
+            if (inSound && nextSample == 0)
+                soundStartUSecs = BytesToUSecs(written);
             const std::int16_t* from = inSound ? playing->data() + nextSample : silence.data();
             const qint64 left = inSound ? qint64(playing->size() - nextSample) : qint64(silence.size());
             const qint64 frames = std::min(left, free / bytesPerFrame);
-            const qint64 written = io->write(reinterpret_cast<const char*>(from), frames * bytesPerFrame);
-            if (written <= 0)
+            const qint64 done = io->write(reinterpret_cast<const char*>(from), frames * bytesPerFrame);
+            if (done <= 0)
                 break;
             if (inSound)
-                nextSample += std::size_t(written / bytesPerFrame);
-            free -= written;
+                nextSample += std::size_t(done / bytesPerFrame);
+            written += done;
+            free -= done;
+        }
+        if (active && HasEnded()) {
+            active = false;
+            playing = nullptr;
         }
     }
 
+    // The server's clock counts what has been played out of everything
+    // written since the stream opened; the sound is over once it passes the
+    // sound's last sample.
     bool HasEnded() const
     {
-        if (sink->state() == QAudio::StoppedState)
+        if (clock.nsecsElapsed() / 1000 >= soundUSecs + endMarginUSecs)
             return true;
-        const qint64 elapsed = clock.nsecsElapsed() / 1000;
-        return elapsed >= soundUSecs + endMarginUSecs
-            || (nextSample >= playing->size() && sink->processedUSecs() >= soundUSecs + endGuardUSecs);
-    }
-
-    void Finish()
-    {
-        feeder.stop();
-        if (active && sink)
-            sink->stop();
-        active = false;
-        io = nullptr;
-        playing = nullptr;
+        return nextSample >= playing->size() && sink->processedUSecs() >= soundStartUSecs + soundUSecs;
     }
 
     QString folder;
@@ -194,10 +210,13 @@ private:
     std::unique_ptr<QAudioSink> sink;
     QIODevice* io = nullptr;
     QTimer feeder;
-    QElapsedTimer clock;
+    qint64 written = 0;
+
     const Pcm* playing = nullptr;
     std::size_t nextSample = 0;
+    qint64 soundStartUSecs = 0;
     qint64 soundUSecs = 0;
+    QElapsedTimer clock;
     quint64 generation = 0;
 };
 
