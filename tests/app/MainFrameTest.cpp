@@ -303,11 +303,13 @@ TEST(MainFrame, OpenShowsAllFilesAndLeavesTheChosenFileAsItWas)
                                       if (!dialog)
                                           return;
                                       filters = dialog->nameFilters();
-                                      // As the player does: types the file's name and presses Return.
+                                      // The file's name in the name box, then Open, which checks
+                                      // that the file exists before it closes the dialog. (Typed
+                                      // key by key, the box's completer may take the Return.)
                                       auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
                                       ASSERT_NE(name, nullptr);
-                                      QTest::keyClicks(name, path);
-                                      QTest::keyClick(name, Qt::Key_Return);
+                                      name->setText(path);
+                                      static_cast<QDialog*>(dialog)->accept();
                                   });
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(filters, QStringList{"All Files (*.*)"});
@@ -395,16 +397,37 @@ TEST(MainFrame, AboutBoxClosesWithEscape)
     EXPECT_TRUE(escaped);
 }
 
-TEST(MainFrame, ExitClosesTheWindowWithoutAQuestion)
+TEST(MainFrame, ExitAndAltF4CloseTheWindowWithoutAQuestion)
 {
-    for (const bool afterFileCommands : {false, true}) {
+    struct Way {
+        const char* what;
+        bool fileCommandsFirst;
+        bool altF4;
+    };
+    const Way ways[] = {
+        {"File > Exit", false, false},
+        {"Alt+F4", false, true},
+        {"File > Exit after Ctrl+S and Ctrl+O", true, false},
+        {"Alt+F4 after Ctrl+S and Ctrl+O", true, true},
+    };
+    for (const Way& way : ways) {
         CFrameHarness h;
-        if (afterFileCommands) {
+        if (way.fileCommandsFirst) {
             h.Key(Qt::Key_S, Qt::ControlModifier);
             CModalWatcher().Run([&] { h.Key(Qt::Key_O, Qt::ControlModifier); });
+            // The offscreen platform has no window manager to hand the focus
+            // back once the dialog is gone; a desktop does.
+            h.frame->activateWindow();
+            QApplication::processEvents();
         }
         CModalWatcher watcher;
-        EXPECT_EQ(watcher.Run([&] { h.Command(ID_APP_EXIT).trigger(); }), 0);
-        EXPECT_FALSE(h.frame->isVisible());
+        const int questions = watcher.Run([&] {
+            if (way.altF4)
+                h.Key(Qt::Key_F4, Qt::AltModifier);
+            else
+                h.Command(ID_APP_EXIT).trigger();
+        });
+        EXPECT_EQ(questions, 0) << way.what;
+        EXPECT_FALSE(h.frame->isVisible()) << way.what;
     }
 }
