@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The program starts maximized, its Menu screen fills the client area below
-# the menu bar, the caption carries the credit, the time and the version, and
-# dragging the caption neither moves nor resizes the window.
+# the menu bar, the caption carries the credit, the time and the version, a
+# repaint (Ctrl+N) finds the size of the first paint, and dragging the caption
+# neither moves nor resizes the window.
 source "$(dirname "$0")/session.sh"
 
 start_game 1280 800
@@ -31,6 +32,15 @@ xprop -id "$frame" _NET_WM_ICON | grep -q 'Icon (32 x 32)' || fail "the window h
 title=$(xdotool getwindowname "$frame")
 grep -Eq '^.+ -- ([1-9]|1[0-2])/([1-9]|[12][0-9]|3[01])/[0-9]{2} ([0-9]|1[0-9]|2[0-3]):[0-5][0-9]:[0-5][0-9] -- Version D615$' \
     <<<"$title" || fail "caption reads '$title'"
+
+# A repaint at the size of the first paint draws normally: had the first
+# paint come before the window was maximized, this one would end the game.
+before=$(view_hash)
+xdotool key ctrl+n
+sleep 0.5
+alive || fail "the program ended at the repaint after Ctrl+N"
+shot
+[ "$(view_hash)" = "$before" ] || fail "Ctrl+N changed the Menu screen"
 
 # A drag on the caption: openbox does not move a maximized window.
 before="$wx $wy $ww $wh"
