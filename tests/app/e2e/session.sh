@@ -110,15 +110,19 @@ black=0,0,0
 # After the frame is up: finds the view (the client area below the menu bar)
 # by its first ivory row, and lays out the rectangles the game uses, by the
 # same integer arithmetic as the game. Sets vx vy W H and the box variables.
+# ivory_rows X: the rows, counted from the frame's top, of the first 80 where
+# column X of the last screenshot is ivory.
+ivory_rows() {
+    convert "$work/shot.png" -crop "1x80+$1+$wy" +repage -depth 8 txt:- \
+        | awk -F'[,: ()]+' '/^[0-9]/ && $3 == 248 && $4 == 244 && $5 == 202 { print $2 }'
+}
+
 locate_view() {
     read_geometry "$frame"
     shot
     # The first row below the frame's top that is ivory at both the left
     # edge and the middle: the menu bar is grey, the Menu screen ivory.
-    vy=$(convert "$work/shot.png" -crop "${ww}x80+${wx}+${wy}" +repage -depth 8 txt:- \
-        | awk -v mid=$((ww / 2)) -F'[,: ()]+' '
-            /^[0-9]/ && ($1 == 1 || $1 == mid) && $3 == 248 && $4 == 244 && $5 == 202 { n[$2]++ }
-            END { for (y = 0; y < 80; y++) if (n[y] == 2) { print y; exit } }')
+    vy=$(comm -12 <(ivory_rows $((wx + 1)) | sort) <(ivory_rows $((wx + ww / 2)) | sort) | sort -n | head -n1)
     [ -n "$vy" ] || return 1
     vy=$((wy + vy))
     vx=$wx
