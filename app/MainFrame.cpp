@@ -28,6 +28,9 @@ CMainFrame::CMainFrame(CVerbolandiaDoc& document, ISoundPlayer& sounds, QWidget*
 {
     // A caption and nothing else: no system menu, no minimize, maximize or
     // close box, no sizing border, wherever the window manager honours it.
+    // Qt still offers moving and resizing to the window manager, and must:
+    // openbox keeps a window maximized only while both are allowed (it does
+    // not move a maximized window by its caption either way).
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowTitle(QString::fromLatin1(applicationTitle));
     setWindowIcon(AppIcon());
