@@ -2,6 +2,7 @@
 
 #include "WaveFile.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAudioDevice>
 #include <QAudioFormat>
 #include <QAudioSink>
@@ -101,6 +102,12 @@ public:
         while (active && generation == mine)
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents
                                             | QEventLoop::WaitForMoreEvents);
+        // The X11 backend parks the input it held back in a queue of its own
+        // and looks at it again only when the X server sends something new:
+        // a click made during the sound would wait for the next mouse move.
+        // Waking the event loop makes it deliver the held input now.
+        if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance())
+            dispatcher->wakeUp();
     }
 
     bool active = false;
