@@ -10,11 +10,16 @@
 // output. Needs a QCoreApplication on the calling thread: the sound is fed to
 // the audio system from that thread's event loop.
 //
-// Every call first stops the sound that is playing, cutting it off at once,
-// then plays the new recording from its beginning; a recording that cannot be
-// found, decoded or played is skipped silently and the call returns at once.
-// With no audio output the game is silent, and PlaySoundAndWait never waits
-// longer than the recording's own length plus half a second.
+// Every call first stops the sound that is playing (what the audio server
+// already holds of it, some 60 ms, still plays), then plays the new recording
+// from its beginning; a recording that cannot be found, decoded or played is
+// skipped silently and the call returns at once. A wait also ends when
+// another call, made from an event served meanwhile, stops its sound. With no
+// audio output the game is silent, and PlaySoundAndWait never waits longer
+// than the recording's own length plus half a second.
+//
+// The audio stream is opened with the player (a few milliseconds) and kept
+// running, fed silence between sounds, for as long as the player lives.
 class CQtSoundPlayer final : public ISoundPlayer {
 public:
     // recordings: the folder holding <number>.wav, a resource path by default.

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -177,6 +178,23 @@ TEST_F(RealAudio, PlaySoundAndWaitReturnsOnlyAfterItsSoundHasEnded)
     EXPECT_LT(next.start - waited.end, 0.25);
     const double nextOwn = OwnLength(shortTone, capture.sampleRate);
     EXPECT_NEAR(next.Seconds(), nextOwn, 0.03 * nextOwn);
+}
+
+TEST_F(RealAudio, AWaitEndsWhenAnEventServedMeanwhileStartsAnotherSound)
+{
+    CQtSoundPlayer player(tones.path());
+    bool started = false;
+    QTimer::singleShot(200, [&] {
+        player.StartSound(shortTone.number);
+        started = true;
+    });
+    player.PlaySoundAndWait(longTone.number);
+    // The wait was for a sound that is gone; it must not go on waiting for
+    // the one that replaced it, which is still playing.
+    EXPECT_TRUE(started);
+    EXPECT_TRUE(player.IsPlaying());
+    WaitUntilQuiet(player);
+    EXPECT_FALSE(player.IsPlaying());
 }
 
 TEST_F(RealAudio, AnOutputThatNeverPlaysCannotHoldUpAWait)
