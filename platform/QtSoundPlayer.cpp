@@ -45,13 +45,14 @@ qint64 BytesToUSecs(qint64 bytes)
 } // namespace
 
 // The stream is opened with the player and then kept running for the rest of
-// the run, fed with silence between sounds. Reopening it for every sound
-// was tried and measured at a PulseAudio null sink: a fresh stream often
-// stalled until the wait's bound, and one that runs dry and refills can lose
-// the samples that arrive while the server waits to buffer again. A running
-// stream has neither problem, so "stop the current sound" only means: write
-// no more of it. What the server already holds of it (at most the queue
-// above) still plays, and the new sound follows straight after.
+// the run, fed with silence between sounds. Restarting it for every sound
+// would drop the queue at once, but measured at a PulseAudio null sink a
+// fresh stream took up to 0.6 s before the server consumed anything, and
+// often stalled until the wait's bound. So "stop the current sound" means:
+// write no more of it. What the server already holds of it (at most the
+// queue above) still plays, and the new sound follows straight after; at the
+// null sink the old sound ended and the new one began within 5 ms of each
+// other.
 class CQtSoundPlayer::Impl {
 public:
     explicit Impl(QString folder) : folder(std::move(folder))
