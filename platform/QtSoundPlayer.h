@@ -18,8 +18,10 @@
 // audio output the game is silent, and PlaySoundAndWait never waits longer
 // than the recording's own length plus half a second.
 //
-// The audio stream is opened with the player (a few milliseconds) and kept
-// running, fed silence between sounds, for as long as the player lives.
+// The audio stream is opened with the player and kept running, fed silence
+// between sounds, for as long as the player lives. Opening takes a few
+// milliseconds; a sound server that accepts the connection but never answers
+// holds it up for the audio library's own timeout, 30 s.
 class CQtSoundPlayer final : public ISoundPlayer {
 public:
     // recordings: the folder holding <number>.wav, a resource path by default.

@@ -25,7 +25,7 @@ CPulseNullSink* CPulseNullSink::Shared()
 
 CPulseNullSink::CPulseNullSink()
 {
-    // The helpers die with the test, even when it crashes.
+    // The server and the recorder die with the test, even when it crashes.
     for (QProcess* p : {&server, &recorder})
         p->setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
 }

@@ -10,7 +10,7 @@
 
 // A private PulseAudio server with one null sink, for tests that need to hear
 // what the program plays. It runs in its own runtime folder, so tests running
-// in parallel never meet, and needs no desktop session (it works as root).
+// in parallel never meet, and needs no desktop (it works as root).
 // The process's PULSE_SERVER and cookie point at it from the first call to
 // Shared() on, which must come before anything in the process touches audio.
 class CPulseNullSink {
