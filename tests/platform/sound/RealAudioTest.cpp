@@ -197,6 +197,36 @@ TEST_F(RealAudio, AWaitEndsWhenAnEventServedMeanwhileStartsAnotherSound)
     EXPECT_FALSE(player.IsPlaying());
 }
 
+// Numbers nothing plays, and files that are not recordings. With a working
+// sound server, so that "not playing" means the player skipped them.
+class RealAudioUnplayable : public RealAudio, public testing::WithParamInterface<int> {
+protected:
+    void SetUp() override
+    {
+        RealAudio::SetUp();
+        Write(tones.filePath(QStringLiteral("7.wav")), File({Fmt(1, 22050, 16), Data16({})}));
+        Write(tones.filePath(QStringLiteral("8.wav")), File({Fmt(1, 22050, 16, 3), Data16({1, 2, 3})}));
+        Write(tones.filePath(QStringLiteral("9.wav")), Bytes(1000, std::byte(0x41)));
+    }
+};
+
+TEST_P(RealAudioUnplayable, IsSkippedBothWaysAndStopsTheSoundPlaying)
+{
+    for (const QString& folder : {tones.path(), QStringLiteral(":/sounds")}) {
+        CQtSoundPlayer player(folder);
+        player.StartSound(folder == tones.path() ? longTone.number : 108);
+        ASSERT_TRUE(player.IsPlaying());
+        player.StartSound(GetParam());
+        EXPECT_FALSE(player.IsPlaying());
+        player.PlaySoundAndWait(GetParam());
+        EXPECT_FALSE(player.IsPlaying());
+    }
+}
+
+// 7: no samples; 8: not PCM; 9: not a WAVE file; the rest do not exist (103,
+// 104, 105 and 107 are left out of the built-in recordings on purpose).
+INSTANTIATE_TEST_SUITE_P(Numbers, RealAudioUnplayable, testing::Values(7, 8, 9, 103, 104, 105, 107, 0, -1, 139));
+
 TEST_F(RealAudio, AnOutputThatNeverPlaysCannotHoldUpAWait)
 {
     // A suspended sink takes the stream and plays nothing: the sink's clock

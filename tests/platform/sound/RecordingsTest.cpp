@@ -1,4 +1,3 @@
-#include "platform/QtSoundPlayer.h"
 #include "platform/WaveFile.h"
 
 #include <QFile>
@@ -94,18 +93,5 @@ TEST(EmbeddedRecordings, LeaveOutTheNumbersNothingPlays)
     for (int number : {103, 104, 105, 107})
         EXPECT_FALSE(QFile::exists(QStringLiteral(":/sounds/%1.wav").arg(number))) << number;
 }
-
-class MissingRecording : public testing::TestWithParam<int> {};
-
-TEST_P(MissingRecording, IsSkippedBothWays)
-{
-    CQtSoundPlayer player;
-    player.StartSound(GetParam());
-    EXPECT_FALSE(player.IsPlaying());
-    player.PlaySoundAndWait(GetParam());
-    EXPECT_FALSE(player.IsPlaying());
-}
-
-INSTANTIATE_TEST_SUITE_P(Numbers, MissingRecording, testing::Values(103, 104, 105, 107, 0, -1, 100, 139));
 
 } // namespace
