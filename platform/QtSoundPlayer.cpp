@@ -78,13 +78,17 @@ public:
     // whether it is now playing.
     bool Start(int number)
     {
+        if (!QCoreApplication::instance())
+            return false;
+        // A recording that cannot be had is skipped before anything else
+        // happens: the sound that is playing goes on.
+        const Pcm* pcm = Load(number);
+        if (!pcm)
+            return false;
         ++generation;
         active = false;
         playing = nullptr;
-        if (!QCoreApplication::instance())
-            return false;
-        const Pcm* pcm = Load(number);
-        if (!pcm || !OpenStream())
+        if (!OpenStream())
             return false;
         playing = pcm;
         nextSample = 0;

@@ -12,8 +12,8 @@
 //
 // Every call first stops the sound that is playing (what the audio server
 // already holds of it, some 60 ms, still plays), then plays the new recording
-// from its beginning; a recording that cannot be found, decoded or played is
-// skipped silently and the call returns at once. A wait also ends when
+// from its beginning; a recording that cannot be found or decoded is skipped
+// silently, leaving the sound that plays alone, and the call returns at once. A wait also ends when
 // another call, made from an event served meanwhile, stops its sound. With no
 // audio output the game is silent, and PlaySoundAndWait never waits longer
 // than the recording's own length plus half a second.

@@ -1,8 +1,9 @@
 #pragma once
 
 // Plays the built-in recordings by number. At most one sound plays: every call
-// stops the sound that is playing. A recording that cannot be found, decoded
-// or played is skipped silently and the call returns at once.
+// that plays a recording stops the sound that is playing. A recording that
+// cannot be found, decoded or played is skipped silently and the call returns
+// at once.
 class ISoundPlayer {
 public:
     virtual ~ISoundPlayer() = default;

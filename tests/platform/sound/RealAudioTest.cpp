@@ -210,15 +210,17 @@ protected:
     }
 };
 
-TEST_P(RealAudioUnplayable, IsSkippedBothWaysAndStopsTheSoundPlaying)
+TEST_P(RealAudioUnplayable, IsSkippedBothWaysAndLeavesTheSoundPlaying)
 {
     for (const QString& folder : {tones.path(), QStringLiteral(":/sounds")}) {
         CQtSoundPlayer player(folder);
         player.StartSound(folder == tones.path() ? longTone.number : 108);
         ASSERT_TRUE(player.IsPlaying());
         player.StartSound(GetParam());
-        EXPECT_FALSE(player.IsPlaying());
+        EXPECT_TRUE(player.IsPlaying());
         player.PlaySoundAndWait(GetParam());
+        EXPECT_TRUE(player.IsPlaying());
+        WaitUntilQuiet(player);
         EXPECT_FALSE(player.IsPlaying());
     }
 }
