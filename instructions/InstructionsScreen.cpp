@@ -18,33 +18,36 @@ void DrawInstructionsPage(CDrawingSurface& surface, const InstructionsScreenReso
     surface.SetTextColor(textBlack);
     surface.FillRect(resources.clientRect, *resources.paleGreenBrush);
     surface.SetBkModeTransparent();
-    surface.SelectFont(resources.bodyFont);
-
-    const int k = currentPage - 1;
     // A page number outside the buffer draws no lines rather than reading
     // past the pages; the number still shows what was asked for.
-    if (k >= 0 && static_cast<std::size_t>(k) < screenPages.pages.size()) {
-        const int x = W / 34;
-        const int top = H / 34;
-        const int lastLine = screenPages.pages[static_cast<std::size_t>(k)].lastLine;
-        for (int i = 0; i <= lastLine; ++i) {
-            const std::string& s = screenPages.Line(k, i);
-            const int y = top + i * screenPages.lineHeight;
-            if (!s.empty() && s.front() == '[') {
-                surface.SelectFont(resources.headingFont);
-                surface.TextOut(x, y, std::string_view(s).substr(1));
-                surface.SelectFont(resources.bodyFont);
-            } else if (!s.empty()) {
-                surface.TextOut(x, y, s);
-            }
-        }
-    }
+    DrawPageLines(surface, screenPages, currentPage - 1, W / 34, H / 34, resources.bodyFont,
+                  resources.headingFont);
 
     surface.SetTextColor(pageNumberRed);
     const std::string number = std::to_string(currentPage);
     surface.SelectFont(resources.pageNumberFont);
     surface.DrawText(number, resources.pageNumberBox, DT_SINGLELINE | DT_VCENTER | DT_RIGHT);
     surface.SetTextColor(textBlack);
+}
+
+void DrawPageLines(CDrawingSurface& surface, const CPageBuffer& pages, int page, int x, int top,
+                   const CFontObject* bodyFont, const CFontObject* headingFont)
+{
+    surface.SelectFont(bodyFont);
+    if (page < 0 || static_cast<std::size_t>(page) >= pages.pages.size())
+        return;
+    const int lastLine = pages.pages[static_cast<std::size_t>(page)].lastLine;
+    for (int i = 0; i <= lastLine; ++i) {
+        const std::string& s = pages.Line(page, i);
+        const int y = top + i * pages.lineHeight;
+        if (!s.empty() && s.front() == '[') {
+            surface.SelectFont(headingFont);
+            surface.TextOut(x, y, std::string_view(s).substr(1));
+            surface.SelectFont(bodyFont);
+        } else if (!s.empty()) {
+            surface.TextOut(x, y, s);
+        }
+    }
 }
 
 int NextInstructionsPage(int currentPage, int pageCount)

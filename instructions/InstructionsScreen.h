@@ -21,6 +21,14 @@ struct InstructionsScreenResources {
 void DrawInstructionsPage(CDrawingSurface& surface, const InstructionsScreenResources& resources,
                           const CPageBuffer& screenPages, int currentPage);
 
+// The lines of page `page` (from 0) of pages, line i with its top-left corner
+// at (x, top + i * pages.lineHeight): a line that starts with "[" is a heading,
+// drawn without its first character in headingFont, every other line in
+// bodyFont. bodyFont is left selected. A page outside the buffer draws nothing.
+// The screen and the printer lay their pages out alike and share this.
+void DrawPageLines(CDrawingSurface& surface, const CPageBuffer& pages, int page, int x, int top,
+                   const CFontObject* bodyFont, const CFontObject* headingFont);
+
 // Page Down and Page Up, wrapping around at both ends.
 int NextInstructionsPage(int currentPage, int pageCount);
 int PreviousInstructionsPage(int currentPage, int pageCount);

@@ -1,5 +1,6 @@
 #include "PrintInstructions.h"
 
+#include "instructions/InstructionsScreen.h"
 #include "instructions/Paginator.h"
 
 #include <QPainter>
@@ -58,23 +59,8 @@ void PrintInstructionsPage(CDrawingSurface& printer, const std::string& windowTi
         printer.DrawText(number, headerBox, DT_SINGLELINE | DT_VCENTER | DT_RIGHT);
     }
 
-    printer.SelectFont(&state.printBodyFont);
-    const int page = state.printPageIndex;
-    const int lastLine = page < static_cast<int>(state.printPages.pages.size())
-                             ? state.printPages.pages[static_cast<std::size_t>(page)].lastLine
-                             : -1;
-    for (int i = 0; i <= lastLine; ++i) {
-        const std::string& s = state.printPages.Line(page, i);
-        const int x = layout.leftMargin;
-        const int y = layout.topMargin + i * lh;
-        if (!s.empty() && s.front() == '[') {
-            printer.SelectFont(&state.printHeadingFont);
-            printer.TextOut(x, y, std::string_view(s).substr(1));
-            printer.SelectFont(&state.printBodyFont);
-        } else if (!s.empty()) {
-            printer.TextOut(x, y, s);
-        }
-    }
+    DrawPageLines(printer, state.printPages, state.printPageIndex, layout.leftMargin, layout.topMargin,
+                  &state.printBodyFont, &state.printHeadingFont);
 
     printer.SelectFont(previous);
 }
