@@ -48,7 +48,7 @@ start_display() {
     export DISPLAY=:$(head -n1 "$work/display")
     openbox --sm-disable >"$work/openbox.log" 2>&1 &
     background+=($!)
-    wait_until 100 eval 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' \
+    wait_until 100 eval 'grep -q "window id" <<<"$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null)"' \
         || fail "openbox did not start"
 }
 
@@ -57,7 +57,7 @@ start_display() {
 find_frame() {
     local w
     for w in $(xdotool search --onlyvisible --pid "$app" 2>/dev/null); do
-        if xdotool getwindowname "$w" 2>/dev/null | grep -q -- '-- Version D615$'; then
+        if grep -q -- '-- Version D615$' <<<"$(xdotool getwindowname "$w" 2>/dev/null)"; then
             frame=$w
             return 0
         fi

@@ -11,7 +11,7 @@ find_message() {
     local w
     for w in $(xdotool search --onlyvisible --pid "$app" 2>/dev/null); do
         if [ "$(xdotool getwindowname "$w" 2>/dev/null)" = "Verbolandia" ] \
-            && xprop -id "$w" _NET_WM_WINDOW_TYPE | grep -q _NET_WM_WINDOW_TYPE_DIALOG; then
+            && grep -q _NET_WM_WINDOW_TYPE_DIALOG <<<"$(xprop -id "$w" _NET_WM_WINDOW_TYPE)"; then
             message=$w
             return 0
         fi

@@ -7,8 +7,11 @@ source "$(dirname "$0")/session.sh"
 
 start_game 1280 800
 
-xprop -id "$frame" _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED_VERT || fail "not maximized vertically"
-xprop -id "$frame" _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED_HORZ || fail "not maximized horizontally"
+# Properties are read whole before they are searched: with pipefail, a
+# "xprop | grep -q" fails when grep stops reading before xprop is done.
+state=$(xprop -id "$frame" _NET_WM_STATE)
+grep -q _NET_WM_STATE_MAXIMIZED_VERT <<<"$state" || fail "not maximized vertically"
+grep -q _NET_WM_STATE_MAXIMIZED_HORZ <<<"$state" || fail "not maximized horizontally"
 
 [ "$W" -eq 1280 ] || fail "the view is $W pixels wide on a 1280 pixel screen"
 [ $((vy + H)) -eq $((wy + wh)) ] || fail "the view does not reach the bottom of the window"
@@ -27,7 +30,7 @@ for k in 0 1 2 3 4 5; do
     [ "$got" = "${colours[$k]}" ] || fail "category $k oval is $got, not ${colours[$k]}"
 done
 
-xprop -id "$frame" _NET_WM_ICON | grep -q 'Icon (32 x 32)' || fail "the window has no 32 x 32 icon"
+grep -q 'Icon (32 x 32)' <<<"$(xprop -id "$frame" _NET_WM_ICON)" || fail "the window has no 32 x 32 icon"
 
 title=$(xdotool getwindowname "$frame")
 grep -Eq '^.+ -- ([1-9]|1[0-2])/([1-9]|[12][0-9]|3[01])/[0-9]{2} ([0-9]|1[0-9]|2[0-3]):[0-5][0-9]:[0-5][0-9] -- Version D615$' \
