@@ -1,7 +1,5 @@
 #include "Cp1252.h"
 
-#include "DrawingSurface.h"
-
 #include <array>
 
 namespace {

@@ -1,13 +1,14 @@
 #include "DrawingSurface.h"
 
-#include "Cp1252.h"
 #include "FontResolver.h"
 
+#include <QBrush>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPagedPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QPen>
 
 #include <algorithm>
 #include <cmath>

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "Cp1252.h"
 #include "Geometry.h"
 
 #include <QFont>
-#include <QPen>
-#include <QBrush>
 
 #include <memory>
 #include <string>
@@ -134,6 +133,3 @@ private:
 };
 
 constexpr COLORREF CLR_INVALID = 0xFFFFFFFF;
-
-// Windows-1252 to Unicode, for everything that hands game text to the toolkit.
-QString DecodeCp1252(std::string_view text);

@@ -1,5 +1,7 @@
 #include "FontResolver.h"
 
+#include "Cp1252.h"
+
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
