@@ -82,24 +82,31 @@ void CVerbolandiaView::PrepareBackBuffer()
 
 void CVerbolandiaView::ShowBackBuffer()
 {
-    // Inside a paint the picture is shown when that paint ends.
-    if (!isVisible() || inPaintEvent_)
+    // A draw nested in another (the paint routine drawing the Instructions
+    // page on a surface of its own) is shown once, when the outer one ends;
+    // inside a paint, that paint shows it.
+    if (!isVisible() || openSurfaces_ > 0)
         return;
     showOnly_ = true;
     repaint();
     showOnly_ = false;
 }
 
-void CVerbolandiaView::DrawOnClientArea(const std::function<void(CDrawingSurface&)>& draw)
+void CVerbolandiaView::WithBackBufferSurface(const std::function<void(CDrawingSurface&)>& draw)
 {
-    // The buffer is only ever resized by a paint: a handler draws into the
-    // picture as it is, so a partial redraw never lands on a blank image.
+    ++openSurfaces_;
     {
-        ++openSurfaces_;
         CDrawingSurface surface(backBuffer_);
         draw(surface);
-        --openSurfaces_;
     }
+    --openSurfaces_;
+}
+
+void CVerbolandiaView::DrawOnClientArea(const std::function<void(CDrawingSurface&)>& draw)
+{
+    // A handler draws into the picture as it is, never into a buffer made
+    // afresh, so a partial redraw never lands on a blank image.
+    WithBackBufferSurface(draw);
     ShowBackBuffer();
 }
 
@@ -167,12 +174,9 @@ void CVerbolandiaView::MakeLayout(CDrawingSurface& surface)
     const int H = layout.clientRect.bottom;
 
     layout.MakeFixedFonts(H);
-    {
-        ++openSurfaces_;
-        CDrawingSurface clientArea(backBuffer_);
+    WithBackBufferSurface([&](CDrawingSurface& clientArea) {
         PaginateForScreen(s.instructionLines, W, H, clientArea, s.bodyFont, s.screenPages);
-        --openSurfaces_;
-    }
+    });
     layout.laidOutRect = layout.clientRect;
     layout.ComputeRectangles(W, H);
     CSurfaceFaceProbe probe(surface);
@@ -245,12 +249,7 @@ void CVerbolandiaView::OnLButtonDown(unsigned, int x, int y)
     // A wrong answer is judged by what is shown: the black gaps and corners
     // around the wrong ovals do not count, their colour does.
     COLORREF shown = 0;
-    {
-        ++openSurfaces_;
-        CDrawingSurface clientArea(backBuffer_);
-        shown = clientArea.GetPixel(x, y);
-        --openSurfaces_;
-    }
+    WithBackBufferSurface([&](CDrawingSurface& clientArea) { shown = clientArea.GetPixel(x, y); });
     if (shown != 0 && ContainsStrict(layout.AnswerColumn(), x, y)) {
         sounds_.PlaySoundAndWait(SOUND_WRONG);
         session.AnswerWrong();
@@ -362,11 +361,8 @@ void CVerbolandiaView::OnFilePrint()
 
 void CVerbolandiaView::paintEvent(QPaintEvent*)
 {
-    if (!showOnly_ && !state_->ending) {
-        inPaintEvent_ = true;
+    if (!showOnly_ && !state_->ending)
         RedrawBuffer();
-        inPaintEvent_ = false;
-    }
     QPainter painter(this);
     painter.drawImage(QPointF(0, 0), backBuffer_);
 }
@@ -374,12 +370,7 @@ void CVerbolandiaView::paintEvent(QPaintEvent*)
 void CVerbolandiaView::RedrawBuffer()
 {
     PrepareBackBuffer();
-    ++openSurfaces_;
-    {
-        CDrawingSurface surface(backBuffer_);
-        OnDraw(surface);
-    }
-    --openSurfaces_;
+    WithBackBufferSurface([this](CDrawingSurface& surface) { OnDraw(surface); });
 }
 
 void CVerbolandiaView::mousePressEvent(QMouseEvent* event)

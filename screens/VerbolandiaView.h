@@ -75,7 +75,10 @@ private:
     void PrepareBackBuffer();
     // Shows the back buffer as it is, without running the paint routine.
     void ShowBackBuffer();
-    // Opens a surface on the back buffer for draw, then shows the result.
+    // Opens a surface on the back buffer for draw; while any is open the
+    // buffer is neither replaced nor shown.
+    void WithBackBufferSurface(const std::function<void(CDrawingSurface&)>& draw);
+    // WithBackBufferSurface, then shows the result.
     void DrawOnClientArea(const std::function<void(CDrawingSurface&)>& draw);
     void RedrawBuffer();
     void RedrawNow();
@@ -91,6 +94,5 @@ private:
     std::unique_ptr<State> state_;
     QImage backBuffer_;
     bool showOnly_ = false;
-    bool inPaintEvent_ = false;
     int openSurfaces_ = 0;
 };

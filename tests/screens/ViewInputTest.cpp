@@ -4,6 +4,7 @@
 #include "game/WordTable.h"
 
 #include <QKeyEvent>
+#include <QObject>
 
 #include <gtest/gtest.h>
 
@@ -462,6 +463,32 @@ TEST(KeyInput, ARepaintOfTheInstructionsShowsTheSamePage)
     h.view->OnFileNew();
     EXPECT_EQ(h.Session().mode, Instructions);
     EXPECT_EQ(h.view->BackBuffer(), shown);
+}
+
+// Counts the paints the view receives, each one a copy of the picture to the window.
+class CPaintCounter final : public QObject {
+public:
+    explicit CPaintCounter(QObject& watched) { watched.installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+// The paint routine draws the Instructions page on a surface of its own; a
+// redraw from a handler must still reach the window once, not once per surface.
+TEST(KeyInput, ARedrawOfTheInstructionsFromAHandlerIsShownOnce)
+{
+    CViewHarness h(1000, 700);
+    h.Key(Qt::Key_F1);
+    const CPaintCounter counter(*h.view);
+    h.view->OnFileNew();
+    EXPECT_EQ(h.Session().mode, Instructions);
+    EXPECT_EQ(counter.paints, 1);
 }
 
 } // namespace
