@@ -199,7 +199,6 @@ void CVerbolandiaView::DrawMenuNow()
 {
     State& s = *state_;
     DrawOnClientArea([&](CDrawingSurface& surface) {
-        surface.SetBkModeTransparent();
         DrawMenuScreen(surface, s.layout, s.paints, s.sessionFont, s.session, s.menuFonts);
     });
 }
@@ -340,23 +339,21 @@ void CVerbolandiaView::OnPrint(CDrawingSurface& printer, const Rect& rectDraw)
     PrintInstructions(printer, rectDraw, s.instructionLines, s.windowTitle, s.printJob);
 }
 
-bool CVerbolandiaView::PrintTo(QPrinter& printer)
+bool CVerbolandiaView::RunPrint(QPrinter& printer, bool showDialog)
 {
-    if (!OnPreparePrinting(printer, false))
+    if (!OnPreparePrinting(printer, showDialog))
         return false;
     return RunPrintJob(printer, [this](CDrawingSurface& surface, const Rect& rectDraw) {
         OnPrint(surface, rectDraw);
     });
 }
 
+bool CVerbolandiaView::PrintTo(QPrinter& printer) { return RunPrint(printer, false); }
+
 void CVerbolandiaView::OnFilePrint()
 {
     QPrinter printer(QPrinter::HighResolution);
-    if (!OnPreparePrinting(printer, true))
-        return;
-    RunPrintJob(printer, [this](CDrawingSurface& surface, const Rect& rectDraw) {
-        OnPrint(surface, rectDraw);
-    });
+    RunPrint(printer, true);
 }
 
 void CVerbolandiaView::paintEvent(QPaintEvent*)

@@ -86,6 +86,8 @@ private:
     void DrawInstructionsNow();
     void MakeLayout(CDrawingSurface& surface);
     void EndRun(bool tellPlayer);
+    // The preparation, then the job; false when either refuses.
+    bool RunPrint(QPrinter& printer, bool showDialog);
     bool AcceptsInput() const;
     bool PrintingAllowed() const;
 
