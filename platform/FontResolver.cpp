@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <map>
-#include <mutex>
 #include <tuple>
 
 namespace {
@@ -92,14 +91,11 @@ int CellHeight(QFont font, int pixelSize)
     return metrics.ascent() + metrics.descent();
 }
 
-std::mutex cacheMutex;
-
 } // namespace
 
 ResolvedFace ResolveFaceName(const std::string& faceName)
 {
     static std::map<std::string, ResolvedFace> cache;
-    const std::lock_guard lock(cacheMutex);
     auto found = cache.find(faceName);
     if (found == cache.end())
         found = cache.emplace(faceName, Resolve(DecodeCp1252(faceName))).first;
@@ -145,18 +141,10 @@ QFont MakeRequestedFont(const FontRequest& request)
     static std::map<Key, int> sizes;
     const Key key{face.family, face.style, request.weight, static_cast<int>(font.styleStrategy()),
                   cellHeight};
-    int pixelSize = 0;
-    {
-        const std::lock_guard lock(cacheMutex);
-        if (auto found = sizes.find(key); found != sizes.end())
-            pixelSize = found->second;
-    }
-    if (pixelSize == 0) {
-        pixelSize = PixelSizeForCellHeight(font, cellHeight);
-        const std::lock_guard lock(cacheMutex);
-        sizes.emplace(key, pixelSize);
-    }
-    font.setPixelSize(pixelSize);
+    auto found = sizes.find(key);
+    if (found == sizes.end())
+        found = sizes.emplace(key, PixelSizeForCellHeight(font, cellHeight)).first;
+    font.setPixelSize(found->second);
     return font;
 }
 

@@ -26,6 +26,7 @@ struct ResolvedFace {
 // Resolutions are cached for the life of the process, keyed by face name:
 // screens make their fonts on every redraw and must not scan the font
 // database each time. Fonts installed while the program runs are not seen.
+// The caches are not locked: fonts are made on the GUI thread only.
 ResolvedFace ResolveFaceName(const std::string& faceName);
 
 // The toolkit font for a request: family and style as resolved, a pixel size
