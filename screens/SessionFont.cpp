@@ -51,15 +51,12 @@ std::string UpperCaseAscii(std::string text)
 void CSessionFont::ComputeHeights(int H)
 {
     for (int i = 0; i < fontFaceCount; ++i)
-        fontHeights[i] = i < 32 ? H / 14 : H / 17;
+        fontHeights[i] = i < fontFaceCount - 3 ? H / 14 : H / 17;
 }
 
 void CSessionFont::Choose(IFaceProbe& probe)
 {
-    int order[fontFaceCount];
-    ShuffledOrder(fontFaceCount, order);
-    for (int i = 0; i < fontFaceCount; ++i)
-        fontOrder[i] = order[i];
+    ShuffledOrder(fontFaceCount, fontOrder);
 
     for (int n = 0; n < fontFaceCount; ++n) {
         const int f = fontOrder[n];

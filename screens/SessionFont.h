@@ -5,8 +5,6 @@
 #include <cstdint>
 #include <string>
 
-class CDrawingSurface;
-
 constexpr int fontFaceCount = 35;
 
 // The decorative faces a run may draw its words in, tried in a random order.
