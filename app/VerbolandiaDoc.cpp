@@ -1,7 +1,5 @@
 #include "VerbolandiaDoc.h"
 
-#include <QFileInfo>
-
 CVerbolandiaDoc::CVerbolandiaDoc() = default;
 
 bool CVerbolandiaDoc::OnNewDocument()
@@ -19,11 +17,4 @@ bool CVerbolandiaDoc::OnOpenDocument(const QString& path)
 bool CVerbolandiaDoc::OnSaveDocument()
 {
     return true;
-}
-
-QString CVerbolandiaDoc::Title() const
-{
-    if (pathName_.isEmpty())
-        return QString::fromLatin1(untitledName);
-    return QFileInfo(pathName_).fileName();
 }

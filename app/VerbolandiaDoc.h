@@ -7,9 +7,6 @@
 // written to a file, so it is never modified and no close asks to save.
 class CVerbolandiaDoc {
 public:
-    // The name a new document gets before a file is opened.
-    static constexpr const char* untitledName = "Untitled";
-
     CVerbolandiaDoc();
 
     bool OnNewDocument();
@@ -22,7 +19,6 @@ public:
     bool OnSaveDocument();
 
     const QString& PathName() const { return pathName_; }
-    QString Title() const;
     bool IsModified() const { return false; }
 
 private:
