@@ -65,10 +65,10 @@ SharedPainter& OpenPainter(QPaintDevice& device)
             shared->painter = &shared->own;
         }
         if (shared->painter) {
-            // Shapes are drawn without antialiasing, as the original platform
-            // drew them: the game tells the ovals from the black background
-            // by reading pixels, and a blended edge pixel outside an oval
-            // would count as part of it. Text keeps its smoothing.
+            // Shapes are drawn without antialiasing, as GDI draws them:
+            // callers tell a shape from the background by reading pixels,
+            // and a blended edge pixel outside a shape would count as part
+            // of it. Text keeps its smoothing.
             shared->painter->setRenderHint(QPainter::Antialiasing, false);
             shared->painter->setRenderHint(QPainter::TextAntialiasing, true);
         }
@@ -184,8 +184,8 @@ struct CDrawingSurface::State {
     void UsePenAndBrush(bool fill) const
     {
         QPainter* painter = Painter();
-        // A wide pen was geometric on the original platform, with round ends
-        // and joins; a one-pixel pen leaves out the last point of a line.
+        // A wide GDI pen is geometric, with round ends and joins; a
+        // one-pixel pen leaves out the last point of a line.
         const int width = std::max(1, pen.Width());
         QPen qpen(ToColor(pen.Colour()), width, Qt::SolidLine, width > 1 ? Qt::RoundCap : Qt::FlatCap,
                   Qt::RoundJoin);

@@ -68,8 +68,9 @@ void PrintInstructionsPage(CDrawingSurface& printer, const std::string& windowTi
 bool ShowPrintDialog(QPrinter& printer, QWidget* parent)
 {
     QPrintDialog dialog(&printer, parent);
-    // The framework's job has one page of its own, and it carries every page
-    // of the instructions, so only the range 1 to 1 is offered.
+    // A job has one page of its own, the one RunPrintJob opens, and that page
+    // carries every page of the instructions, so only the range 1 to 1 is
+    // offered.
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
     dialog.setMinMax(1, 1);
     dialog.setFromTo(1, 1);
