@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <ostream>
 #include <vector>
 
 namespace {
@@ -33,6 +34,13 @@ struct StreamCase {
     std::vector<int> order;
     std::size_t taken;
 };
+
+void PrintTo(const StreamCase& c, std::ostream* os)
+{
+    *os << "an order of " << c.n << " from";
+    for (int v : c.stream)
+        *os << ' ' << v;
+}
 
 class ShuffledOrderOfAFixedStream : public testing::TestWithParam<StreamCase> {};
 

@@ -7,6 +7,7 @@
 
 #include <QImage>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -119,6 +120,8 @@ struct NumberCase {
     int currentPage;
 };
 
+void PrintTo(const NumberCase& c, std::ostream* os) { *os << "page " << c.currentPage << " of " << c.pageCount; }
+
 class PageNumber : public ScreenFixture, public ::testing::WithParamInterface<NumberCase> {};
 
 TEST_P(PageNumber, IsRedRightAlignedAndClippedToItsBox)
@@ -177,6 +180,8 @@ struct StepCase {
     int next;
     int previous;
 };
+
+void PrintTo(const StepCase& c, std::ostream* os) { *os << "page " << c.currentPage << " of " << c.pageCount; }
 
 class PageStepping : public ::testing::TestWithParam<StepCase> {};
 

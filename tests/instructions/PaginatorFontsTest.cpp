@@ -10,6 +10,7 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 
+#include <ostream>
 #include <string>
 
 namespace {
@@ -44,6 +45,8 @@ struct ClientCase {
     int usableHeight;
     int bodyFontHeight;
 };
+
+void PrintTo(const ClientCase& c, std::ostream* os) { *os << c.W << " x " << c.H << " client"; }
 
 class ScreenSetup : public ::testing::TestWithParam<ClientCase> {};
 
@@ -96,6 +99,8 @@ struct ExtremeCase {
     int W;
     int H;
 };
+
+void PrintTo(const ExtremeCase& c, std::ostream* os) { *os << c.W << " x " << c.H << " client"; }
 
 class ExtremeClient : public ::testing::TestWithParam<ExtremeCase> {};
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,8 @@ struct SettingCase {
     std::vector<std::string> lines;
 };
 
+void PrintTo(const SettingCase& c, std::ostream* os) { *os << testing::PrintToString(c.source); }
+
 class WordsAreSet : public ::testing::TestWithParam<SettingCase> {};
 
 TEST_P(WordsAreSet, EachFollowedByOneSpaceWithLeadingColonsAsSpaces)
@@ -76,6 +79,11 @@ struct FitCase {
     int widthInChars;
     std::vector<std::string> lines;
 };
+
+void PrintTo(const FitCase& c, std::ostream* os)
+{
+    *os << '"' << c.source << "\" in " << c.widthInChars << " characters";
+}
 
 class LinesFit : public ::testing::TestWithParam<FitCase> {};
 
@@ -140,6 +148,11 @@ struct HeadingCase {
     int headingLine;
 };
 
+void PrintTo(const HeadingCase& c, std::ostream* os)
+{
+    *os << "heading on line " << c.arrivesOnLine << " of " << L;
+}
+
 class HeadingBreak : public ::testing::TestWithParam<HeadingCase> {};
 
 TEST_P(HeadingBreak, MovesAHeadingOffTheLastTwoLines)
@@ -177,6 +190,8 @@ struct FullPageCase {
     const char* name;
     std::string source;
 };
+
+void PrintTo(const FullPageCase& c, std::ostream* os) { *os << '"' << c.source << "\" on pages of " << L << " lines"; }
 
 class BreakThatFillsThePage : public ::testing::TestWithParam<FullPageCase> {};
 
@@ -261,6 +276,12 @@ struct LimitCase {
     int cap;
     int linesPerPage;
 };
+
+void PrintTo(const LimitCase& c, std::ostream* os)
+{
+    *os << c.usableWidth << " x " << c.usableHeight << ", lines " << c.lineHeight << " high, at most " << c.cap
+        << " a page";
+}
 
 class PageLimits : public ::testing::TestWithParam<LimitCase> {};
 

@@ -1,7 +1,11 @@
 #include "screens/ScreenLayout.h"
 #include "screens/SessionFont.h"
 
+#include "GeometryPrinting.h"
+
 #include <gtest/gtest.h>
+
+#include <ostream>
 
 namespace {
 
@@ -21,6 +25,16 @@ Rect Pick(const CScreenLayout& layout, int index)
     case 8: return layout.categoryNameBox;
     default: return layout.pageNumberBox;
     }
+}
+
+void PrintTo(const LayoutCase& c, std::ostream* os)
+{
+    static const char* const names[] = {"pointsLabelBox", "pointsValueBox", "categoryNameBox", "pageNumberBox"};
+    *os << c.W << " x " << c.H << ", ";
+    if (c.rectIndex < 6)
+        *os << "categoryOvals[" << c.rectIndex << ']';
+    else
+        *os << names[c.rectIndex - 6];
 }
 
 class LayoutRectangles : public ::testing::TestWithParam<LayoutCase> {};

@@ -10,6 +10,7 @@
 #include <QImage>
 
 #include <algorithm>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -91,6 +92,8 @@ struct InstalledCase {
     bool exact;
 };
 
+void PrintTo(const InstalledCase& c, std::ostream* os) { *os << c.installed << " installed"; }
+
 class SessionFontChoice : public ::testing::TestWithParam<InstalledCase> {};
 
 TEST_P(SessionFontChoice, KeepsTheInstalledFaceAndItsReportedName)
@@ -124,6 +127,8 @@ struct FallbackCase {
     int firstFace;
     int expectedHeight;
 };
+
+void PrintTo(const FallbackCase& c, std::ostream* os) { *os << "face " << c.firstFace << " tried first"; }
 
 class SessionFontFallback : public ::testing::TestWithParam<FallbackCase> {};
 

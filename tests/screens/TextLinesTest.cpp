@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace {
@@ -13,6 +14,8 @@ struct ScoreCase {
     int total, played;
     const char* expected;
 };
+
+void PrintTo(const ScoreCase& c, std::ostream* os) { *os << c.total << " points for " << c.played << " categories"; }
 
 class ScoreLine : public ::testing::TestWithParam<ScoreCase> {};
 
@@ -40,6 +43,8 @@ struct TitleCase {
     int year, month, day, hour, minute, second;
     const char* timeText;
 };
+
+void PrintTo(const TitleCase& c, std::ostream* os) { *os << c.timeText; }
 
 class TitleTime : public ::testing::TestWithParam<TitleCase> {};
 

@@ -3,6 +3,7 @@
 #include "screens/VerbolandiaView.h"
 #include "screens/ViewState.h"
 
+#include "GeometryPrinting.h"
 #include "RecordingSoundPlayer.h"
 
 #include <QApplication>

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
 #include <tuple>
 
@@ -18,6 +19,8 @@ struct SizeCase {
     int width, height;
     bool passes;
 };
+
+void PrintTo(const SizeCase& c, std::ostream* os) { *os << c.width << " x " << c.height; }
 
 class FirstPaintSize : public ::testing::TestWithParam<SizeCase> {};
 
@@ -79,6 +82,8 @@ TEST(ViewPaint, PaintsArrivingWhileTheAbortMessageIsUpDrawNothingAndAskNothing)
 struct ChangedSize {
     int width, height;
 };
+
+void PrintTo(const ChangedSize& c, std::ostream* os) { *os << c.width << " x " << c.height; }
 
 class LaterPaint : public ::testing::TestWithParam<ChangedSize> {};
 

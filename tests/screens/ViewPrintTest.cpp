@@ -58,6 +58,8 @@ struct WidthCase {
     bool prints;
 };
 
+void PrintTo(const WidthCase& c, std::ostream* os) { *os << c.width << " wide"; }
+
 class PrintingWidth : public ::testing::TestWithParam<WidthCase> {};
 
 // Such narrow clients end the run at their first paint; the rule still holds
@@ -127,6 +129,11 @@ struct EnableCase {
     ScreenMode screen;
     bool print;
 };
+
+void PrintTo(const EnableCase& c, std::ostream* os)
+{
+    *os << (c.screen == Menu ? "Menu" : c.screen == Instructions ? "Instructions" : "Play") << " screen";
+}
 
 class PrintCommand : public ::testing::TestWithParam<EnableCase> {};
 

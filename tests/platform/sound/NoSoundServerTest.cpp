@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 // This process never reaches a sound server: its runtime folder is empty and
@@ -33,6 +35,8 @@ struct Case {
     int number;
     double seconds;
 };
+
+void PrintTo(const Case& c, std::ostream* os) { *os << "sound " << c.number << ", " << c.seconds << " s long"; }
 
 class NoSoundServerPlays : public NoSoundServer, public testing::WithParamInterface<Case> {};
 

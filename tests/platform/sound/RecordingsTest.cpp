@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -37,6 +38,11 @@ std::optional<CWaveSound> Embedded(int number)
 double Db(double amplitude)
 {
     return 20 * std::log10(std::max(amplitude, 1e-9));
+}
+
+void PrintTo(const Recording& r, std::ostream* os)
+{
+    *os << "sound " << r.number << ", " << r.shortest << " to " << r.longest << " s";
 }
 
 class EmbeddedRecording : public testing::TestWithParam<Recording> {};

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <ostream>
 #include <string>
 
 using namespace wavebuilder;
@@ -64,6 +65,12 @@ std::vector<Accepted> AcceptedFiles()
     return cases;
 }
 
+void PrintTo(const Accepted& c, std::ostream* os)
+{
+    *os << c.file.size() << " bytes: " << c.channels << " x " << c.bits << " bit at " << c.rate << " Hz, "
+        << c.samples.size() << " samples";
+}
+
 class WaveDecoderAccepts : public testing::TestWithParam<Accepted> {};
 
 TEST_P(WaveDecoderAccepts, AndGivesTheFormatAndEverySample)
@@ -115,6 +122,8 @@ std::vector<Rejected> RejectedFiles()
     return cases;
 }
 
+void PrintTo(const Rejected& c, std::ostream* os) { *os << c.file.size() << " bytes"; }
+
 class WaveDecoderRejects : public testing::TestWithParam<Rejected> {};
 
 TEST_P(WaveDecoderRejects, WithoutASound)
@@ -152,6 +161,8 @@ struct RateCase {
     int from;
     int to;
 };
+
+void PrintTo(const RateCase& c, std::ostream* os) { *os << c.from << " Hz to " << c.to << " Hz"; }
 
 class WaveRateConversion : public testing::TestWithParam<RateCase> {};
 

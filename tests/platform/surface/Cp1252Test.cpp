@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iomanip>
+#include <ostream>
 #include <set>
 #include <string>
 
@@ -12,6 +14,12 @@ struct ByteCase {
     unsigned char byte;
     char16_t unicode;
 };
+
+void PrintTo(const ByteCase& c, std::ostream* os)
+{
+    *os << "byte 0x" << std::hex << std::uppercase << int(c.byte) << " to U+" << std::setw(4) << std::setfill('0')
+        << int(c.unicode);
+}
 
 class Cp1252Byte : public ::testing::TestWithParam<ByteCase> {};
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
 
 namespace {
@@ -35,6 +36,12 @@ struct EllipseCase {
     int penWidth;
     qreal ratio;
 };
+
+void PrintTo(const EllipseCase& c, std::ostream* os)
+{
+    PrintTo(c.box, os);
+    *os << ", pen " << c.penWidth << ", pixel ratio " << c.ratio;
+}
 
 class EllipseDrawing : public ::testing::TestWithParam<EllipseCase> {};
 

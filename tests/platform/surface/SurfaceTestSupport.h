@@ -1,5 +1,7 @@
 #pragma once
 
+#include "GeometryPrinting.h"
+
 #include "platform/DrawingSurface.h"
 
 #include <QFontMetrics>

@@ -4,6 +4,7 @@
 
 #include <QPainter>
 
+#include <ostream>
 #include <string>
 
 namespace {
@@ -45,6 +46,12 @@ struct LineCase {
     unsigned flags;
     Rect box;
 };
+
+void PrintTo(const LineCase& c, std::ostream* os)
+{
+    *os << "flags 0x" << std::hex << c.flags << std::dec << " in ";
+    PrintTo(c.box, os);
+}
 
 class SingleLine : public TextPlacement, public ::testing::WithParamInterface<LineCase> {};
 
@@ -131,6 +138,12 @@ struct ClipCase {
     // A larger box in which the same text is laid out in the same place.
     Rect unclipped;
 };
+
+void PrintTo(const ClipCase& c, std::ostream* os)
+{
+    *os << '"' << c.text << "\" in ";
+    PrintTo(c.box, os);
+}
 
 class Clipping : public TextPlacement, public ::testing::WithParamInterface<ClipCase> {};
 
