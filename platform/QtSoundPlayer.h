@@ -13,10 +13,11 @@
 // Every call first stops the sound that is playing (what the audio server
 // already holds of it, some 60 ms, still plays), then plays the new recording
 // from its beginning; a recording that cannot be found or decoded is skipped
-// silently, leaving the sound that plays alone, and the call returns at once. A wait also ends when
-// another call, made from an event served meanwhile, stops its sound. With no
-// audio output the game is silent, and PlaySoundAndWait never waits longer
-// than the recording's own length plus half a second.
+// silently, leaving the sound that plays alone, and the call returns at once.
+// A wait also ends when another call, made from an event served meanwhile,
+// stops its sound. With no audio output the game is silent, and
+// PlaySoundAndWait never waits longer than the recording's own length plus
+// half a second.
 //
 // The audio stream is opened with the player and kept running, fed silence
 // between sounds, for as long as the player lives. Opening takes a few
