@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <ostream>
+
 namespace {
 
 using Call = CRecordingSoundPlayer::Call;
@@ -22,6 +25,8 @@ struct CategoryPress {
     int anchor;   // 0 left edge, 1 right edge, 2 top edge, 3 bottom edge, 4 top-left corner
     bool chooses;
 };
+
+void PrintTo(const CategoryPress& p, std::ostream* os) { *os << p.where; }
 
 QPoint PressPoint(const Rect& r, const CategoryPress& p)
 {
@@ -92,6 +97,17 @@ struct PlayPress {
     Target target;
     Outcome outcome;
 };
+
+void PrintTo(const PlayPress& c, std::ostream* os)
+{
+    static const char* const targets[] = {"correct top left", "correct bottom right", "correct top right",
+                                          "wrong fill", "wrong corner", "gap below the first", "Spanish",
+                                          "Spanish edge", "header", "category name", "right button on wrong"};
+    static const char* const outcomes[] = {"right", "wrong", "repeat", "nothing"};
+    static_assert(std::size(targets) == static_cast<std::size_t>(Target::RightButtonOnWrong) + 1);
+    static_assert(std::size(outcomes) == static_cast<std::size_t>(Outcome::Nothing) + 1);
+    *os << targets[static_cast<int>(c.target)] << " is " << outcomes[static_cast<int>(c.outcome)];
+}
 
 class PlayPresses : public ::testing::TestWithParam<PlayPress> {};
 
@@ -255,6 +271,8 @@ struct KeyCase {
     Qt::KeyboardModifiers modifiers;
     ScreenMode expected;
 };
+
+void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
 
 class KeysOnScreens : public ::testing::TestWithParam<KeyCase> {};
 
