@@ -1,7 +1,6 @@
 #include "screens/VerbolandiaView.h"
 #include "screens/ViewState.h"
 
-#include "platform/DrawingSurface.h"
 #include "platform/SoundPlayer.h"
 
 #include <benchmark/benchmark.h>
@@ -30,17 +29,26 @@ public:
     void PlaySoundAndWait(int) override {}
 };
 
+// A view painted the way the window is: the paint routine into the back
+// buffer at the client size, then the buffer copied to the window, here an
+// image of the same size.
 struct CBenchView {
     CSilentHost host;
     CSilentPlayer sounds;
     std::unique_ptr<CVerbolandiaView> view = std::make_unique<CVerbolandiaView>(host, sounds);
-    QImage frame{benchWidth, benchHeight, QImage::Format_RGB32};
+    QImage window{benchWidth, benchHeight, QImage::Format_RGB32};
 
     CBenchView() { view->resize(benchWidth, benchHeight); }
     void Paint()
     {
-        CDrawingSurface surface(frame);
-        view->OnDraw(surface);
+        view->render(&window);
+        benchmark::DoNotOptimize(window.constBits());
+    }
+    // Laid out, and drawn into a buffer of the client size, as in the window.
+    bool Laid() const
+    {
+        return view->Internals().layout.layoutDone != 0
+            && view->BackBuffer().deviceIndependentSize().toSize() == QSize(benchWidth, benchHeight);
     }
 };
 
@@ -51,8 +59,11 @@ void FirstPaint(benchmark::State& state)
         auto bench = std::make_unique<CBenchView>();
         state.ResumeTiming();
         bench->Paint();
-        benchmark::DoNotOptimize(bench->frame.constBits());
         state.PauseTiming();
+        if (!bench->Laid()) {
+            state.SkipWithError("the first paint made no layout at the client size");
+            return;
+        }
         bench.reset();
         state.ResumeTiming();
     }
@@ -63,10 +74,8 @@ void MenuFrame(benchmark::State& state)
 {
     CBenchView bench;
     bench.Paint();
-    for (auto _ : state) {
+    for (auto _ : state)
         bench.Paint();
-        benchmark::DoNotOptimize(bench.frame.constBits());
-    }
 }
 BENCHMARK(MenuFrame)->Unit(benchmark::kMillisecond);
 
@@ -80,12 +89,25 @@ void PlayFrame(benchmark::State& state)
         state.SkipWithError("the category was not chosen");
         return;
     }
-    for (auto _ : state) {
+    for (auto _ : state)
         bench.Paint();
-        benchmark::DoNotOptimize(bench.frame.constBits());
-    }
 }
 BENCHMARK(PlayFrame)->Unit(benchmark::kMillisecond);
+
+// Page Down redraws the page at once; its cost is the paint's.
+void InstructionsFrame(benchmark::State& state)
+{
+    CBenchView bench;
+    bench.Paint();
+    bench.view->OnKeyDown(VK_F1, 1, 0);
+    if (bench.view->Session().mode != Instructions) {
+        state.SkipWithError("the instructions were not shown");
+        return;
+    }
+    for (auto _ : state)
+        bench.Paint();
+}
+BENCHMARK(InstructionsFrame)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
