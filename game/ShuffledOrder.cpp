@@ -34,10 +34,8 @@ void ShuffledOrder(int n, int* out)
     // has been handed out.
     const int used = n + 1;
     std::vector<int> scratch(static_cast<std::size_t>(n));
-    for (int i = 0; i < n; ++i) {
+    for (int i = 0; i < n; ++i)
         scratch[static_cast<std::size_t>(i)] = i;
-        out[i] = i;
-    }
 
     for (int k = 0; k < n; ++k) {
         int r;
