@@ -60,7 +60,7 @@ QAction* CMainFrame::AddCommand(int id, const QString& text, const QKeySequence&
     auto* action = new QAction(text, this);
     if (!key.isEmpty())
         action->setShortcut(key);
-    connect(action, &QAction::triggered, this, [handler = std::move(handler)] { handler(); });
+    connect(action, &QAction::triggered, this, std::move(handler));
     commands_[id] = action;
     return action;
 }
