@@ -144,17 +144,22 @@ TEST_F(RealAudio, ABuiltInRecordingReachesTheServerAsLongAsItIs)
 TEST_F(RealAudio, ANewSoundCutsThePreviousOneOffAtOnceAndPlaysWhole)
 {
     CQtSoundPlayer player(tones.path());
-    const double cutAfter = 0.3;
+    // The cut is judged against the time that really passed between the two
+    // starts: on a loaded machine the wait can last longer than asked.
+    double cutAfter = 0;
     const CWaveSound capture = Capture(player, [&] {
+        QElapsedTimer sinceStart;
         player.StartSound(longTone.number);
-        QTest::qWait(int(cutAfter * 1000));
+        sinceStart.start();
+        QTest::qWait(300);
+        cutAfter = sinceStart.elapsed() / 1000.0;
         player.StartSound(shortTone.number);
     });
     const CToneRun cut = OnlyRun(capture, longTone.hertz);
     const CToneRun next = OnlyRun(capture, shortTone.hertz);
-    // Cut well short of its 0.8 s, and silent before the next one starts: the
-    // two never sound together.
-    EXPECT_LT(cut.Seconds(), cutAfter + 0.15);
+    // Cut within the queue's length of the second start, and silent before
+    // the next one starts: the two never sound together.
+    EXPECT_LT(cut.Seconds(), cutAfter + 0.15) << "cut after " << cutAfter << " s";
     EXPECT_LE(cut.end, next.start + toneFrameSeconds);
     EXPECT_LT(next.start - cut.end, 0.1);
     const double nextOwn = OwnLength(shortTone, capture.sampleRate);
