@@ -65,10 +65,11 @@ CAboutBox::CAboutBox(QWidget* parent)
 
     ok_ = new QPushButton(QStringLiteral("OK"), this);
     ok_->setDefault(true);
-    QRect okBox = units.Box(178, 7, 50, 14);
-    okBox.setLeft(std::max(okBox.left(), std::max(version_->geometry().right(), credit_->geometry().right()) + units.X(6)));
-    okBox.setWidth(std::max(units.X(50), ok_->sizeHint().width()));
-    okBox.setHeight(std::max(units.Y(14), ok_->sizeHint().height()));
+    // Texts widened by their font push the button right rather than under it.
+    const int textsRight = std::max(version_->geometry().right(), credit_->geometry().right());
+    const QRect okBox(std::max(units.X(178), textsRight + units.X(6)), units.Y(7),
+                      std::max(units.X(50), ok_->sizeHint().width()),
+                      std::max(units.Y(14), ok_->sizeHint().height()));
     ok_->setGeometry(okBox);
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
 
