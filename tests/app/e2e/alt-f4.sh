@@ -18,7 +18,12 @@ for way in alt-f4 file-exit file-commands-then-alt-f4; do
     wait_until 50 locate_view || fail "$way: no Menu screen"
     case $way in
         alt-f4) xdotool key alt+F4 ;;
-        file-exit) xdotool key alt+f; sleep 0.3; xdotool key x ;;
+        file-exit)
+            # x is typed once the File menu is up, not after a guessed delay.
+            xdotool key alt+f
+            wait_until 50 eval '[ "$(xdotool search --onlyvisible --pid "$app" 2>/dev/null | wc -l)" -gt 1 ]' \
+                || fail "$way: Alt+F opened no menu"
+            xdotool key x ;;
         file-commands-then-alt-f4)
             xdotool key ctrl+s
             xdotool key ctrl+o

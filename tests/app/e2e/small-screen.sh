@@ -22,7 +22,9 @@ wait_until 150 find_message || fail "no abort message"
 sleep 1
 alive || fail "the program ended before the message was closed"
 xdotool windowactivate "$message" 2>/dev/null || true
-sleep 0.3
+# Return goes to whichever window has the focus, so it waits for the message's.
+wait_until 50 eval '[ "$(xdotool getactivewindow 2>/dev/null)" = "$message" ]' \
+    || fail "the abort message never got the focus"
 xdotool key Return
 wait_for_exit 10
 [ "$status" -eq 0 ] || fail "exit status $status after the abort message"
