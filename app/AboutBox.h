@@ -6,8 +6,9 @@ class QLabel;
 class QPushButton;
 
 // The About box: the program's icon, its name and version, a credit line and
-// OK. It keeps the proportions of the original dialog (235 x 55 dialog units,
-// controls placed by the same units), measured in the dialog's own font.
+// OK. It is laid out in dialog units (235 x 55, the controls placed by the
+// same units) measured in the dialog's own font, so it keeps its proportions
+// in any font.
 class CAboutBox : public QDialog {
     Q_OBJECT
 public:
