@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The program starts maximized, its Menu screen fills the client area below
 # the menu bar, the caption carries the credit, the time and the version, a
-# repaint (Ctrl+N) finds the size of the first paint, and dragging the caption
-# neither moves nor resizes the window.
+# repaint (Ctrl+N) finds the size of the first paint, dragging the caption
+# neither moves nor resizes the window, and the menu bar opens with the mouse.
 source "$(dirname "$0")/session.sh"
 
 start_game 1280 800
@@ -53,4 +53,13 @@ sleep 0.5
 read_geometry "$frame"
 [ "$before" = "$wx $wy $ww $wh" ] || fail "the caption drag changed the window from $before to $wx $wy $ww $wh"
 alive || fail "the program ended after the caption drag"
+
+# A click on "File" in the menu bar, between the frame's top and the view,
+# shows the menu (a second window of the program); Escape closes it.
+windows() { xdotool search --onlyvisible --pid "$app" 2>/dev/null | wc -l; }
+click $((wx + 20)) $(((wy + vy) / 2))
+wait_until 50 eval '[ "$(windows)" -gt 1 ]' || fail "a click on the menu bar opened no menu"
+xdotool key Escape
+wait_until 50 eval '[ "$(windows)" -eq 1 ]' || fail "Escape did not close the menu"
+alive || fail "the program ended after the menu"
 echo "ok: ${W}x${H} view at $vx,$vy; caption '$title'"
