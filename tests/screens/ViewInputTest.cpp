@@ -342,7 +342,7 @@ TEST(KeyInput, PageKeysWalkThePagesAndWrapAtBothEnds)
     CViewHarness h(1000, 700);
     h.Key(Qt::Key_F1);
     const int count = h.State().screenPages.pageCount;
-    ASSERT_GE(count, 1);
+    ASSERT_GT(count, 2) << "wrapping and walking need a first, a middle and a last page";
     h.Key(Qt::Key_PageUp);
     EXPECT_EQ(h.State().currentPage, count) << "before the first comes the last";
     h.Key(Qt::Key_PageDown);
@@ -362,6 +362,7 @@ TEST(KeyInput, AutoRepeatedPageDownTurnsPagesLikeFreshPresses)
     CViewHarness h(1000, 700);
     h.Key(Qt::Key_F1);
     const int count = h.State().screenPages.pageCount;
+    ASSERT_GT(count, 1) << "with one page every press would leave it where it is";
     for (int n = 1; n <= count + 1; ++n) {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier, QString(), true);
         QApplication::sendEvent(h.view.get(), &press);
