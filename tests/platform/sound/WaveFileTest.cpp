@@ -106,6 +106,13 @@ std::vector<Rejected> RejectedFiles()
     cases.push_back({"TwentyFourBitIsNotOffered", File({Fmt(1, 22050, 24), data})});
     cases.push_back({"FourChannelsAreNotOffered", File({Fmt(4, 22050, 16), data})});
     cases.push_back({"ZeroRate", File({Fmt(1, 0, 16), data})});
+    // Converted to the sink's rate, a second at 1 Hz would become 22050
+    // samples: rates far outside any recording are refused, not converted.
+    cases.push_back({"RateBelowAThousand", File({Fmt(1, 999, 16), data})});
+    cases.push_back({"RateAbove768000", File({Fmt(1, 768001, 16), data})});
+    // The frame size is channels times bytes per sample; neither may be zero.
+    cases.push_back({"ZeroChannels", File({Fmt(0, 22050, 16), data})});
+    cases.push_back({"ZeroBits", File({Fmt(1, 22050, 0), data})});
     cases.push_back({"FmtShorterThanSixteenBytes", [&] {
                          Chunk fmt = Fmt(1, 22050, 16);
                          fmt.body.resize(14);
@@ -113,6 +120,12 @@ std::vector<Rejected> RejectedFiles()
                      }()});
     cases.push_back({"NoFmtChunk", File({data})});
     cases.push_back({"NoDataChunk", File({Fmt(1, 22050, 16), Other("LIST", 8)})});
+    // A chunk that claims to run past the end holds whatever follows it.
+    cases.push_back({"DataInsideAChunkClaimingMoreThanTheFile", [&] {
+                         Chunk list = Other("LIST", 8);
+                         list.claimedSize = 0xFFFFFFF0;
+                         return File({Fmt(1, 22050, 16), list, data});
+                     }()});
     cases.push_back({"ChunkHeaderCutShort", [&] {
                          Bytes f = File({Fmt(1, 22050, 16)});
                          f.push_back(std::byte('d'));
