@@ -151,7 +151,7 @@ TEST(ViewPaint, EveryPaintSetsTheTitleTheViewKeeps)
     EXPECT_EQ(title.substr(title.size() - 16), " -- Version D615");
 }
 
-TEST(MenuScreenPixels, IvoryPageWithTheSixCategoryColours)
+TEST(MenuScreenPixels, ShowAnIvoryPageWithTheSixCategoryColours)
 {
     CViewHarness h(1000, 700);
     ASSERT_EQ(h.Session().mode, Menu);
@@ -263,7 +263,7 @@ TEST(MenuScreenPixels, ScoreLineOnScreenIsTheBuiltLineCentred)
     expectDrawn(after, BuildScoreLine(h.Session()));
 }
 
-TEST(PlayScreenPixels, BlackPageWithFourDistinctPlayColoursInColourOrder)
+TEST(PlayScreenPixels, ShowABlackPageWithFourDistinctPlayColoursInColourOrder)
 {
     CViewHarness h(1000, 700);
     const QPoint c = FillPoint(h.Layout().categoryOvals[1]);
