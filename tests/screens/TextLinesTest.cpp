@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <ostream>
 #include <string>
 
@@ -44,7 +45,13 @@ struct TitleCase {
     const char* timeText;
 };
 
-void PrintTo(const TitleCase& c, std::ostream* os) { *os << c.timeText; }
+void PrintTo(const TitleCase& c, std::ostream* os)
+{
+    char when[32];
+    std::snprintf(when, sizeof when, "%04d-%02d-%02d %02d:%02d:%02d", c.year, c.month, c.day, c.hour, c.minute,
+                  c.second);
+    *os << when;
+}
 
 class TitleTime : public ::testing::TestWithParam<TitleCase> {};
 
