@@ -21,16 +21,16 @@ for way in alt-f4 file-exit file-commands-then-alt-f4; do
         file-exit)
             # x is typed once the File menu is up, not after a guessed delay.
             xdotool key alt+f
-            wait_until 50 eval '[ "$(xdotool search --onlyvisible --pid "$app" 2>/dev/null | wc -l)" -gt 1 ]' \
+            wait_until 50 eval '[ "$(windows)" -gt 1 ]' \
                 || fail "$way: Alt+F opened no menu"
             xdotool key x ;;
         file-commands-then-alt-f4)
             xdotool key ctrl+s
             xdotool key ctrl+o
-            wait_until 50 eval '[ "$(xdotool search --onlyvisible --pid "$app" 2>/dev/null | wc -l)" -gt 1 ]' \
+            wait_until 50 eval '[ "$(windows)" -gt 1 ]' \
                 || fail "$way: Ctrl+O showed no file dialog"
             xdotool key Escape
-            wait_until 50 eval '[ "$(xdotool search --onlyvisible --pid "$app" 2>/dev/null | wc -l)" -eq 1 ]' \
+            wait_until 50 eval '[ "$(windows)" -eq 1 ]' \
                 || fail "$way: the file dialog did not close"
             xdotool key alt+F4 ;;
     esac

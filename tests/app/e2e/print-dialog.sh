@@ -4,7 +4,6 @@
 source "$(dirname "$0")/session.sh"
 
 start_game 1280 800
-windows() { xdotool search --onlyvisible --pid "$app" 2>/dev/null | wc -l; }
 [ "$(windows)" -eq 1 ] || fail "more than the main window at start"
 xdotool key ctrl+p
 wait_until 100 eval '[ "$(windows)" -gt 1 ]' || fail "Ctrl+P opened no window"

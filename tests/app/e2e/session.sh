@@ -81,6 +81,10 @@ wait_for_exit() {
 
 alive() { kill -0 "$app" 2>/dev/null; }
 
+# The visible windows of the program: its main window, and a menu or dialog
+# while one is open.
+windows() { xdotool search --onlyvisible --pid "$app" 2>/dev/null | wc -l; }
+
 # Window geometry, absolute: sets wx wy ww wh.
 read_geometry() {
     local info

@@ -56,7 +56,6 @@ alive || fail "the program ended after the caption drag"
 
 # A click on "File" in the menu bar, between the frame's top and the view,
 # shows the menu (a second window of the program); Escape closes it.
-windows() { xdotool search --onlyvisible --pid "$app" 2>/dev/null | wc -l; }
 click $((wx + 20)) $(((wy + vy) / 2))
 wait_until 50 eval '[ "$(windows)" -gt 1 ]' || fail "a click on the menu bar opened no menu"
 xdotool key Escape
