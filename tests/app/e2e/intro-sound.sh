@@ -32,6 +32,10 @@ wait_until 100 eval '[ "$(captured)" -ge $((44 + bytes_per_second / 10)) ]' || f
 # The first sound of a capture comes back cut at its start, whoever plays
 # it, so a beep goes first and the introduction is judged after it.
 paplay "$sounds/106.wav" || fail "paplay could not play the marker"
+# A second of the sink's own time between the marker and the program, so the
+# two can never be joined into one stretch, however fast the program starts.
+after_marker=$(($(captured) + bytes_per_second))
+wait_until 300 eval '[ "$(captured)" -ge $after_marker ]' || fail "the capture stopped growing"
 
 start_program
 wait_until 150 find_frame || fail "no main window with the title"
