@@ -14,7 +14,7 @@ CVerbolandiaApp::CVerbolandiaApp(int& argc, char** argv)
 {
     QApplication::setApplicationName(QString::fromLatin1(CProfileSettings::application));
     QApplication::setOrganizationName(QString::fromLatin1(CProfileSettings::organisation));
-    QApplication::setDesktopFileName(QStringLiteral("verbolandia"));
+    QApplication::setDesktopFileName(QStringLiteral(VERBOLANDIA_APP_ID));
     QApplication::setWindowIcon(AppIcon());
 }
 

@@ -15,6 +15,7 @@ test_packages=(
   pulseaudio pulseaudio-utils
   xvfb openbox xdotool imagemagick x11-utils
   poppler-utils
+  dpkg-dev fakeroot lintian appstream desktop-file-utils man-db
 )
 
 case "${1:-run}" in
