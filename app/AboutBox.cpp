@@ -62,7 +62,8 @@ CAboutBox::CAboutBox(QWidget* parent)
         label->setGeometry(box);
         return label;
     };
-    version_ = textLabel(QStringLiteral("Verbolandia Version ") + QLatin1String(VERBOLANDIA_DISPLAYED_VERSION), 10);
+    version_ =
+        textLabel(QStringLiteral("Verbolandia Version ") + QLatin1String(VERBOLANDIA_DISPLAYED_VERSION), 10);
     credit_ = textLabel(QString::fromLatin1(creditText), 25);
 
     ok_ = new QPushButton(QStringLiteral("OK"), this);

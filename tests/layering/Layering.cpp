@@ -94,7 +94,7 @@ struct CInclude {
     int line = 0;
     std::string spelled; // as written between the quotes or brackets
     bool angled = false;
-    std::string to;      // relative path of the included file of the tree, or ""
+    std::string to;       // relative path of the included file of the tree, or ""
     std::string toFolder; // the folder of the tree it names, or ""
 };
 
@@ -181,8 +181,8 @@ std::optional<CLayerTable> ParseLayerTable(const std::string& readme)
         if (!inTable) {
             const auto folder = std::find_if(cells.begin(), cells.end(),
                                              [](const std::string& c) { return Lower(c) == "folder"; });
-            const auto links = std::find_if(cells.begin(), cells.end(),
-                                            [](const std::string& c) { return Lower(c) == "links"; });
+            const auto links =
+                std::find_if(cells.begin(), cells.end(), [](const std::string& c) { return Lower(c) == "links"; });
             if (folder != cells.end() && links != cells.end()) {
                 folderColumn = static_cast<std::size_t>(folder - cells.begin());
                 linksColumn = static_cast<std::size_t>(links - cells.begin());
@@ -226,8 +226,9 @@ std::vector<CLayeringFinding> CheckLayering(const fs::path& rootPath, const CLay
     for (const auto& entry : fs::directory_iterator(root)) {
         const std::string name = entry.path().filename().string();
         if (entry.is_directory() && fs::exists(entry.path() / "CMakeLists.txt") && !table.folders.count(name))
-            findings.push_back({"unlisted " + name + "/",
-                                name + "/ is built (it has a CMakeLists.txt) but has no row in the README's table"});
+            findings.push_back(
+                {"unlisted " + name + "/",
+                 name + "/ is built (it has a CMakeLists.txt) but has no row in the README's table"});
     }
 
     std::vector<fs::path> files;

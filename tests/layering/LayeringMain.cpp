@@ -27,7 +27,8 @@ int main(int argc, char** argv)
     const std::filesystem::path root = argv[1];
     const auto table = ParseLayerTable(ReadFile(root / "README.md"));
     if (!table || table->folders.empty()) {
-        std::cerr << root / "README.md" << " holds no table with a \"folder\" and a \"links\" column\n";
+        std::cerr << root / "README.md"
+                  << " holds no table with a \"folder\" and a \"links\" column\n";
         return 2;
     }
     const std::set<std::string> known = argc == 3 ? ParseKnownKeys(ReadFile(argv[2])) : std::set<std::string>{};

@@ -32,8 +32,8 @@ class CFixtureTree {
 public:
     explicit CFixtureTree(const Files& files, const std::string& readme = fixtureReadme)
         : root_(fs::temp_directory_path() /
-                ("layering-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) +
-                 "-" + std::to_string(getpid())))
+                ("layering-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+                 std::to_string(getpid())))
     {
         fs::remove_all(root_);
         Write("README.md", readme);
@@ -55,7 +55,10 @@ public:
         return keys;
     }
 
-    std::vector<CLayeringFinding> Findings() const { return CheckLayering(root_, *ParseLayerTable(Read("README.md"))); }
+    std::vector<CLayeringFinding> Findings() const
+    {
+        return CheckLayering(root_, *ParseLayerTable(Read("README.md")));
+    }
 
 private:
     void Write(const std::string& path, const std::string& text) const
@@ -100,7 +103,10 @@ struct LayeringCase {
     std::set<std::string> expectedKeys;
 };
 
-void PrintTo(const LayeringCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const LayeringCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class LayeringCases : public testing::TestWithParam<LayeringCase> {};
 
@@ -112,42 +118,43 @@ TEST_P(LayeringCases, FindExactlyTheFaultsOfTheTree)
 
 INSTANTIATE_TEST_SUITE_P(
     Layering, LayeringCases,
-    testing::Values(
-        LayeringCase{"ATreeAlongTheArrowsHasNoFault", {}, {}},
-        LayeringCase{"AnIncludeThatRunsBackUpIsAFault",
-                     {{"core/Rules.cpp", "#include \"Rules.h\"\n#include \"ui/Names.h\"\n"}},
-                     {"core/Rules.cpp -> ui/Names.h"}},
-        LayeringCase{"AnIncludeOfAFolderTheRowDoesNotNameIsAFault",
-                     {{"gfx/Canvas.cpp", "#include \"Canvas.h\"\n#include \"core/Rules.h\"\n"}},
-                     {"gfx/Canvas.cpp -> core/Rules.h"}},
-        LayeringCase{"ARelativePathCountsAsTheFolderItReaches",
-                     {{"gfx/Canvas.cpp", "#include \"../core/Rules.h\"\n"}},
-                     {"gfx/Canvas.cpp -> core/Rules.h"}},
-        LayeringCase{"AQtHeaderInAFolderWithoutQtIsAFault",
-                     {{"core/Rules.cpp", "#include \"Rules.h\"\n#include <QString>\n"}},
-                     {"core/Rules.cpp -> <QString>"}},
-        LayeringCase{"ALibraryIncludingATestIsAFault",
-                     {{"ui/View.cpp", "#include \"View.h\"\n#include \"tests/Helper.h\"\n"}},
-                     {"ui/View.cpp -> tests/Helper.h"}},
-        LayeringCase{"AHeaderMadeInTheBuildTreeCountsAsTheFolderItNames",
-                     {{"core/Rules.cpp", "#include \"ui/Generated.h\"\n"}},
-                     {"core/Rules.cpp -> ui/Generated.h"}},
-        LayeringCase{"TwoHeadersIncludingEachOtherAreACycle",
-                     {{"core/A.h", "#pragma once\n#include \"B.h\"\n"}, {"core/B.h", "#pragma once\n#include \"A.h\"\n"}},
-                     {"file cycle: core/A.h core/B.h", "unit cycle: core/A core/B"}},
-        LayeringCase{"AHeaderIncludedByTheSourceOfTheHeaderItIncludesIsACycle",
-                     {{"core/A.h", "#pragma once\n#include \"B.h\"\n"},
-                      {"core/B.h", "#pragma once\n"},
-                      {"core/B.cpp", "#include \"B.h\"\n#include \"A.h\"\n"}},
-                     {"unit cycle: core/A core/B"}},
-        LayeringCase{"ACycleThroughThreeFoldersIsOneFinding",
-                     {{"tests/X.h", "#include \"tests/Y.h\"\n"},
-                      {"tests/Y.h", "#include \"tests/Z.h\"\n"},
-                      {"tests/Z.h", "#include \"X.h\"\n"}},
-                     {"file cycle: tests/X.h tests/Y.h tests/Z.h", "unit cycle: tests/X tests/Y tests/Z"}},
-        LayeringCase{"ABuiltFolderWithoutARowIsAFault",
-                     {{"extra/CMakeLists.txt", "add_library(extra STATIC)\n"}},
-                     {"unlisted extra/"}}),
+    testing::Values(LayeringCase{"ATreeAlongTheArrowsHasNoFault", {}, {}},
+                    LayeringCase{"AnIncludeThatRunsBackUpIsAFault",
+                                 {{"core/Rules.cpp", "#include \"Rules.h\"\n#include \"ui/Names.h\"\n"}},
+                                 {"core/Rules.cpp -> ui/Names.h"}},
+                    LayeringCase{"AnIncludeOfAFolderTheRowDoesNotNameIsAFault",
+                                 {{"gfx/Canvas.cpp", "#include \"Canvas.h\"\n#include \"core/Rules.h\"\n"}},
+                                 {"gfx/Canvas.cpp -> core/Rules.h"}},
+                    LayeringCase{"ARelativePathCountsAsTheFolderItReaches",
+                                 {{"gfx/Canvas.cpp", "#include \"../core/Rules.h\"\n"}},
+                                 {"gfx/Canvas.cpp -> core/Rules.h"}},
+                    LayeringCase{"AQtHeaderInAFolderWithoutQtIsAFault",
+                                 {{"core/Rules.cpp", "#include \"Rules.h\"\n#include <QString>\n"}},
+                                 {"core/Rules.cpp -> <QString>"}},
+                    LayeringCase{"ALibraryIncludingATestIsAFault",
+                                 {{"ui/View.cpp", "#include \"View.h\"\n#include \"tests/Helper.h\"\n"}},
+                                 {"ui/View.cpp -> tests/Helper.h"}},
+                    LayeringCase{"AHeaderMadeInTheBuildTreeCountsAsTheFolderItNames",
+                                 {{"core/Rules.cpp", "#include \"ui/Generated.h\"\n"}},
+                                 {"core/Rules.cpp -> ui/Generated.h"}},
+                    LayeringCase{"TwoHeadersIncludingEachOtherAreACycle",
+                                 {{"core/A.h", "#pragma once\n#include \"B.h\"\n"},
+                                  {"core/B.h", "#pragma once\n#include \"A.h\"\n"}},
+                                 {"file cycle: core/A.h core/B.h", "unit cycle: core/A core/B"}},
+                    LayeringCase{"AHeaderIncludedByTheSourceOfTheHeaderItIncludesIsACycle",
+                                 {{"core/A.h", "#pragma once\n#include \"B.h\"\n"},
+                                  {"core/B.h", "#pragma once\n"},
+                                  {"core/B.cpp", "#include \"B.h\"\n#include \"A.h\"\n"}},
+                                 {"unit cycle: core/A core/B"}},
+                    LayeringCase{"ACycleThroughThreeFoldersIsOneFinding",
+                                 {{"tests/X.h", "#include \"tests/Y.h\"\n"},
+                                  {"tests/Y.h", "#include \"tests/Z.h\"\n"},
+                                  {"tests/Z.h", "#include \"X.h\"\n"}},
+                                 {"file cycle: tests/X.h tests/Y.h tests/Z.h",
+                                  "unit cycle: tests/X tests/Y tests/Z"}},
+                    LayeringCase{"ABuiltFolderWithoutARowIsAFault",
+                                 {{"extra/CMakeLists.txt", "add_library(extra STATIC)\n"}},
+                                 {"unlisted extra/"}}),
     [](const testing::TestParamInfo<LayeringCase>& param) { return std::string(param.param.name); });
 
 TEST(LayerTable, IsReadFromTheReadmeRows)
@@ -178,21 +185,23 @@ TEST(LayerTable, ANewArrowInTheReadmeAllowsTheInclude)
 
 TEST(LayeringFinding, NamesTheFileTheLineAndWhatTheRowAllows)
 {
-    const CFixtureTree tree(With(cleanTree, {{"gfx/Canvas.cpp", "#include \"Canvas.h\"\n\n#include \"ui/Names.h\"\n"}}));
+    const CFixtureTree tree(
+        With(cleanTree, {{"gfx/Canvas.cpp", "#include \"Canvas.h\"\n\n#include \"ui/Names.h\"\n"}}));
     const auto findings = tree.Findings();
     ASSERT_EQ(findings.size(), 1u);
     EXPECT_EQ(findings[0].message,
               "gfx/Canvas.cpp:3: includes ui/Names.h, but the README's table lets gfx/ include no other folder");
 }
 
-const Files twoUnitCycle = With(cleanTree, {{"core/A.h", "#include \"B.h\"\n"}, {"core/B.cpp", "#include \"A.h\"\n"},
-                                            {"core/B.h", ""}});
+const Files twoUnitCycle =
+    With(cleanTree, {{"core/A.h", "#include \"B.h\"\n"}, {"core/B.cpp", "#include \"A.h\"\n"}, {"core/B.h", ""}});
 
 TEST(KnownFaults, AListedFaultPasses)
 {
     const CFixtureTree tree(twoUnitCycle);
-    EXPECT_TRUE(UnexpectedFindings(tree.Findings(), ParseKnownKeys("# stands for now\n\nunit cycle: core/A core/B\n"))
-                    .empty());
+    EXPECT_TRUE(
+        UnexpectedFindings(tree.Findings(), ParseKnownKeys("# stands for now\n\nunit cycle: core/A core/B\n"))
+            .empty());
 }
 
 TEST(KnownFaults, AListedFaultThatIsGoneFails)
@@ -205,7 +214,8 @@ TEST(KnownFaults, AListedFaultThatIsGoneFails)
 
 TEST(KnownFaults, ACycleThatTakesInAnotherUnitIsANewFault)
 {
-    const CFixtureTree tree(With(twoUnitCycle, {{"core/C.h", "#include \"A.h\"\n"}, {"core/B.cpp", "#include \"C.h\"\n"}}));
+    const CFixtureTree tree(
+        With(twoUnitCycle, {{"core/C.h", "#include \"A.h\"\n"}, {"core/B.cpp", "#include \"C.h\"\n"}}));
     const auto unexpected = UnexpectedFindings(tree.Findings(), {"unit cycle: core/A core/B"});
     ASSERT_EQ(unexpected.size(), 2u);
     EXPECT_NE(unexpected[0].find("core/A, core/B, core/C"), std::string::npos) << unexpected[0];
