@@ -2,6 +2,8 @@
 
 #include "AppIcon.h"
 
+#include "version/Version.h"
+
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
@@ -10,9 +12,9 @@
 
 namespace {
 
-// Dialog units, as dialog templates have always been laid out: a horizontal
+// Dialog units, the units the About box's layout is given in: a horizontal
 // unit is a quarter of the font's average character width, a vertical unit
-// an eighth of its height.
+// an eighth of its height, so the box grows and shrinks with its font.
 class CDialogUnits {
 public:
     explicit CDialogUnits(const QFont& font)
@@ -48,8 +50,8 @@ CAboutBox::CAboutBox(QWidget* parent)
     icon_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     icon_->setGeometry(QRect(units.X(11), units.Y(17), 32, 32));
 
-    const auto textLabel = [&](const char* text, int y) {
-        auto* label = new QLabel(QString::fromLatin1(text), this);
+    const auto textLabel = [&](const QString& text, int y) {
+        auto* label = new QLabel(text, this);
         // Plain text: an ampersand is shown as it is, never read as markup.
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -60,8 +62,9 @@ CAboutBox::CAboutBox(QWidget* parent)
         label->setGeometry(box);
         return label;
     };
-    version_ = textLabel(versionText, 10);
-    credit_ = textLabel(creditText, 25);
+    version_ =
+        textLabel(QStringLiteral("Verbolandia Version ") + QLatin1String(VERBOLANDIA_DISPLAYED_VERSION), 10);
+    credit_ = textLabel(QString::fromLatin1(creditText), 25);
 
     ok_ = new QPushButton(QStringLiteral("OK"), this);
     ok_->setDefault(true);

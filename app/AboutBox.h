@@ -13,7 +13,6 @@ class CAboutBox : public QDialog {
     Q_OBJECT
 public:
     static constexpr const char* caption = "About Verbolandia";
-    static constexpr const char* versionText = "Verbolandia Version D615";
     static constexpr const char* creditText = "(C) 2026 the Verbolandia team";
 
     explicit CAboutBox(QWidget* parent = nullptr);

@@ -1,8 +1,10 @@
 #pragma once
 
-// Command numbers of the menu bar and the accelerator table. They keep the
-// values the program has always used, so a command is known by one number
-// wherever it is named.
+// Command numbers of the menu bar and the accelerator table: one number per
+// command, whichever of them invokes it. The standard commands carry the
+// numbers of the framework's standard commands (from 0xE100); the program's
+// own lie in the range from 0x8000 that is set apart for an application's
+// commands.
 enum CommandId : int {
     ID_FILE_NEW = 57600,
     ID_FILE_OPEN = 57601,

@@ -17,7 +17,7 @@ void CGameSession::ChooseCategory(int k)
     category = k;
     played[k] = 1;
     wordStep = 0;
-    ShuffledOrder(5, wordOrder);
+    ShuffledOrder(CWordTable::rowsPerCategory, wordOrder);
     mode = Play;
     pointsOnOffer = 4;
     newWordPending = 1;
@@ -27,17 +27,18 @@ void CGameSession::PrepareNewWord()
 {
     // The choice order draws first and the colours right after it, so a given
     // seed always gives the same screens.
-    ShuffledOrder(3, choiceOrder);
+    ShuffledOrder(choiceCount, choiceOrder);
     for (auto& column : choiceOrder)
         column += 1;
-    ShuffledOrder(4, colourOrder);
+    // One colour for each oval of the Play screen: the Spanish word and its choices.
+    ShuffledOrder(CWordTable::columnsPerRow, colourOrder);
     newWordPending = 0;
 }
 
 void CGameSession::AnswerRight()
 {
     totalScore += pointsOnOffer;
-    if (wordStep >= 4) {
+    if (wordStep >= CWordTable::rowsPerCategory - 1) {
         wordStep = 0;
         mode = Menu;
         categoriesPlayed += 1;
@@ -75,7 +76,7 @@ int CGameSession::AverageScore() const
 
 bool CGameSession::IsGameOver() const
 {
-    return categoriesPlayed > 5;
+    return categoriesPlayed >= CWordTable::categoryCount;
 }
 
 int CGameSession::CurrentWordRow() const
@@ -86,7 +87,7 @@ int CGameSession::CurrentWordRow() const
 int CGameSession::CorrectPosition() const
 {
     const int row = CurrentWordRow();
-    for (int p = 0; p < 3; ++p) {
+    for (int p = 0; p < choiceCount; ++p) {
         if (CWordTable::IsCorrect(category, row, choiceOrder[p]))
             return p;
     }

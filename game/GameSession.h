@@ -1,5 +1,7 @@
 #pragma once
 
+#include "WordTable.h"
+
 #include <cstdint>
 
 enum ScreenMode : std::int32_t { Menu = 0, Instructions = 1, Play = 2 };
@@ -9,20 +11,24 @@ enum ScreenMode : std::int32_t { Menu = 0, Instructions = 1, Play = 2 };
 // SOUND_WRONG, the word's pronunciation) at the points its operations name.
 class CGameSession {
 public:
+    // Column 0 of a row is the Spanish word; the other columns are its
+    // English choices, shown in the display positions 0..choiceCount-1.
+    static constexpr int choiceCount = CWordTable::columnsPerRow - 1;
+
     // Seeds the C library generator with srand(time(NULL)).
     CGameSession();
 
     std::int32_t mode = Menu;
     std::int32_t category = 0;
     std::int32_t wordStep = 0;
-    std::int32_t wordOrder[5] = {0, 1, 2, 3, 4};
-    std::int32_t choiceOrder[3] = {1, 2, 3};
-    std::int32_t colourOrder[4] = {0, 1, 2, 3};
+    std::int32_t wordOrder[CWordTable::rowsPerCategory] = {0, 1, 2, 3, 4};
+    std::int32_t choiceOrder[choiceCount] = {1, 2, 3};
+    std::int32_t colourOrder[CWordTable::columnsPerRow] = {0, 1, 2, 3};
     std::int32_t newWordPending = 0;
     std::int32_t pointsOnOffer = 4;
     std::int32_t totalScore = 0;
     std::int32_t categoriesPlayed = 0;
-    std::int32_t played[6] = {0, 0, 0, 0, 0, 0};
+    std::int32_t played[CWordTable::categoryCount] = {0, 0, 0, 0, 0, 0};
     std::int32_t applause = 0;
     std::int32_t introPlayed = 0;
 

@@ -9,6 +9,7 @@ constexpr int cellCount = CWordTable::categoryCount * CWordTable::rowsPerCategor
 // Ordered by category, then row, then column: the Spanish word, then the three
 // English candidates. The storage order is never shown; the display order of
 // the candidates is shuffled for every word.
+// clang-format off
 const char* const words[cellCount] = {
     "MARTILLO", "HAMMER", "CROWBAR", "PLIERS",
     "TALADRO", "DRILL", "CLAMP", "SANDER",
@@ -59,6 +60,7 @@ const int answerKey[cellCount] = {
     0, 1, 0, 0,  0, 1, 0, 0,  0, 1, 0, 0,  0, 1, 0, 0,  0, 1, 0, 0,
     0, 1, 0, 0,  0, 1, 0, 0,  0, 1, 0, 0,  0, 1, 0, 0,  0, 1, 0, 0,
 };
+// clang-format on
 
 const char* const categoryNames[CWordTable::categoryCount] = {
     "TOOLS", "MONTHS", "IN THE CITY", "CAR PARTS", "ENGINEERING", "IN A DAY",

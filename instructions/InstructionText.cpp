@@ -8,8 +8,9 @@ namespace {
 // One source line per entry. The split into source lines means nothing to
 // the reader: the paginator flows the words of all lines together, so lines
 // end wherever the wording is easiest to edit. The lines of the font list,
-// the sounds and the requirements keep their exact historical wording,
-// trailing spaces included.
+// the sounds and the requirements are the exception: their wording and their
+// split are fixed, one list item per entry, trailing spaces included, because
+// readers of Slots() see the entries as they stand here.
 const char* const builtInText[] = {
     "[Introduction to VERBOLANDIA .. The object of this game is",
     "to find the English word that best matches a given Spanish word. When the program starts, you see the",

@@ -2,7 +2,8 @@
 
 #include <cstdint>
 
-// Colours are written 0x00BBGGRR, as the drawing code has always written them.
+// A colour as 0x00BBGGRR: red in the low byte, green in the next, blue in
+// the third, and the top byte 0.
 using COLORREF = std::uint32_t;
 
 constexpr COLORREF RGB(int r, int g, int b)

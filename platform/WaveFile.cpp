@@ -100,10 +100,11 @@ std::vector<std::int16_t> ToMono(const CWaveSound& sound, int sampleRate)
         return {};
 
     std::vector<std::int16_t> mono(frames);
+    const std::size_t channels = static_cast<std::size_t>(sound.channels);
     for (std::size_t i = 0; i < frames; ++i) {
         int sum = 0;
-        for (int c = 0; c < sound.channels; ++c)
-            sum += sound.samples[i * sound.channels + c];
+        for (std::size_t c = 0; c < channels; ++c)
+            sum += sound.samples[i * channels + c];
         mono[i] = std::int16_t(sum / sound.channels);
     }
     if (sound.sampleRate == sampleRate)

@@ -14,7 +14,10 @@ struct CWaveSound {
     int bitsPerSample = 0; // as stored in the file: 8 or 16
     std::vector<std::int16_t> samples;
 
-    std::size_t FrameCount() const { return channels > 0 ? samples.size() / channels : 0; }
+    std::size_t FrameCount() const
+    {
+        return channels > 0 ? samples.size() / static_cast<std::size_t>(channels) : 0;
+    }
     double Seconds() const { return sampleRate > 0 ? double(FrameCount()) / sampleRate : 0.0; }
 };
 

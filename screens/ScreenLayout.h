@@ -24,8 +24,9 @@ struct CScreenLayout {
     CFontObject headingFont;
     CFontObject pageNumberFont;
 
-    // Every quotient is taken on its own and drops its remainder, so the
-    // rectangles are exactly the integers the hit tests were designed for.
+    // Every quotient is taken on its own and drops its remainder: joining two
+    // of them would move an edge by a pixel, and the hit tests and the pixel
+    // reads of the answer column rely on the edges computed so.
     void ComputeRectangles(int W, int H);
     void MakeFixedFonts(int H);
 

@@ -1,10 +1,12 @@
 #include "WindowTitle.h"
 
+#include "version/Version.h"
+
 #include <cstdio>
 
 namespace {
 constexpr const char* credit = "Verbolandia, Spanish words for English speakers -- ";
-constexpr const char* version = " -- Version D615";
+constexpr const char* versionLead = " -- Version ";
 }
 
 std::string FormatTitleTime(const std::tm& t)
@@ -21,7 +23,8 @@ std::string BuildWindowTitle(const std::tm* localTime)
     std::string title = credit;
     if (localTime)
         title += FormatTitleTime(*localTime);
-    title += version;
+    title += versionLead;
+    title += VERBOLANDIA_DISPLAYED_VERSION;
     return title;
 }
 

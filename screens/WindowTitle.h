@@ -3,7 +3,7 @@
 #include <ctime>
 #include <string>
 
-// The date and time as the title has always shown them, e.g. 12/7/26 9:05:03:
+// The date and time as the title shows them, e.g. 12/7/26 9:05:03:
 // month, day and hour without a leading zero, minutes, seconds and the year
 // in two digits, 24-hour clock. Formatted by hand because the C library's
 // locale formats read differently here.
