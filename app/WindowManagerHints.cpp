@@ -60,6 +60,7 @@ constexpr std::uint32_t mwmHintsDecorations = 1u << 1;
 constexpr std::uint32_t mwmFuncResize = 1u << 1;
 constexpr std::uint32_t mwmFuncMove = 1u << 2;
 constexpr std::uint32_t mwmFuncMaximize = 1u << 4;
+constexpr std::uint32_t mwmFuncClose = 1u << 5;
 constexpr std::uint32_t mwmDecorBorder = 1u << 1;
 constexpr std::uint32_t mwmDecorTitle = 1u << 3;
 
@@ -147,7 +148,8 @@ void CWindowManagerHints::BeforeMapping([[maybe_unused]] QWidget& window) const
     // Written over the hints the toolkit made from the window flags when it
     // created the window; it writes them again only when the flags change.
     const std::uint32_t functions =
-        IsOpenbox(name_) ? mwmFuncMove | mwmFuncResize | mwmFuncMaximize : mwmFuncMaximize;
+        IsOpenbox(name_) ? mwmFuncMove | mwmFuncResize | mwmFuncMaximize | mwmFuncClose
+                         : mwmFuncMaximize | mwmFuncClose;
     const std::uint32_t hints[5] = {mwmHintsFunctions | mwmHintsDecorations, functions,
                                     mwmDecorBorder | mwmDecorTitle, 0, 0};
     SetCardinals(c, WindowOf(window), "_MOTIF_WM_HINTS", "_MOTIF_WM_HINTS", hints, 5);

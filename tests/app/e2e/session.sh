@@ -68,19 +68,21 @@ start_window_manager() {
     wait_until 300 window_manager_name >/dev/null || fail "$desktop did not start"
 }
 
-# start_display WIDTH HEIGHT: Xvfb on a free display number, then the window manager.
+# start_display WIDTH HEIGHT: Xvfb on a free display number, then the window
+# manager. The size is in the program's pixels: the screen has E2E_SCALE
+# times as many device pixels each way (screen_width, screen_height).
 start_display() {
+    screen_width=$(($1 * scale)) screen_height=$(($2 * scale))
     mkdir -m 700 "$work/runtime" "$work/config"
     export XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config HOME=$work
     unset WAYLAND_DISPLAY PULSE_SERVER
     # No sound server: the game is silent, and must not start one of its own.
     printf 'autospawn = no\n' >"$work/pulse-client.conf"
     export PULSE_CLIENTCONFIG=$work/pulse-client.conf
-    Xvfb -displayfd 3 -screen 0 "${1}x${2}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    Xvfb -displayfd 3 -screen 0 "${screen_width}x${screen_height}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
     background+=($!)
     wait_until 100 test -s "$work/display" || fail "Xvfb did not start"
     export DISPLAY=:$(head -n1 "$work/display")
-    screen_width=$1 screen_height=$2
     start_window_manager
 }
 

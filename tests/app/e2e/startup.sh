@@ -8,7 +8,7 @@
 # desktop that E2E_DESKTOP names (session.sh), at the scale E2E_SCALE.
 source "$(dirname "$0")/session.sh"
 
-start_game $((1280 * scale)) $((800 * scale))
+start_game 1280 800
 started=$SECONDS
 
 # Properties are read whole before they are searched: with pipefail, a
@@ -25,6 +25,19 @@ grep -q _NET_WM_STATE_MAXIMIZED_HORZ <<<"$state" || fail "not maximized horizont
     || fail "the window ends at $((wy + wh)), not at the bottom of the screen"
 check_on_screen
 check_help_box
+
+# At a scale factor above 1 the picture is drawn at the screen's own
+# resolution: the title, sampled once per block of scale x scale pixels and
+# blown up again, differs from what is shown. A picture drawn at the
+# program's pixels and enlarged would come back the same.
+if ((scale > 1)); then
+    cw=$((W / 3 / scale * scale)) ch=$((rowTop[0] / scale * scale))
+    convert "$work/shot.png" -crop "${cw}x$ch+$((vx + cw))+$vy" +repage "$work/title.png"
+    convert "$work/title.png" -sample $((100 / scale))% -sample $((100 * scale))% "$work/blocks.png"
+    differing=$(compare -metric AE "$work/title.png" "$work/blocks.png" null: 2>&1) || true
+    echo "title at scale $scale: $differing of $((cw * ch)) pixels differ from its blown-up samples"
+    ((differing > cw * ch / 1000)) || fail "the title is drawn at the program's pixels and enlarged"
+fi
 
 for corner in "0 0" "$((W - 1)) $((H / 2))" "0 $((H - 1))" "$((W - 1)) $((H - 1))"; do
     set -- $corner
