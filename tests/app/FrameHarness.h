@@ -26,9 +26,11 @@ public:
     void EndProgram() override
     {
         ++endCount;
-        ADD_FAILURE() << "the program would have ended";
+        if (!endExpected)
+            ADD_FAILURE() << "the program would have ended";
     }
     int endCount = 0;
+    bool endExpected = false;
 };
 
 // A maximized frame on the offscreen screen, with a fake sound player, once
