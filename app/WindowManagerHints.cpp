@@ -26,25 +26,33 @@
 //   would change the size. Motif decorations are all or nothing: with a
 //   title it draws its iconify, maximize and close buttons whatever the hints
 //   say. So the player can still un-maximize the window (the maximize button,
-//   a caption double-click, the window menu), which ends the game (status 0);
-//   iconify and close do not change the size.
+//   a caption double-click, the window menu), which ends the game (status 0).
 // xfwm4 4.18: maximizes only a window whose Motif functions allow it (without
 //   MAXIMIZE the client stays at the size it asked for, under a 24-pixel
 //   title bar, off the screen's bottom edge). Once the size hints fix the
-//   size it drops its maximize button and a caption double-click does
-//   nothing; only its shade button remains, which leaves the client's size.
-// KWin 5.27 (X11): maximizes whatever the functions say; with fixed size
-//   hints it allows neither resize nor maximize (EWMH allowed actions: move,
-//   minimize, shade, change desktop).
-// Mutter 43 (X11): honours the Motif functions (no MOVE: no move) and with
-//   fixed size hints allows neither resize nor maximize; it draws no buttons
-//   for such a window.
+//   size it drops its maximize button, and neither a caption double-click
+//   nor its window menu changes the size; its shade and close buttons remain.
+// KWin 5.27 (X11): maximizes whatever the functions say. With fixed size
+//   hints it allows neither resizing nor maximizing (EWMH allowed actions:
+//   move, minimize, shade, change desktop, close) and draws minimize and
+//   close. It ignores the Motif move function for a window with an EWMH
+//   window type, so a caption drag moves the window, at its size. (Without
+//   the type it honours the function but puts the maximized client under the
+//   screen's top edge.) Without fixed size hints a caption drag un-maximizes.
+// Mutter 43 (X11): honours the Motif functions (without MOVE a caption drag
+//   does nothing) and with fixed size hints allows neither resizing nor
+//   maximizing; it draws only the close button. Super+Down still takes the
+//   window out of the maximized state, at its size.
 //
-// So: Motif functions MAXIMIZE alone, and fixed size hints once laid out,
-// everywhere but on Openbox, which gets MOVE | RESIZE | MAXIMIZE and no size
-// hints. The decorations are a border and the title, no window menu and no
-// iconify or maximize buttons, for the window managers that honour them one
-// by one.
+// KWin and Mutter bind Alt+F4 themselves and close only a window whose
+// Motif functions allow closing, so CLOSE is among them everywhere, and
+// their close button with it: it ends the game as Alt+F4 does.
+//
+// So: Motif functions MAXIMIZE | CLOSE, and fixed size hints once laid out,
+// everywhere but on Openbox, which gets MOVE | RESIZE | MAXIMIZE | CLOSE and
+// no size hints. The decorations are a border and the title, with no window
+// menu and no iconify or maximize buttons, for the window managers that
+// honour them one by one.
 
 namespace {
 
