@@ -57,6 +57,8 @@ CMainFrame::CMainFrame(CVerbolandiaDoc& document, ISoundPlayer& sounds, QWidget*
     // after the window is mapped. So the view's first paint waits until the
     // size has settled.
     view_->HoldFirstPaint();
+    // The native window is made here, so that the hints are on it before it
+    // is mapped.
     winId();
     windowManager_.BeforeMapping(*this);
     settle_ = new CSizeSettleWatch(
@@ -153,7 +155,7 @@ void CMainFrame::OnSizeSettled()
 
 bool CMainFrame::SizeSettled() const
 {
-    return settle_->Settled() && !view_->FirstPaintHeld();
+    return settle_->Settled();
 }
 
 QAction* CMainFrame::CommandAction(int id) const

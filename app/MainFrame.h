@@ -53,7 +53,7 @@ public:
     void OnSoundsBeep();
 
     // True once the window system has settled the window's size and the
-    // view has had its first paint.
+    // view's first paint has been let through.
     bool SizeSettled() const;
 
 protected:

@@ -43,6 +43,7 @@ public:
     void HoldFirstPaint();
     void ReleaseFirstPaint();
     bool FirstPaintHeld() const { return firstPaintHeld_; }
+
     void OnLButtonDown(unsigned flags, int x, int y);
     void OnKeyDown(unsigned key, unsigned repeatCount, unsigned flags);
 
