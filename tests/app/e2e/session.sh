@@ -11,7 +11,7 @@ scale=${E2E_SCALE:-1}
 work=$(mktemp -d)
 background=()
 # Process groups: a window manager started through dbus-run-session leaves
-# the bus and its own helpers behind unless the whole group is ended.
+# the bus and the services it started running unless the whole group is ended.
 groups=()
 app=
 
