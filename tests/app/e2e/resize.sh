@@ -11,6 +11,30 @@ start_game 1280 800
 read_frame_extents "$frame"
 before="$wx $wy $ww $wh"
 
+# What the window manager says it allows (EWMH), once the size is fixed:
+# closing everywhere (Alt+F4 depends on it), and no resizing or maximizing
+# where the window manager lets the program decide.
+case $desktop in
+    openbox) refused=() ;;
+    xfwm4) refused=(RESIZE) ;;
+    kwin) refused=(RESIZE MAXIMIZE_HORZ MAXIMIZE_VERT FULLSCREEN) ;;
+    mutter) refused=(MOVE RESIZE MAXIMIZE_HORZ MAXIMIZE_VERT FULLSCREEN) ;;
+esac
+# The size hints are written just after the first paint; the window manager
+# answers them a moment later.
+allowed_now() { allowed=$(xprop -id "$frame" _NET_WM_ALLOWED_ACTIONS 2>/dev/null); }
+refuses_all() {
+    local action
+    allowed_now
+    for action in "${refused[@]}"; do
+        grep -q "_NET_WM_ACTION_$action\b" <<<"$allowed" && return 1
+    done
+    return 0
+}
+wait_until 50 refuses_all || fail "$desktop allows one of ${refused[*]}: $allowed"
+grep -q '_NET_WM_ACTION_CLOSE\b' <<<"$allowed" || fail "$desktop does not allow closing: $allowed"
+echo "allowed: ${allowed#*= }"
+
 xdotool windowsize "$frame" 1000 700
 sleep 0.5
 if alive; then
