@@ -3,10 +3,12 @@
 #include "AboutBox.h"
 #include "AppIcon.h"
 #include "CommandIds.h"
+#include "SizeSettleWatch.h"
 #include "VerbolandiaDoc.h"
 
 #include "platform/DrawingSurface.h"
 #include "screens/VerbolandiaView.h"
+#include "screens/ViewState.h"
 
 #include <QAction>
 #include <QApplication>
@@ -15,11 +17,22 @@
 #include <QMenuBar>
 #include <QMessageBox>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
 namespace {
 constexpr const char* applicationTitle = "Verbolandia";
+
+// How long the window's size and state must stay unchanged before the size
+// counts as settled. The window managers measured here (Openbox, xfwm4, KWin,
+// Mutter on X11) give the maximized size within about 60 ms of the window's
+// mapping, and change it at most twice; the interval leaves room for a
+// loaded machine. The first Menu appears this much after the window does.
+constexpr std::chrono::milliseconds quietInterval{500};
+// The longest the first paint waits for a maximized state that a window
+// manager never confirms; the size at that moment is then taken as final.
+constexpr std::chrono::milliseconds settleBound{5000};
 }
 
 CMainFrame::CMainFrame(CVerbolandiaDoc& document, ISoundPlayer& sounds, QWidget* parent)
@@ -38,6 +51,19 @@ CMainFrame::CMainFrame(CVerbolandiaDoc& document, ISoundPlayer& sounds, QWidget*
     view_ = new CVerbolandiaView(*this, sounds, this);
     setCentralWidget(view_);
     view_->setFocus();
+
+    // The layout is made once, at the first paint, and a later change of
+    // size ends the game; the window system gives the maximized size only
+    // after the window is mapped. So the view's first paint waits until the
+    // size has settled.
+    view_->HoldFirstPaint();
+    // The native window is made here, so that the hints are on it before it
+    // is mapped.
+    winId();
+    windowManager_.BeforeMapping(*this);
+    settle_ = new CSizeSettleWatch(
+        *this, quietInterval, settleBound, [this] { return windowManager_.Framed(*this); },
+        [this] { OnSizeSettled(); });
 
     BuildMenus();
     BuildAccelerators();
@@ -118,6 +144,18 @@ void CMainFrame::BuildAccelerators()
     close->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
     connect(close, &QAction::triggered, this, [this] { OnAppExit(); });
     addAction(close);
+}
+
+void CMainFrame::OnSizeSettled()
+{
+    view_->ReleaseFirstPaint();
+    if (view_->Internals().layout.layoutDone)
+        windowManager_.LaidOut(*this);
+}
+
+bool CMainFrame::SizeSettled() const
+{
+    return settle_->Settled();
 }
 
 QAction* CMainFrame::CommandAction(int id) const

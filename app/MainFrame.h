@@ -1,5 +1,7 @@
 #pragma once
 
+#include "WindowManagerHints.h"
+
 #include "screens/ViewHost.h"
 
 #include <QMainWindow>
@@ -7,6 +9,7 @@
 #include <functional>
 #include <map>
 
+class CSizeSettleWatch;
 class CVerbolandiaDoc;
 class CVerbolandiaView;
 class ISoundPlayer;
@@ -49,6 +52,10 @@ public:
     void OnSoundsApplause();
     void OnSoundsBeep();
 
+    // True once the window system has settled the window's size and the
+    // view's first paint has been let through.
+    bool SizeSettled() const;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -59,8 +66,13 @@ private:
     QAction* AddAccelerator(int id, const QList<QKeySequence>& keys, std::function<void()> handler);
     void BuildMenus();
     void BuildAccelerators();
+    // The window has its final size: the view's first paint, then the size
+    // is fixed where the window manager allows it.
+    void OnSizeSettled();
 
     CVerbolandiaDoc& document_;
     CVerbolandiaView* view_ = nullptr;
     std::map<int, QAction*> commands_;
+    CWindowManagerHints windowManager_;
+    CSizeSettleWatch* settle_ = nullptr;
 };

@@ -32,10 +32,10 @@ bool CVerbolandiaApp::InitInstance()
         return false;
     frame_ = std::make_unique<CMainFrame>(*document_, *sounds_);
 
-    // The layout is made once, at the first paint, and a later change of size
-    // ends the game. The window starts at the size it will have maximized, as
-    // near as the screen tells it, and is mapped in the maximized state, so
-    // that its first paint is at the final size.
+    // The window is mapped in the maximized state; its first paint waits
+    // until the window system has settled that size (CMainFrame). The size
+    // given before is the screen's work area, the nearest guess, which is
+    // also the size the window returns to should it ever leave that state.
     if (QScreen* screen = QGuiApplication::primaryScreen())
         frame_->setGeometry(screen->availableGeometry());
     frame_->showMaximized();

@@ -11,9 +11,9 @@ class CVerbolandiaDoc;
 class ISoundPlayer;
 
 // The application: start-up in its fixed order (the toolkit, the settings,
-// the document, the frame with its view, the window shown maximized so that
-// the first paint lays the game out at the final size), the message loop and
-// the normal end.
+// the document, the frame with its view, the window shown maximized; its first
+// paint lays the game out once the maximized size has settled), the message
+// loop and the normal end.
 class CVerbolandiaApp {
 public:
     CVerbolandiaApp(int& argc, char** argv);

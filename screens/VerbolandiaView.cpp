@@ -356,9 +356,27 @@ void CVerbolandiaView::OnFilePrint()
     RunPrint(printer, true);
 }
 
+void CVerbolandiaView::HoldFirstPaint()
+{
+    // Only the first paint can be held back: afterwards the size is fixed.
+    if (!state_->layout.layoutDone)
+        firstPaintHeld_ = true;
+}
+
+void CVerbolandiaView::ReleaseFirstPaint()
+{
+    if (!firstPaintHeld_)
+        return;
+    firstPaintHeld_ = false;
+    if (isVisible())
+        repaint();
+}
+
 void CVerbolandiaView::paintEvent(QPaintEvent*)
 {
-    if (!showOnly_ && !state_->ending)
+    if (firstPaintHeld_)
+        PrepareBackBuffer();
+    else if (!showOnly_ && !state_->ending)
         RedrawBuffer();
     QPainter painter(this);
     painter.drawImage(QPointF(0, 0), backBuffer_);

@@ -34,6 +34,16 @@ public:
 
     // The paint routine, for a paint and for the handlers' immediate redraws.
     void OnDraw(CDrawingSurface& surface);
+
+    // While held, a paint shows the back buffer as it is (black) and the
+    // paint routine does not run: no title, no size rule, no layout. The
+    // window that holds the view holds it until the window system has
+    // settled the view's size; releasing paints at once, and that paint is
+    // the first. A view nobody holds paints from its first paint event.
+    void HoldFirstPaint();
+    void ReleaseFirstPaint();
+    bool FirstPaintHeld() const { return firstPaintHeld_; }
+
     void OnLButtonDown(unsigned flags, int x, int y);
     void OnKeyDown(unsigned key, unsigned repeatCount, unsigned flags);
 
@@ -96,5 +106,6 @@ private:
     std::unique_ptr<State> state_;
     QImage backBuffer_;
     bool showOnly_ = false;
+    bool firstPaintHeld_ = false;
     int openSurfaces_ = 0;
 };

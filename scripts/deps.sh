@@ -8,12 +8,14 @@ set -euo pipefail
 run_packages=(
   cmake g++ make pkgconf
   qt6-base-dev qt6-multimedia-dev libgl-dev
+  libxcb1-dev
   fonts-liberation
 )
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   pulseaudio pulseaudio-utils
   xvfb openbox xdotool imagemagick x11-utils
+  xfwm4 kwin-x11 mutter dbus
   poppler-utils
   dpkg-dev fakeroot lintian appstream desktop-file-utils man-db
 )

@@ -26,18 +26,23 @@ public:
     void EndProgram() override
     {
         ++endCount;
-        ADD_FAILURE() << "the program would have ended";
+        if (!endExpected)
+            ADD_FAILURE() << "the program would have ended";
     }
     int endCount = 0;
+    bool endExpected = false;
 };
 
-// A maximized frame on the offscreen screen, painted once, with a fake sound player.
+// A maximized frame on the offscreen screen, with a fake sound player, once
+// its size has settled and the view has had its first paint.
 struct CFrameHarness {
     CFrameHarness()
         : frame(std::make_unique<CTestFrame>(document, sounds))
     {
         frame->showMaximized();
         (void)QTest::qWaitForWindowExposed(frame.get());
+        // The settling takes a quiet interval of about half a second.
+        EXPECT_TRUE(QTest::qWaitFor([this] { return frame->SizeSettled(); }, 10000)) << "the size never settled";
         QApplication::processEvents();
         frame->activateWindow();
         View().setFocus();

@@ -3,6 +3,7 @@
 #include "app/AboutBox.h"
 
 #include <QFileDialog>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLabel>
 #include <QKeyEvent>
@@ -430,4 +431,92 @@ TEST(MainFrame, ExitAndAltF4CloseTheWindowWithoutAQuestion)
         EXPECT_EQ(questions, 0) << way.what;
         EXPECT_FALSE(h.frame->isVisible()) << way.what;
     }
+}
+
+// The first paint waits until the window system has settled the maximized
+// size: the size and state unchanged for half a second, at most five seconds
+// after the window is shown.
+namespace {
+
+struct CUnpaintedFrame {
+    CUnpaintedFrame() { frame.endExpected = true; }
+    const CVerbolandiaView::State& State() const { return frame.View().Internals(); }
+    bool Unpainted() const
+    {
+        return !State().layout.layoutDone && sounds.calls.empty() && frame.windowTitle() == "Verbolandia";
+    }
+    CVerbolandiaDoc document;
+    CRecordingSoundPlayer sounds;
+    CTestFrame frame{document, sounds};
+};
+
+constexpr qint64 quietMs = 500;
+constexpr qint64 boundMs = 5000;
+// Qt's coarse timers may fire up to 5 % early.
+constexpr double timerAccuracy = 0.95;
+
+} // namespace
+
+TEST(MainFrameStartUp, ChangesWhileTheWindowSettlesMakeNoPaintAndTheLayoutTakesTheMaximizedSize)
+{
+    CUnpaintedFrame f;
+    f.frame.showMaximized();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f.frame));
+    QElapsedTimer sinceChange;
+    sinceChange.start();
+    EXPECT_TRUE(f.Unpainted());
+    // A window manager that takes the window out of the maximized state and
+    // back a few times at other sizes, each change well inside the quiet
+    // interval (the offscreen platform keeps a maximized window's size, so
+    // the changes of size go with changes of state). On a machine too busy
+    // to keep to that the window may settle in between; the changes stop there.
+    for (const QSize size : {QSize(790, 770), QSize(700, 600), QSize(780, 700)}) {
+        for (const bool maximized : {false, true}) {
+            if (f.frame.SizeSettled())
+                break;
+            if (maximized) {
+                f.frame.setWindowState(Qt::WindowMaximized);
+            } else {
+                f.frame.setWindowState(Qt::WindowNoState);
+                f.frame.resize(size);
+            }
+            sinceChange.restart();
+            QTest::qWait(100);
+            if (sinceChange.elapsed() < quietMs) {
+                EXPECT_TRUE(f.Unpainted()) << "painted " << sinceChange.elapsed() << " ms after a change";
+            }
+        }
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.frame.SizeSettled(); }, 10000));
+    EXPECT_GE(sinceChange.elapsed(), quietMs * timerAccuracy);
+    EXPECT_LT(sinceChange.elapsed(), 4000) << "settled at the bound, not after the quiet interval";
+    const CVerbolandiaView& view = f.frame.View();
+    EXPECT_TRUE(f.frame.isMaximized());
+    // The offscreen screen is 800 x 800; maximized, the view below the menu bar is 796 x 777.
+    EXPECT_EQ(f.State().layout.laidOutRect, (Rect{0, 0, 796, 777}));
+    EXPECT_EQ(f.State().layout.laidOutRect, (Rect{0, 0, view.width(), view.height()}));
+    EXPECT_EQ(f.frame.windowTitle(), DecodeCp1252(view.WindowTitle()));
+    EXPECT_EQ(f.sounds.calls, (std::vector<CRecordingSoundPlayer::Call>{{101, CRecordingSoundPlayer::Mode::Start}}));
+    EXPECT_EQ(f.frame.endCount, 0);
+}
+
+TEST(MainFrameStartUp, AWindowNeverMaximizedIsPaintedAtTheBoundAndAChangeAfterwardsEndsTheProgram)
+{
+    CUnpaintedFrame f;
+    QElapsedTimer sinceShown;
+    f.frame.resize(900, 700);
+    sinceShown.start();
+    f.frame.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f.frame));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.frame.SizeSettled(); }, 15000));
+    EXPECT_GE(sinceShown.elapsed(), boundMs * timerAccuracy);
+    const CVerbolandiaView& view = f.frame.View();
+    EXPECT_EQ(f.State().layout.laidOutRect, (Rect{0, 0, view.width(), view.height()}));
+    EXPECT_EQ(view.width(), 900);
+    EXPECT_EQ(f.frame.endCount, 0);
+
+    // From here the size rules stand: the next paint at another size ends the run.
+    f.frame.resize(880, 700);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f.frame.endCount > 0; }, 5000));
+    EXPECT_EQ(f.frame.endCount, 1);
 }

@@ -1,16 +1,24 @@
 # Sourced by the end-to-end tests. Gives each test its own X server with a
 # window manager, starts the real program in it, and reads the screen back.
 # Everything a test starts is stopped when it exits, however it exits.
+#   E2E_DESKTOP  the window manager: openbox (the default), xfwm4, kwin or mutter
+#   E2E_SCALE    the program's scale factor (QT_SCALE_FACTOR), 1 by default
 set -euo pipefail
 
 program=${1:?usage: $0 path/to/verbolandia}
+desktop=${E2E_DESKTOP:-openbox}
+scale=${E2E_SCALE:-1}
 work=$(mktemp -d)
 background=()
+# Process groups: a window manager started through dbus-run-session leaves
+# the bus and the services it started running unless the whole group is ended.
+groups=()
 app=
 
 cleanup() {
     local pid
     [ -n "$app" ] && kill "$app" 2>/dev/null || true
+    for pid in "${groups[@]}"; do kill -- "-$pid" 2>/dev/null || true; done
     for pid in "${background[@]}"; do kill "$pid" 2>/dev/null || true; done
     wait 2>/dev/null || true
     rm -rf "$work"
@@ -34,22 +42,48 @@ wait_until() {
     return 1
 }
 
-# start_display WIDTH HEIGHT: Xvfb on a free display number, then openbox.
+# The name the running window manager gives itself (EWMH), or nothing yet.
+window_manager_name() {
+    local check
+    check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) || return 1
+    grep -q 'window id' <<<"$check" || return 1
+    check=$(xprop -id "${check##* }" _NET_WM_NAME 2>/dev/null) || return 1
+    grep -q '= "' <<<"$check" || return 1
+    sed -E 's/^[^"]*"(.*)"$/\1/' <<<"$check"
+}
+
+# start_window_manager: the window manager of $desktop on $DISPLAY, in a
+# process group of its own. KWin, Mutter and xfwm4 want a session bus.
+start_window_manager() {
+    local -a command
+    case $desktop in
+        openbox) command=(openbox --sm-disable) ;;
+        xfwm4) command=(dbus-run-session -- xfwm4 --sm-client-disable) ;;
+        kwin) command=(dbus-run-session -- kwin_x11) ;;
+        mutter) command=(dbus-run-session -- mutter --x11 --replace --sm-disable) ;;
+        *) fail "unknown desktop '$desktop'" ;;
+    esac
+    setsid "${command[@]}" >"$work/wm.log" 2>&1 &
+    groups+=($!)
+    wait_until 300 window_manager_name >/dev/null || fail "$desktop did not start"
+}
+
+# start_display WIDTH HEIGHT: Xvfb on a free display number, then the window
+# manager. The size is in the program's pixels: the screen has E2E_SCALE
+# times as many device pixels each way (screen_width, screen_height).
 start_display() {
+    screen_width=$(($1 * scale)) screen_height=$(($2 * scale))
     mkdir -m 700 "$work/runtime" "$work/config"
     export XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config HOME=$work
     unset WAYLAND_DISPLAY PULSE_SERVER
     # No sound server: the game is silent, and must not start one of its own.
     printf 'autospawn = no\n' >"$work/pulse-client.conf"
     export PULSE_CLIENTCONFIG=$work/pulse-client.conf
-    Xvfb -displayfd 3 -screen 0 "${1}x${2}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    Xvfb -displayfd 3 -screen 0 "${screen_width}x${screen_height}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
     background+=($!)
     wait_until 100 test -s "$work/display" || fail "Xvfb did not start"
     export DISPLAY=:$(head -n1 "$work/display")
-    openbox --sm-disable >"$work/openbox.log" 2>&1 &
-    background+=($!)
-    wait_until 100 eval 'grep -q "window id" <<<"$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null)"' \
-        || fail "openbox did not start"
+    start_window_manager
 }
 
 # The program's main window: the visible window of its process whose caption
@@ -66,7 +100,7 @@ find_frame() {
 }
 
 start_program() {
-    QT_QPA_PLATFORM=xcb "$program" >"$work/out.log" 2>"$work/err.log" &
+    QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale "$program" >"$work/out.log" 2>"$work/err.log" &
     app=$!
 }
 
@@ -184,3 +218,44 @@ start_game() {
 # XTest events reach the server in order, so the click lands where the pointer
 # was moved to. (No --sync: it stalls when the pointer is already there.)
 click() { xdotool mousemove "$1" "$2" click 1; }
+
+# The frame (the window manager's decoration around the client window):
+# sets fl fr ft fb from _NET_FRAME_EXTENTS, zero where there is none.
+read_frame_extents() {
+    local extents
+    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null)
+    fl=0 fr=0 ft=0 fb=0
+    if grep -q '= ' <<<"$extents"; then
+        IFS=', ' read -r fl fr ft fb <<<"${extents#*= }"
+    fi
+}
+
+# The window, its decoration included, lies wholly on the screen.
+check_on_screen() {
+    read_geometry "$frame"
+    read_frame_extents "$frame"
+    ((wx - fl >= 0 && wy - ft >= 0)) || fail "the window's frame starts at $((wx - fl)),$((wy - ft)), off the screen"
+    ((wx + ww + fr <= screen_width && wy + wh + fb <= screen_height)) \
+        || fail "the window's frame ends at $((wx + ww + fr)),$((wy + wh + fb)), beyond the ${screen_width}x$screen_height screen"
+}
+
+# red_rows X: the rows of the view, counted from its top, where column X of
+# the view is the help box's red outline in the last screenshot.
+red_rows() {
+    convert "$work/shot.png" -crop "1x$H+$((vx + $1))+$vy" +repage -depth 8 txt:- \
+        | awk -F'[,: ()]+' '/^[0-9]/ && $3 == 255 && $4 == 0 && $5 == 0 { print $2 }'
+}
+
+# The Menu's help box stands whole on the screen: down the middle of the
+# view its red outline is crossed twice (top and bottom edge), with ivory
+# inside it below the top edge and ivory below the bottom edge.
+check_help_box() {
+    local rows top bottom
+    rows=$(red_rows $((W / 2)))
+    [ -n "$rows" ] || fail "no red outline of the help box down the middle of the view"
+    top=$(head -n1 <<<"$rows")
+    bottom=$(tail -n1 <<<"$rows")
+    ((bottom - top > 8)) || fail "the help box's outline has no bottom edge on the screen (rows $top to $bottom)"
+    ((vy + bottom < screen_height - 1)) || fail "the help box's bottom edge is at the screen's edge"
+    [ "$(pixel $((vx + W / 2)) $((vy + bottom + 2)))" = "$ivory" ] || fail "no ivory below the help box"
+}

@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
-# The program starts maximized, its Menu screen fills the client area below
-# the menu bar, the caption carries the credit, the time and the version, a
-# repaint (Ctrl+N) finds the size of the first paint, dragging the caption
-# neither moves nor resizes the window, and the menu bar opens with the mouse.
+# The program starts maximized, its window lies wholly on the screen, its
+# Menu screen fills the client area below the menu bar with the help box
+# whole, the caption carries the credit, the time and the version, a repaint
+# (Ctrl+N) finds the size of the first paint, the game is still running ten
+# seconds later, dragging the caption or a right press on it neither moves
+# nor resizes the window, and the menu bar opens with the mouse. On the
+# desktop that E2E_DESKTOP names (session.sh), at the scale E2E_SCALE.
 source "$(dirname "$0")/session.sh"
 
 start_game 1280 800
+started=$SECONDS
 
 # Properties are read whole before they are searched: with pipefail, a
 # "xprop | grep -q" fails when grep stops reading before xprop is done.
@@ -13,10 +17,27 @@ state=$(xprop -id "$frame" _NET_WM_STATE)
 grep -q _NET_WM_STATE_MAXIMIZED_VERT <<<"$state" || fail "not maximized vertically"
 grep -q _NET_WM_STATE_MAXIMIZED_HORZ <<<"$state" || fail "not maximized horizontally"
 
-[ "$W" -eq 1280 ] || fail "the view is $W pixels wide on a 1280 pixel screen"
+[ "$W" -eq "$screen_width" ] || fail "the view is $W pixels wide on a $screen_width pixel screen"
 [ $((vy + H)) -eq $((wy + wh)) ] || fail "the view does not reach the bottom of the window"
-# The window reaches the bottom of the screen: it is the maximized size.
-[ $((wy + wh)) -eq 800 ] || fail "the window ends at $((wy + wh)), not at the bottom of the screen"
+# The window reaches the bottom of the screen: it is the maximized size (at a
+# scale factor of 2 a window of an even height may leave the last row free).
+((screen_height - (wy + wh) >= 0 && screen_height - (wy + wh) < scale)) \
+    || fail "the window ends at $((wy + wh)), not at the bottom of the screen"
+check_on_screen
+check_help_box
+
+# At a scale factor above 1 the picture is drawn at the screen's own
+# resolution: the title, sampled once per block of scale x scale pixels and
+# blown up again, differs from what is shown. A picture drawn at the
+# program's pixels and enlarged would come back the same.
+if ((scale > 1)); then
+    cw=$((W / 3 / scale * scale)) ch=$((rowTop[0] / scale * scale))
+    convert "$work/shot.png" -crop "${cw}x$ch+$((vx + cw))+$vy" +repage "$work/title.png"
+    convert "$work/title.png" -sample $((100 / scale))% -sample $((100 * scale))% "$work/blocks.png"
+    differing=$(compare -metric AE "$work/title.png" "$work/blocks.png" null: 2>&1) || true
+    echo "title at scale $scale: $differing of $((cw * ch)) pixels differ from its blown-up samples"
+    ((differing > cw * ch / 1000)) || fail "the title is drawn at the program's pixels and enlarged"
+fi
 
 for corner in "0 0" "$((W - 1)) $((H / 2))" "0 $((H - 1))" "$((W - 1)) $((H - 1))"; do
     set -- $corner
@@ -45,14 +66,12 @@ alive || fail "the program ended at the repaint after Ctrl+N"
 shot
 [ "$(view_hash)" = "$before" ] || fail "Ctrl+N changed the Menu screen"
 
-# A drag on the caption: openbox does not move a maximized window.
-before="$wx $wy $ww $wh"
-xdotool mousemove $((W / 3)) $((wy / 2)) mousedown 1 mousemove $((W / 3 + 80)) 200 \
-    mousemove $((W / 3 + 160)) 300 mouseup 1
-sleep 0.5
-read_geometry "$frame"
-[ "$before" = "$wx $wy $ww $wh" ] || fail "the caption drag changed the window from $before to $wx $wy $ww $wh"
-alive || fail "the program ended after the caption drag"
+# Still there ten seconds after the Menu came up: no window manager changed
+# the size late.
+sleep $((started + 10 - SECONDS > 0 ? started + 10 - SECONDS : 0))
+alive || fail "the program ended within ten seconds of its start"
+shot
+[ "$(view_hash)" = "$before" ] || fail "the Menu screen changed within ten seconds of the start"
 
 # A click on "File" in the menu bar, between the frame's top and the view,
 # shows the menu (a second window of the program); Escape closes it.
@@ -61,4 +80,35 @@ wait_until 50 eval '[ "$(windows)" -gt 1 ]' || fail "a click on the menu bar ope
 xdotool key Escape
 wait_until 50 eval '[ "$(windows)" -eq 1 ]' || fail "Escape did not close the menu"
 alive || fail "the program ended after the menu"
-echo "ok: ${W}x${H} view at $vx,$vy; caption '$title'"
+
+# A right press on the caption opens the window manager's menu, if any;
+# Escape closes it, and the window is as it was.
+before="$wx $wy $ww $wh"
+caption_y=$(((wy - ft) + ft / 2))
+if ((ft > 0)); then
+    xdotool mousemove $((W / 3)) "$caption_y" click 3
+    sleep 0.5
+    xdotool key Escape
+    sleep 0.5
+    alive || fail "the program ended after a right press on the caption"
+    read_geometry "$frame"
+    [ "$before" = "$wx $wy $ww $wh" ] || fail "a right press on the caption changed the window from $before to $wx $wy $ww $wh"
+fi
+
+# A drag on the caption changes no window's size. KWin moves the window (it
+# honours the Motif functions only for windows without an EWMH type), the
+# others leave it where it is.
+if ((ft > 0)); then
+    xdotool mousemove $((W / 3)) "$caption_y" mousedown 1 mousemove $((W / 3 + 80)) 200 \
+        mousemove $((W / 3 + 160)) 300 mouseup 1
+    sleep 0.5
+    alive || fail "the program ended after the caption drag"
+    read -r _ _ old_w old_h <<<"$before"
+    read_geometry "$frame"
+    [ "$ww $wh" = "$old_w $old_h" ] || fail "the caption drag changed the window from $before to $wx $wy $ww $wh"
+    if [ "$desktop" != kwin ]; then
+        [ "$before" = "$wx $wy $ww $wh" ] || fail "the caption drag moved the window from $before to $wx $wy $ww $wh"
+    fi
+fi
+
+echo "ok on $desktop: ${W}x${H} view at $vx,$vy under a frame of $fl,$fr,$ft,$fb; caption '$title'"

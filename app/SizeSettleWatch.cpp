@@ -1,0 +1,74 @@
+#include "SizeSettleWatch.h"
+
+#include <QEvent>
+#include <QWidget>
+#include <QWindow>
+
+CSizeSettleWatch::CSizeSettleWatch(QWidget& window, std::chrono::milliseconds quiet,
+                                   std::chrono::milliseconds bound, std::function<bool()> ready,
+                                   std::function<void()> settled)
+    : QObject(&window), window_(window), ready_(std::move(ready)), onSettled_(std::move(settled))
+{
+    quiet_.setSingleShot(true);
+    quiet_.setInterval(quiet);
+    connect(&quiet_, &QTimer::timeout, this, &CSizeSettleWatch::QuietIntervalPassed);
+    bound_.setSingleShot(true);
+    bound_.setInterval(bound);
+    connect(&bound_, &QTimer::timeout, this, &CSizeSettleWatch::Settle);
+    window_.installEventFilter(this);
+}
+
+bool CSizeSettleWatch::eventFilter(QObject* watched, QEvent* event)
+{
+    if (settled_)
+        return false;
+    switch (event->type()) {
+    case QEvent::Show:
+        // The native window exists from here on; its exposure is reported to it, not to the widget.
+        if (watched == &window_ && window_.windowHandle())
+            window_.windowHandle()->installEventFilter(this);
+        if (!bound_.isActive())
+            bound_.start();
+        Restart();
+        break;
+    case QEvent::Expose:
+    case QEvent::Resize:
+    case QEvent::WindowStateChange:
+        Restart();
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+void CSizeSettleWatch::Restart()
+{
+    const QWindow* native = window_.windowHandle();
+    if (window_.isMaximized() && native && native->isExposed())
+        quiet_.start();
+    else
+        quiet_.stop();
+}
+
+void CSizeSettleWatch::QuietIntervalPassed()
+{
+    if (ready_ && !ready_()) {
+        quiet_.start();
+        return;
+    }
+    Settle();
+}
+
+void CSizeSettleWatch::Settle()
+{
+    if (settled_)
+        return;
+    settled_ = true;
+    quiet_.stop();
+    bound_.stop();
+    window_.removeEventFilter(this);
+    if (QWindow* native = window_.windowHandle())
+        native->removeEventFilter(this);
+    onSettled_();
+}

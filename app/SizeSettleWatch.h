@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+
+#include <chrono>
+#include <functional>
+
+class QWidget;
+
+// Tells once when a top-level window has reached the size it will keep: it
+// is exposed, in the maximized state, and neither its size nor its state has
+// changed for a quiet interval. A window shown maximized gets its final size
+// from the window system some time after it is mapped: on X11 at a time and
+// size that differ per window manager (some first map it at the size it asked
+// for and maximize it a moment later, some add their decoration afterwards),
+// on Wayland with the compositor's first configure. An upper bound, counted
+// from the first show, ends the wait where the maximized state is never
+// confirmed, so no window system can hold the program back for ever.
+class CSizeSettleWatch final : public QObject {
+public:
+    // ready: a further condition of the window system, asked when the quiet
+    // interval has passed (on X11: the window manager has framed the window).
+    CSizeSettleWatch(QWidget& window, std::chrono::milliseconds quiet, std::chrono::milliseconds bound,
+                     std::function<bool()> ready, std::function<void()> settled);
+
+    bool Settled() const { return settled_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Restart();
+    void QuietIntervalPassed();
+    void Settle();
+
+    QWidget& window_;
+    std::function<bool()> ready_;
+    std::function<void()> onSettled_;
+    QTimer quiet_;
+    QTimer bound_;
+    bool settled_ = false;
+};

@@ -1,0 +1,201 @@
+#include "WindowManagerHints.h"
+
+#include <QGuiApplication>
+#include <QWidget>
+
+#if defined(VERBOLANDIA_WITH_XCB) && !QT_CONFIG(xcb)
+#undef VERBOLANDIA_WITH_XCB
+#endif
+
+#ifdef VERBOLANDIA_WITH_XCB
+#include <xcb/xcb.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#endif
+
+// What each X11 window manager does with the hints, measured with the
+// Debian 12 packages (window shown maximized on a 1280 x 800 screen):
+//
+// Openbox 3.6: keeps a window maximized only while the Motif functions allow
+//   moving, resizing and maximizing all three; otherwise it drops the
+//   maximized geometry (the client runs under the screen's top edge). Fixed
+//   size hints (minimum = maximum) make it un-maximize the window, which
+//   would change the size. Motif decorations are all or nothing: with a
+//   title it draws its iconify, maximize and close buttons whatever the hints
+//   say. So the player can still un-maximize the window (the maximize button,
+//   a caption double-click, the window menu), which ends the game (status 0).
+// xfwm4 4.18: maximizes only a window whose Motif functions allow it (without
+//   MAXIMIZE the client stays at the size it asked for, under a 24-pixel
+//   title bar, off the screen's bottom edge). Once the size hints fix the
+//   size it drops its maximize button, and neither a caption double-click
+//   nor its window menu changes the size; its shade and close buttons remain.
+// KWin 5.27 (X11): maximizes whatever the functions say. With fixed size
+//   hints it allows neither resizing nor maximizing (EWMH allowed actions:
+//   move, minimize, shade, change desktop, close) and draws minimize and
+//   close. It ignores the Motif move function for a window with an EWMH
+//   window type, so a caption drag moves the window, at its size. (Without
+//   the type it honours the function but puts the maximized client under the
+//   screen's top edge.) Without fixed size hints a caption drag un-maximizes.
+// Mutter 43 (X11): honours the Motif functions (without MOVE a caption drag
+//   does nothing) and with fixed size hints allows neither resizing nor
+//   maximizing; it draws only the close button. Super+Down still takes the
+//   window out of the maximized state, at its size.
+//
+// KWin and Mutter bind Alt+F4 themselves and close only a window whose
+// Motif functions allow closing, so CLOSE is among them everywhere, and
+// their close button with it: it ends the game as Alt+F4 does.
+//
+// So: Motif functions MAXIMIZE | CLOSE, and fixed size hints once laid out,
+// everywhere but on Openbox, which gets MOVE | RESIZE | MAXIMIZE | CLOSE and
+// no size hints. The decorations are a border and the title, with no window
+// menu and no iconify or maximize buttons, for the window managers that
+// honour them one by one.
+
+namespace {
+
+constexpr const char* openbox = "Openbox";
+
+bool IsOpenbox(const std::string& name) { return name == openbox; }
+
+#ifdef VERBOLANDIA_WITH_XCB
+
+// Motif WM hints (_MOTIF_WM_HINTS), as Motif's MwmUtil.h numbers them.
+constexpr std::uint32_t mwmHintsFunctions = 1u << 0;
+constexpr std::uint32_t mwmHintsDecorations = 1u << 1;
+constexpr std::uint32_t mwmFuncResize = 1u << 1;
+constexpr std::uint32_t mwmFuncMove = 1u << 2;
+constexpr std::uint32_t mwmFuncMaximize = 1u << 4;
+constexpr std::uint32_t mwmFuncClose = 1u << 5;
+constexpr std::uint32_t mwmDecorBorder = 1u << 1;
+constexpr std::uint32_t mwmDecorTitle = 1u << 3;
+
+// ICCCM WM_SIZE_HINTS flags.
+constexpr std::uint32_t sizeHintsMinSize = 1u << 4;
+constexpr std::uint32_t sizeHintsMaxSize = 1u << 5;
+constexpr std::uint32_t sizeHintsWinGravity = 1u << 9;
+constexpr std::uint32_t staticGravity = 10;
+
+xcb_connection_t* Connection()
+{
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_window_t RootWindow(xcb_connection_t* c)
+{
+    const xcb_setup_t* setup = xcb_get_setup(c);
+    const xcb_screen_iterator_t screens = xcb_setup_roots_iterator(setup);
+    return screens.rem ? screens.data->root : xcb_window_t{XCB_WINDOW_NONE};
+}
+
+struct FreeReply {
+    void operator()(void* reply) const { std::free(reply); }
+};
+template <typename T> using Reply = std::unique_ptr<T, FreeReply>;
+
+xcb_atom_t Atom(xcb_connection_t* c, const char* name)
+{
+    const Reply<xcb_intern_atom_reply_t> reply(
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr));
+    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+}
+
+Reply<xcb_get_property_reply_t> Property(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property,
+                                         xcb_atom_t type)
+{
+    return Reply<xcb_get_property_reply_t>(
+        xcb_get_property_reply(c, xcb_get_property(c, 0, window, property, type, 0, 1024), nullptr));
+}
+
+xcb_window_t WindowOf(QWidget& window) { return static_cast<xcb_window_t>(window.winId()); }
+
+void SetCardinals(xcb_connection_t* c, xcb_window_t window, const char* property, const char* type,
+                  const std::uint32_t* values, std::uint32_t count)
+{
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, Atom(c, property), Atom(c, type), 32, count, values);
+    xcb_flush(c);
+}
+
+std::string ReadWindowManagerName()
+{
+    xcb_connection_t* c = Connection();
+    if (!c)
+        return {};
+    const xcb_atom_t check = Atom(c, "_NET_SUPPORTING_WM_CHECK");
+    const auto checkReply = Property(c, RootWindow(c), check, XCB_ATOM_WINDOW);
+    if (!checkReply || checkReply->format != 32 || xcb_get_property_value_length(checkReply.get()) < 4)
+        return {};
+    const xcb_window_t wm = *static_cast<const xcb_window_t*>(xcb_get_property_value(checkReply.get()));
+    const auto nameReply = Property(c, wm, Atom(c, "_NET_WM_NAME"), Atom(c, "UTF8_STRING"));
+    if (!nameReply || nameReply->format != 8)
+        return {};
+    return std::string(static_cast<const char*>(xcb_get_property_value(nameReply.get())),
+                       static_cast<std::size_t>(xcb_get_property_value_length(nameReply.get())));
+}
+
+#endif
+
+} // namespace
+
+CWindowManagerHints::CWindowManagerHints()
+{
+#ifdef VERBOLANDIA_WITH_XCB
+    name_ = ReadWindowManagerName();
+#endif
+}
+
+void CWindowManagerHints::BeforeMapping([[maybe_unused]] QWidget& window) const
+{
+#ifdef VERBOLANDIA_WITH_XCB
+    xcb_connection_t* c = Connection();
+    if (!c)
+        return;
+    // Written over the hints the toolkit made from the window flags when it
+    // created the window; it writes them again only when the flags change.
+    const std::uint32_t functions =
+        IsOpenbox(name_) ? mwmFuncMove | mwmFuncResize | mwmFuncMaximize | mwmFuncClose
+                         : mwmFuncMaximize | mwmFuncClose;
+    const std::uint32_t hints[5] = {mwmHintsFunctions | mwmHintsDecorations, functions,
+                                    mwmDecorBorder | mwmDecorTitle, 0, 0};
+    SetCardinals(c, WindowOf(window), "_MOTIF_WM_HINTS", "_MOTIF_WM_HINTS", hints, 5);
+#endif
+}
+
+bool CWindowManagerHints::Framed([[maybe_unused]] QWidget& window) const
+{
+#ifdef VERBOLANDIA_WITH_XCB
+    xcb_connection_t* c = Connection();
+    if (!c || name_.empty())
+        return true;
+    const auto extents = Property(c, WindowOf(window), Atom(c, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL);
+    return extents && extents->format == 32 && xcb_get_property_value_length(extents.get()) >= 16;
+#else
+    return true;
+#endif
+}
+
+void CWindowManagerHints::LaidOut([[maybe_unused]] QWidget& window) const
+{
+#ifdef VERBOLANDIA_WITH_XCB
+    xcb_connection_t* c = Connection();
+    if (!c || IsOpenbox(name_))
+        return;
+    // The size in the window's own pixels, as the X server has it, whatever
+    // the scale factor. The toolkit does not pass a fixed size of a
+    // maximized window on to the window manager (Qt 6.4), so they are
+    // written here, once.
+    const xcb_window_t id = WindowOf(window);
+    const Reply<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(c, xcb_get_geometry(c, id), nullptr));
+    if (!geometry)
+        return;
+    std::uint32_t hints[18] = {};
+    hints[0] = sizeHintsMinSize | sizeHintsMaxSize | sizeHintsWinGravity;
+    hints[5] = hints[7] = geometry->width;
+    hints[6] = hints[8] = geometry->height;
+    hints[17] = staticGravity;
+    SetCardinals(c, id, "WM_NORMAL_HINTS", "WM_SIZE_HINTS", hints, 18);
+#endif
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+class QWidget;
+
+// What the program tells the window manager about its main window, and what
+// it asks of it. Everything here acts on X11 only; elsewhere (Wayland, the
+// offscreen platform of the tests) it does nothing and reports that nothing
+// stands in the way.
+//
+// The window is to stay maximized at one size: no buttons or caption actions
+// that change the size. Each X11 window manager honours a different part of
+// the hints a program may give, so what is given is decided per window
+// manager, in WindowManagerHints.cpp.
+class CWindowManagerHints {
+public:
+    // Reads which window manager runs (EWMH's _NET_WM_NAME of its check window).
+    CWindowManagerHints();
+
+    // The name the window manager gives itself, or empty.
+    const std::string& Name() const { return name_; }
+
+    // Before the window is mapped: the Motif functions and decorations.
+    void BeforeMapping(QWidget& window) const;
+    // True once the window manager has taken the window in and framed it
+    // (_NET_FRAME_EXTENTS is set), or where there is no such window manager.
+    bool Framed(QWidget& window) const;
+    // Once the window is laid out: the size hints fix its size, where the
+    // window manager keeps a fixed-size window maximized.
+    void LaidOut(QWidget& window) const;
+
+private:
+    std::string name_;
+};
