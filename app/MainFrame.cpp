@@ -27,12 +27,20 @@ constexpr const char* applicationTitle = "Verbolandia";
 // How long the window's size and state must stay unchanged before the size
 // counts as settled. The window managers measured here (Openbox, xfwm4, KWin,
 // Mutter on X11) give the maximized size within about 60 ms of the window's
-// mapping, and change it at most twice; the interval leaves room for a
-// loaded machine. The first Menu appears this much after the window does.
-constexpr std::chrono::milliseconds quietInterval{500};
-// The longest the first paint waits for a maximized state that a window
-// manager never confirms; the size at that moment is then taken as final.
-constexpr std::chrono::milliseconds settleBound{5000};
+// mapping and change it at most twice, the last change within 25 ms of the
+// one before; Mutter then toggles the maximized state once more at the same
+// size. Once the window and its frame fill the screen's available area, the
+// size is the maximized one and a short interval absorbs those last events;
+// where nothing confirms it (Wayland, a window manager that sets no frame
+// extents) the long one leaves room for a loaded machine. The first Menu
+// appears this much after the last change.
+constexpr CSizeSettleWatch::Intervals settleIntervals{
+    .quiet = std::chrono::milliseconds{500},
+    .confirmed = std::chrono::milliseconds{120},
+    // The longest the first paint waits for a maximized state that a window
+    // manager never confirms; the size at that moment is then taken as final.
+    .bound = std::chrono::milliseconds{5000},
+};
 }
 
 CMainFrame::CMainFrame(CVerbolandiaDoc& document, ISoundPlayer& sounds, QWidget* parent)
@@ -62,8 +70,8 @@ CMainFrame::CMainFrame(CVerbolandiaDoc& document, ISoundPlayer& sounds, QWidget*
     winId();
     windowManager_.BeforeMapping(*this);
     settle_ = new CSizeSettleWatch(
-        *this, quietInterval, settleBound, [this] { return windowManager_.Framed(*this); },
-        [this] { OnSizeSettled(); });
+        *this, settleIntervals, [this] { return windowManager_.Framed(*this); },
+        [this] { return windowManager_.FillsAvailableArea(*this); }, [this] { OnSizeSettled(); });
 
     BuildMenus();
     BuildAccelerators();

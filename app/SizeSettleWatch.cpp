@@ -4,16 +4,19 @@
 #include <QWidget>
 #include <QWindow>
 
-CSizeSettleWatch::CSizeSettleWatch(QWidget& window, std::chrono::milliseconds quiet,
-                                   std::chrono::milliseconds bound, std::function<bool()> ready,
-                                   std::function<void()> settled)
-    : QObject(&window), window_(window), ready_(std::move(ready)), onSettled_(std::move(settled))
+CSizeSettleWatch::CSizeSettleWatch(QWidget& window, Intervals intervals, std::function<bool()> ready,
+                                   std::function<bool()> confirmed, std::function<void()> settled)
+    : QObject(&window)
+    , window_(window)
+    , intervals_(intervals)
+    , ready_(std::move(ready))
+    , confirmed_(std::move(confirmed))
+    , onSettled_(std::move(settled))
 {
     quiet_.setSingleShot(true);
-    quiet_.setInterval(quiet);
     connect(&quiet_, &QTimer::timeout, this, &CSizeSettleWatch::QuietIntervalPassed);
     bound_.setSingleShot(true);
-    bound_.setInterval(bound);
+    bound_.setInterval(intervals.bound);
     connect(&bound_, &QTimer::timeout, this, &CSizeSettleWatch::Settle);
     window_.installEventFilter(this);
 }
@@ -46,7 +49,7 @@ void CSizeSettleWatch::Restart()
 {
     const QWindow* native = window_.windowHandle();
     if (window_.isMaximized() && native && native->isExposed())
-        quiet_.start();
+        quiet_.start(confirmed_ && confirmed_() ? intervals_.confirmed : intervals_.quiet);
     else
         quiet_.stop();
 }
@@ -54,7 +57,7 @@ void CSizeSettleWatch::Restart()
 void CSizeSettleWatch::QuietIntervalPassed()
 {
     if (ready_ && !ready_()) {
-        quiet_.start();
+        Restart();
         return;
     }
     Settle();

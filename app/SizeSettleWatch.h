@@ -10,7 +10,10 @@ class QWidget;
 
 // Tells once when a top-level window has reached the size it will keep: it
 // is exposed, in the maximized state, and neither its size nor its state has
-// changed for a quiet interval. A window shown maximized gets its final size
+// changed for a quiet interval. The interval is shorter while the window
+// system confirms that the window has its maximized size (on X11: the window
+// and its frame fill the screen's available area), and long where nothing
+// confirms it. A window shown maximized gets its final size
 // from the window system some time after it is mapped: on X11 at a time and
 // size that differ per window manager (some first map it at the size it asked
 // for and maximize it a moment later, some add their decoration afterwards),
@@ -19,10 +22,17 @@ class QWidget;
 // confirmed, so no window system can hold the program back for ever.
 class CSizeSettleWatch final : public QObject {
 public:
+    struct Intervals {
+        std::chrono::milliseconds quiet;     // with the maximized size unconfirmed
+        std::chrono::milliseconds confirmed; // with the maximized size confirmed
+        std::chrono::milliseconds bound;     // from the first show, whatever happens
+    };
     // ready: a further condition of the window system, asked when the quiet
     // interval has passed (on X11: the window manager has framed the window).
-    CSizeSettleWatch(QWidget& window, std::chrono::milliseconds quiet, std::chrono::milliseconds bound,
-                     std::function<bool()> ready, std::function<void()> settled);
+    // confirmed: asked at every change, whether the window has the size the
+    // window system gives a maximized window.
+    CSizeSettleWatch(QWidget& window, Intervals intervals, std::function<bool()> ready,
+                     std::function<bool()> confirmed, std::function<void()> settled);
 
     bool Settled() const { return settled_; }
 
@@ -35,7 +45,9 @@ private:
     void Settle();
 
     QWidget& window_;
+    Intervals intervals_;
     std::function<bool()> ready_;
+    std::function<bool()> confirmed_;
     std::function<void()> onSettled_;
     QTimer quiet_;
     QTimer bound_;

@@ -1,6 +1,7 @@
 #include "WindowManagerHints.h"
 
 #include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
 
 #if defined(VERBOLANDIA_WITH_XCB) && !QT_CONFIG(xcb)
@@ -10,6 +11,7 @@
 #ifdef VERBOLANDIA_WITH_XCB
 #include <xcb/xcb.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -174,6 +176,32 @@ bool CWindowManagerHints::Framed([[maybe_unused]] QWidget& window) const
     return extents && extents->format == 32 && xcb_get_property_value_length(extents.get()) >= 16;
 #else
     return true;
+#endif
+}
+
+bool CWindowManagerHints::FillsAvailableArea([[maybe_unused]] QWidget& window) const
+{
+#ifdef VERBOLANDIA_WITH_XCB
+    xcb_connection_t* c = Connection();
+    const QScreen* screen = window.screen();
+    if (!c || !screen)
+        return false;
+    const xcb_window_t id = WindowOf(window);
+    const auto extents = Property(c, id, Atom(c, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL);
+    if (!extents || extents->format != 32 || xcb_get_property_value_length(extents.get()) < 16)
+        return false;
+    const Reply<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(c, xcb_get_geometry(c, id), nullptr));
+    if (!geometry)
+        return false;
+    // left, right, top, bottom; in the X server's pixels, as the geometry is.
+    const auto* frame = static_cast<const std::uint32_t*>(xcb_get_property_value(extents.get()));
+    const QRect available = screen->availableGeometry();
+    const qreal ratio = window.devicePixelRatioF();
+    const long width = std::lround(available.width() * ratio);
+    const long height = std::lround(available.height() * ratio);
+    return long(geometry->width) + frame[0] + frame[1] == width && long(geometry->height) + frame[2] + frame[3] == height;
+#else
+    return false;
 #endif
 }
 

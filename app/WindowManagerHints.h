@@ -26,6 +26,10 @@ public:
     // True once the window manager has taken the window in and framed it
     // (_NET_FRAME_EXTENTS is set), or where there is no such window manager.
     bool Framed(QWidget& window) const;
+    // True where the window manager has framed the window and the window with
+    // its frame covers exactly the available area of its screen: the size a
+    // maximized window gets. False where that cannot be told (not X11).
+    bool FillsAvailableArea(QWidget& window) const;
     // Once the window is laid out: the size hints fix its size, where the
     // window manager keeps a fixed-size window maximized.
     void LaidOut(QWidget& window) const;

@@ -1,0 +1,57 @@
+#include "app/SizeSettleWatch.h"
+
+#include <QMainWindow>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// One interval is a minute, far beyond the wait of the test, so the window
+// settles within that wait only if the other interval was taken.
+struct IntervalCase {
+    const char* name;
+    bool sizeConfirmed;
+    CSizeSettleWatch::Intervals intervals;
+};
+
+class SizeSettleInterval : public testing::TestWithParam<IntervalCase> {};
+
+const IntervalCase intervalCases[] = {
+    {"ConfirmedSizeTakesTheShortInterval", true, {.quiet = 60s, .confirmed = 50ms, .bound = 120s}},
+    {"UnconfirmedSizeTakesTheLongInterval", false, {.quiet = 50ms, .confirmed = 60s, .bound = 120s}},
+};
+
+} // namespace
+
+TEST_P(SizeSettleInterval, SettlesAfterTheIntervalThatTheConfirmationChooses)
+{
+    const IntervalCase& c = GetParam();
+    QMainWindow window;
+    int settled = 0;
+    int asked = 0;
+    new CSizeSettleWatch(
+        window, c.intervals, [] { return true; },
+        [&] {
+            ++asked;
+            return c.sizeConfirmed;
+        },
+        [&] { ++settled; });
+    window.showMaximized();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return settled > 0; }, 20000));
+    EXPECT_GT(asked, 0);
+    // Once settled, further changes are not watched and nothing is told twice.
+    window.setWindowState(Qt::WindowNoState);
+    window.resize(500, 400);
+    window.setWindowState(Qt::WindowMaximized);
+    QTest::qWait(200);
+    EXPECT_EQ(settled, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Confirmation, SizeSettleInterval, testing::ValuesIn(intervalCases),
+                         [](const testing::TestParamInfo<IntervalCase>& param) { return std::string(param.param.name); });
