@@ -112,6 +112,10 @@ public:
     void TextOut(int x, int y, std::string_view text);
     // Width and cell height of the text in the selected font.
     Extent GetTextExtent(std::string_view text) const;
+    // The width of the text in the selected font in 64ths of a pixel, the
+    // toolkit's own unit, before it is rounded: GetTextExtent(text).cx is
+    // (GetTextAdvance64(text) + 32) / 64, rounded down.
+    long long GetTextAdvance64(std::string_view text) const;
     // The family actually realised for the selected font; an absent face reads
     // back as the face used in its place. A full face name that named one of
     // its family's styles reads back as realised family and style

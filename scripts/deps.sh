@@ -9,6 +9,7 @@ run_packages=(
   cmake g++ make pkgconf
   qt6-base-dev qt6-multimedia-dev libgl-dev
   fonts-liberation
+  libfontconfig-dev
 )
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
