@@ -25,7 +25,7 @@ field() { awk -v k="$1" '{for (i = 1; i < NF; i++) if ($i == k) print $(i+1)}'; 
 label() { [ "$1" = "${builds[0]}" ] && echo "this" || echo "baseline"; }
 
 fontsets=("fresh:" "desktop:$desktop_fonts")
-faces() { FONTCONFIG_FILE=${1:-} fc-list | wc -l; }
+faces() { env ${1:+FONTCONFIG_FILE=$1} fc-list | wc -l; }
 echo "font sets: fresh $(faces) faces, desktop $(faces "$desktop_fonts") faces"
 
 echo "== cold first paint at 1920 x 1080 and first print pagination (600 dpi A4), ms, median of $runs"
@@ -34,8 +34,8 @@ for set in "${fontsets[@]}"; do
   for b in "${builds[@]}"; do : >"$work/paint.$(label "$b")"; : >"$work/print.$(label "$b")"; done
   for _ in $(seq "$runs"); do
     for b in "${builds[@]}"; do
-      FONTCONFIG_FILE=$conf "$b/bench/verbolandia_cold_paint" paint 1920 1080 2>/dev/null | field first_paint >>"$work/paint.$(label "$b")"
-      FONTCONFIG_FILE=$conf "$b/bench/verbolandia_cold_paint" printer 600 2>/dev/null | field first_job >>"$work/print.$(label "$b")"
+      env ${conf:+FONTCONFIG_FILE=$conf} "$b/bench/verbolandia_cold_paint" paint 1920 1080 2>/dev/null | field first_paint >>"$work/paint.$(label "$b")"
+      env ${conf:+FONTCONFIG_FILE=$conf} "$b/bench/verbolandia_cold_paint" printer 600 2>/dev/null | field first_job >>"$work/print.$(label "$b")"
     done
   done
   for b in "${builds[@]}"; do
@@ -66,7 +66,7 @@ for set in "${fontsets[@]}"; do
   for p in "${programs[@]}"; do : >"$work/start.${p%%:*}"; : >"$work/rss.${p%%:*}"; done
   for _ in $(seq "$runs"); do
     for p in "${programs[@]}"; do
-      line=$(FONTCONFIG_FILE=$conf "${builds[0]}/bench/verbolandia_startup_watch" "${p#*:}" 2>/dev/null || true)
+      line=$(env ${conf:+FONTCONFIG_FILE=$conf} "${builds[0]}/bench/verbolandia_startup_watch" "${p#*:}" 2>/dev/null || true)
       echo "$line" | field painted_ms >>"$work/start.${p%%:*}"
       echo "$line" | field rss_kib >>"$work/rss.${p%%:*}"
     done
