@@ -1,6 +1,8 @@
 // The cost of the frames the player sees, each painted as the window paints
-// it: the paint routine (or a handler's redraw) into the back buffer, then
-// the buffer copied to the window, here an image of the window's size.
+// it: the view is a shown window of the offscreen platform, and a frame is
+// the paint routine (or a handler's redraw) into the back buffer, then the
+// buffer copied to the window's backing store, as the handler's repaint or
+// the system's paint does it.
 //
 // Every frame is timed at three client sizes. The device-pixel ratio is the
 // screen's: run once as it is and once with QT_SCALE_FACTOR=2 (a 1920 x 1080
@@ -13,8 +15,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QImage>
-#include <QPainter>
 
 #include <memory>
 
@@ -39,25 +41,26 @@ struct CBenchView {
     std::unique_ptr<CVerbolandiaView> view = std::make_unique<CVerbolandiaView>(host, sounds);
     QImage window;
 
-    CBenchView(int width, int height)
+    CBenchView(int width, int height, bool shown = true)
     {
         view->resize(width, height);
         const qreal ratio = view->devicePixelRatioF();
         window = QImage(QSize(width, height) * ratio, QImage::Format_RGB32);
         window.setDevicePixelRatio(ratio);
+        if (shown) {
+            view->show();
+            QElapsedTimer waited;
+            waited.start();
+            while (!Laid() && waited.elapsed() < 10000)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        }
     }
     // A paint the system asks for: the paint routine, then the copy.
-    void Paint()
+    void Paint() { view->repaint(); }
+    // The first paint of a view not shown, into an image of the window.
+    void Render()
     {
         view->render(&window);
-        benchmark::DoNotOptimize(window.constBits());
-    }
-    // What a handler's immediate redraw adds to its draw: the copy alone.
-    void Show()
-    {
-        QPainter painter(&window);
-        painter.drawImage(QPointF(0, 0), view->BackBuffer());
-        painter.end();
         benchmark::DoNotOptimize(window.constBits());
     }
     bool Laid() const { return view->Internals().layout.layoutDone != 0; }
@@ -88,9 +91,9 @@ void FirstPaint(benchmark::State& state)
 {
     for (auto _ : state) {
         state.PauseTiming();
-        auto bench = std::make_unique<CBenchView>(state.range(0), state.range(1));
+        auto bench = std::make_unique<CBenchView>(state.range(0), state.range(1), false);
         state.ResumeTiming();
-        bench->Paint();
+        bench->Render();
         state.PauseTiming();
         if (!bench->Laid()) {
             state.SkipWithError("the first paint made no layout");
@@ -122,7 +125,6 @@ void PlayNewWord(benchmark::State& state)
     }
     for (auto _ : state) {
         bench.Click(bench.Layout().choiceOvals[bench.Session().CorrectPosition()]);
-        bench.Show();
         if (bench.Session().mode != Play) {
             state.PauseTiming();
             if (bench.Session().IsGameOver())
@@ -162,7 +164,6 @@ void PointsHeader(benchmark::State& state)
     const int wrong = (bench.Session().CorrectPosition() + 1) % 3;
     for (auto _ : state) {
         bench.Click(bench.Layout().choiceOvals[wrong]);
-        bench.Show();
     }
     if (bench.Session().pointsOnOffer == 4)
         state.SkipWithError("the click was not a wrong answer");
@@ -181,7 +182,6 @@ void InstructionsPageTurn(benchmark::State& state)
     }
     for (auto _ : state) {
         bench.view->OnKeyDown(VK_NEXT, 1, 0);
-        bench.Show();
     }
 }
 BENCHMARK(InstructionsPageTurn)->Apply(Sizes);
