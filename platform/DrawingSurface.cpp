@@ -19,7 +19,7 @@
 void CFontObject::Create(const FontRequest& request)
 {
     request_ = request;
-    font_ = MakeRequestedFont(request);
+    resolved_ = false;
     hasFont_ = true;
 }
 
@@ -27,7 +27,17 @@ void CFontObject::Delete()
 {
     hasFont_ = false;
     request_ = FontRequest{};
+    resolved_ = false;
     font_ = QFont();
+}
+
+const QFont& CFontObject::Font() const
+{
+    if (hasFont_ && !resolved_) {
+        font_ = MakeRequestedFont(request_);
+        resolved_ = true;
+    }
+    return font_;
 }
 
 namespace {

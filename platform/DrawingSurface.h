@@ -65,12 +65,16 @@ public:
     void Create(const FontRequest& request);
     void Delete();
     const FontRequest& Request() const { return request_; }
-    // The resolved toolkit font (family, style, pixel size, underline).
-    const QFont& Font() const { return font_; }
+    // The resolved toolkit font (family, style, pixel size, underline). It is
+    // resolved when first asked for: finding the pixel size of a cell height
+    // measures the face at several sizes, and a font made at the first paint
+    // for a screen not yet shown is not needed until that screen is drawn.
+    const QFont& Font() const;
 private:
     bool hasFont_ = false;
     FontRequest request_;
-    QFont font_;
+    mutable bool resolved_ = false;
+    mutable QFont font_;
 };
 
 // A drawing surface over QPainter on any paint device: an image (the window's
