@@ -10,6 +10,7 @@
 #include <QImage>
 
 #include <algorithm>
+#include <cstdlib>
 #include <ostream>
 #include <set>
 #include <string>
@@ -250,6 +251,53 @@ TEST(SessionFont, OnTheRealFontsIsAnInstalledListedFaceOrTheFallback)
             << font.sessionFaceName;
     }
     EXPECT_FALSE(font.sessionFaceName.empty());
+}
+
+} // namespace
+
+namespace {
+
+// The old way of asking: every face is made and read back from the surface.
+class CEveryFaceMade final : public IFaceProbe {
+public:
+    explicit CEveryFaceMade(CDrawingSurface& surface) : surface_(surface) {}
+    bool CanReadBackAs(const std::string&) override { return true; }
+    std::string RealisedFace(const CFontObject& font) override { return surface_.RealisedFace(font); }
+
+private:
+    CSurfaceFaceProbe surface_;
+};
+
+// On this machine's fonts, from the same seed: the same draws from rand(),
+// the same order, the same face made and the same name reported as when
+// every face is made and asked about.
+TEST(SessionFont, OnTheRealFontsChoosesAsWhenEveryFaceIsMadeAndAskedAbout)
+{
+    QImage image(200, 100, QImage::Format_RGB32);
+    CDrawingSurface surface(image);
+    for (const unsigned seed : {1u, 7u, 2026u}) {
+        CSessionFont looked;
+        looked.ComputeHeights(1080);
+        std::srand(seed);
+        CSurfaceFaceProbe lookup(surface);
+        looked.Choose(lookup);
+        const int nextAfterLookup = std::rand();
+
+        CSessionFont asked;
+        asked.ComputeHeights(1080);
+        std::srand(seed);
+        CEveryFaceMade everyFace(surface);
+        asked.Choose(everyFace);
+        const int nextAfterAsking = std::rand();
+
+        EXPECT_EQ(nextAfterLookup, nextAfterAsking) << "seed " << seed;
+        EXPECT_TRUE(std::equal(std::begin(looked.fontOrder), std::end(looked.fontOrder), std::begin(asked.fontOrder)));
+        EXPECT_EQ(looked.sessionFaceName, asked.sessionFaceName);
+        EXPECT_EQ(looked.font.Request().faceName, asked.font.Request().faceName);
+        EXPECT_EQ(looked.font.Request().height, asked.font.Request().height);
+        EXPECT_EQ(looked.font.Request().weight, asked.font.Request().weight);
+        EXPECT_EQ(looked.font.Font().pixelSize(), asked.font.Font().pixelSize());
+    }
 }
 
 } // namespace
