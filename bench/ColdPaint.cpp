@@ -118,9 +118,6 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     const std::string mode = argc > 1 ? argv[1] : "paint";
-#ifdef VERBOLANDIA_BENCH_GLYPH_CACHE
-    AllowLargeGlyphCache();
-#endif
     QApplication app(argc, argv);
     if (mode == "printer")
         return PrinterPagination(argc > 2 ? std::atoi(argv[2]) : 600);

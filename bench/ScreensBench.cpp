@@ -206,10 +206,6 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    // As the game starts (a build without it times the frames without it).
-#ifdef VERBOLANDIA_BENCH_GLYPH_CACHE
-    AllowLargeGlyphCache();
-#endif
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

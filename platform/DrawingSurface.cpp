@@ -405,15 +405,6 @@ COLORREF CDrawingSurface::GetPixel(int x, int y) const
     return RGB(qRed(pixel), qGreen(pixel), qBlue(pixel));
 }
 
-void AllowLargeGlyphCache()
-{
-    // The session font on a client 4320 device pixels high (a 4K screen at
-    // twice its pixel ratio, or an 8K one) is about 310 pixels to the em;
-    // the glyphs of one face at that size take a few megabytes.
-    if (!qEnvironmentVariableIsSet("QT_MAX_CACHED_GLYPH_SIZE"))
-        qputenv("QT_MAX_CACHED_GLYPH_SIZE", "320");
-}
-
 void CDrawingSurface::StartPage()
 {
     SharedPainter& shared = state_->shared;

@@ -142,9 +142,3 @@ private:
 
 constexpr COLORREF CLR_INVALID = 0xFFFFFFFF;
 
-// Lets the toolkit keep rendered glyphs of large text instead of drawing
-// their outlines again on every frame: the words of the game are a
-// fourteenth of the client height, above the toolkit's limit of 64 device
-// pixels on any large screen. Must run before the application object is
-// made; a limit the user has set is kept.
-void AllowLargeGlyphCache();
