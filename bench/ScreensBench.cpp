@@ -1,20 +1,26 @@
+// The cost of the frames the player sees, each painted as the window paints
+// it: the view is a shown window of the offscreen platform, and a frame is
+// the paint routine (or a handler's redraw) into the back buffer, then the
+// buffer copied to the window's backing store, as the handler's repaint or
+// the system's paint does it.
+//
+// Every frame is timed at three client sizes. The device-pixel ratio is the
+// screen's: run once as it is and once with QT_SCALE_FACTOR=2 (a 1920 x 1080
+// client at ratio 2 is a 4K screen). bench/run-benchmarks.sh does both.
+#include "platform/DrawingSurface.h"
+#include "platform/SoundPlayer.h"
 #include "screens/VerbolandiaView.h"
 #include "screens/ViewState.h"
-
-#include "platform/SoundPlayer.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QImage>
 
 #include <memory>
 
 namespace {
-
-// The size of the view in a maximized frame on a 1280 x 800 desktop.
-constexpr int benchWidth = 1280;
-constexpr int benchHeight = 762;
 
 class CSilentHost final : public IViewHost {
 public:
@@ -29,85 +35,170 @@ public:
     void PlaySoundAndWait(int) override {}
 };
 
-// A view painted the way the window is: the paint routine into the back
-// buffer at the client size, then the buffer copied to the window, here an
-// image of the same size.
 struct CBenchView {
     CSilentHost host;
     CSilentPlayer sounds;
     std::unique_ptr<CVerbolandiaView> view = std::make_unique<CVerbolandiaView>(host, sounds);
-    QImage window{benchWidth, benchHeight, QImage::Format_RGB32};
+    QImage window;
 
-    CBenchView() { view->resize(benchWidth, benchHeight); }
-    void Paint()
+    CBenchView(int width, int height, bool shown = true)
+    {
+        view->resize(width, height);
+        const qreal ratio = view->devicePixelRatioF();
+        window = QImage(QSize(width, height) * ratio, QImage::Format_RGB32);
+        window.setDevicePixelRatio(ratio);
+        if (shown) {
+            view->show();
+            QElapsedTimer waited;
+            waited.start();
+            while (!Laid() && waited.elapsed() < 10000)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        }
+    }
+    // A paint the system asks for: the paint routine, then the copy.
+    void Paint() { view->repaint(); }
+    // The first paint of a view not shown, into an image of the window.
+    void Render()
     {
         view->render(&window);
         benchmark::DoNotOptimize(window.constBits());
     }
-    // Laid out, and drawn into a buffer of the client size, as in the window.
-    bool Laid() const
+    bool Laid() const { return view->Internals().layout.layoutDone != 0; }
+    void Click(const Rect& r) { view->OnLButtonDown(0, (r.left + r.right) / 2, (r.top + r.bottom) / 2); }
+    const CScreenLayout& Layout() const { return view->Internals().layout; }
+    const CGameSession& Session() const { return view->Session(); }
+    // From the Menu, the first category not yet played.
+    bool StartCategory()
     {
-        return view->Internals().layout.layoutDone != 0
-            && view->BackBuffer().deviceIndependentSize().toSize() == QSize(benchWidth, benchHeight);
+        for (int k = 0; k < 6; ++k) {
+            if (!Session().played[k]) {
+                Click(Layout().categoryOvals[k]);
+                return Session().mode == Play;
+            }
+        }
+        return false;
     }
 };
 
+void Sizes(benchmark::internal::Benchmark* b)
+{
+    b->Args({800, 600})->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond);
+}
+
+// Warm: the font caches of the process survive between iterations; the
+// cold first paint is verbolandia_cold_paint's.
 void FirstPaint(benchmark::State& state)
 {
     for (auto _ : state) {
         state.PauseTiming();
-        auto bench = std::make_unique<CBenchView>();
+        auto bench = std::make_unique<CBenchView>(state.range(0), state.range(1), false);
         state.ResumeTiming();
-        bench->Paint();
+        bench->Render();
         state.PauseTiming();
         if (!bench->Laid()) {
-            state.SkipWithError("the first paint made no layout at the client size");
+            state.SkipWithError("the first paint made no layout");
             return;
         }
         bench.reset();
         state.ResumeTiming();
     }
 }
-BENCHMARK(FirstPaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(FirstPaint)->Apply(Sizes);
 
-void MenuFrame(benchmark::State& state)
+void MenuRepaint(benchmark::State& state)
 {
-    CBenchView bench;
+    CBenchView bench(state.range(0), state.range(1));
     bench.Paint();
     for (auto _ : state)
         bench.Paint();
 }
-BENCHMARK(MenuFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(MenuRepaint)->Apply(Sizes);
 
-void PlayFrame(benchmark::State& state)
+// A right answer: the whole paint routine with the next word, then the copy.
+void PlayNewWord(benchmark::State& state)
 {
-    CBenchView bench;
+    CBenchView bench(state.range(0), state.range(1));
     bench.Paint();
-    const Rect oval = bench.view->Internals().layout.categoryOvals[0];
-    bench.view->OnLButtonDown(0, (oval.left + oval.right) / 2, (oval.top + oval.bottom) / 2);
-    if (bench.view->Session().mode != Play) {
+    if (!bench.StartCategory()) {
+        state.SkipWithError("the category was not chosen");
+        return;
+    }
+    for (auto _ : state) {
+        bench.Click(bench.Layout().choiceOvals[bench.Session().CorrectPosition()]);
+        if (bench.Session().mode != Play) {
+            state.PauseTiming();
+            if (bench.Session().IsGameOver())
+                bench.view->OnKeyDown(VK_HOME, 1, 0);
+            if (!bench.StartCategory()) {
+                state.SkipWithError("no category to play");
+                return;
+            }
+            state.ResumeTiming();
+        }
+    }
+}
+BENCHMARK(PlayNewWord)->Apply(Sizes);
+
+void PlayRepaint(benchmark::State& state)
+{
+    CBenchView bench(state.range(0), state.range(1));
+    bench.Paint();
+    if (!bench.StartCategory()) {
         state.SkipWithError("the category was not chosen");
         return;
     }
     for (auto _ : state)
         bench.Paint();
 }
-BENCHMARK(PlayFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlayRepaint)->Apply(Sizes);
 
-// Page Down redraws the page at once; its cost is the paint's.
-void InstructionsFrame(benchmark::State& state)
+// A wrong answer: the points header alone, then the copy.
+void PointsHeader(benchmark::State& state)
 {
-    CBenchView bench;
+    CBenchView bench(state.range(0), state.range(1));
+    bench.Paint();
+    if (!bench.StartCategory()) {
+        state.SkipWithError("the category was not chosen");
+        return;
+    }
+    const int wrong = (bench.Session().CorrectPosition() + 1) % 3;
+    for (auto _ : state) {
+        bench.Click(bench.Layout().choiceOvals[wrong]);
+    }
+    if (bench.Session().pointsOnOffer == 4)
+        state.SkipWithError("the click was not a wrong answer");
+}
+BENCHMARK(PointsHeader)->Apply(Sizes);
+
+// Page Down draws the next page at once and shows it.
+void InstructionsPageTurn(benchmark::State& state)
+{
+    CBenchView bench(state.range(0), state.range(1));
     bench.Paint();
     bench.view->OnKeyDown(VK_F1, 1, 0);
-    if (bench.view->Session().mode != Instructions) {
+    if (bench.Session().mode != Instructions) {
+        state.SkipWithError("the instructions were not shown");
+        return;
+    }
+    for (auto _ : state) {
+        bench.view->OnKeyDown(VK_NEXT, 1, 0);
+    }
+}
+BENCHMARK(InstructionsPageTurn)->Apply(Sizes);
+
+void InstructionsRepaint(benchmark::State& state)
+{
+    CBenchView bench(state.range(0), state.range(1));
+    bench.Paint();
+    bench.view->OnKeyDown(VK_F1, 1, 0);
+    if (bench.Session().mode != Instructions) {
         state.SkipWithError("the instructions were not shown");
         return;
     }
     for (auto _ : state)
         bench.Paint();
 }
-BENCHMARK(InstructionsFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(InstructionsRepaint)->Apply(Sizes);
 
 } // namespace
 

@@ -2,22 +2,69 @@
 
 #include "platform/DrawingSurface.h"
 
+#include <cstdlib>
+
 // Kept apart from the paginator's rules so that code paginating with its own
 // measure needs no drawing surface.
 namespace {
 
-// The width and height of text as drawn on a surface in its selected font.
-class SurfaceMeasure : public ITextMeasure {
-public:
-    explicit SurfaceMeasure(const CDrawingSurface& surface) : surface_(surface) {}
-    int Width(std::string_view text) override { return surface_.GetTextExtent(text).cx; }
-    int Height(std::string_view text) override { return surface_.GetTextExtent(text).cy; }
+// A pixel is 64 of the toolkit's units; a width rounds half up, as
+// GetTextExtent rounds it.
+constexpr long long unitsPerPixel = 64;
+// Far more than the rounding of a sum of pieces can move a width.
+constexpr int pixelsMeasuredWhole = 2;
 
-private:
-    const CDrawingSurface& surface_;
-};
+int RoundedPixels(long long units)
+{
+    const long long shifted = units + unitsPerPixel / 2;
+    return static_cast<int>(shifted >= 0 ? shifted / unitsPerPixel : -((-shifted + unitsPerPixel - 1) / unitsPerPixel));
+}
 
 } // namespace
+
+int CPieceMeasure::Width(std::string_view text)
+{
+    long long units = 0;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t space = text.find(' ', start);
+        const std::size_t end = space == std::string_view::npos ? text.size() : space + 1;
+        if (start > 0)
+            units += Join(text[start - 1], text[start]);
+        units += Piece(text.substr(start, end - start));
+        start = end;
+    }
+    const int width = RoundedPixels(units);
+    if (std::abs(width - decisionWidth_) <= pixelsMeasuredWhole)
+        return surface_.GetTextExtent(text).cx;
+    return width;
+}
+
+int CPieceMeasure::Height(std::string_view text)
+{
+    return surface_.GetTextExtent(text).cy;
+}
+
+long long CPieceMeasure::Piece(std::string_view piece)
+{
+    auto found = pieces_.find(piece);
+    if (found == pieces_.end())
+        found = pieces_.emplace(std::string(piece), surface_.GetTextAdvance64(piece)).first;
+    return found->second;
+}
+
+long long CPieceMeasure::Join(char left, char right)
+{
+    const auto key = std::make_pair(left, right);
+    auto found = joins_.find(key);
+    if (found == joins_.end()) {
+        const char pair[2] = {left, right};
+        const long long kerning = surface_.GetTextAdvance64(std::string_view(pair, 2))
+                                - Piece(std::string_view(&left, 1)) - Piece(std::string_view(&right, 1));
+        found = joins_.emplace(key, kerning).first;
+    }
+    return found->second;
+}
 
 void PaginateForScreen(const CInstructionLines& text, int W, int H, CDrawingSurface& surface,
                        CFontObject& bodyFont, CPageBuffer& screenPages)
@@ -26,7 +73,7 @@ void PaginateForScreen(const CInstructionLines& text, int W, int H, CDrawingSurf
     const int usableHeight = (H * 16) / 17;
     bodyFont.Create(FontRequest{"Arial Bold", H / 27, FW_DONTCARE, false, FontParameters::Fixed});
     const CFontObject* previous = surface.SelectFont(&bodyFont);
-    SurfaceMeasure measure(surface);
+    CPieceMeasure measure(surface, usableWidth);
     Paginate(text, measure, usableWidth, usableHeight, screenLinesPerPageCap, screenPages);
     surface.SelectFont(previous);
 }
@@ -39,7 +86,7 @@ void PaginateForPrinter(const CInstructionLines& text, int usableWidth, int usab
         FontRequest{"Arial Bold", (fontHeight * 3) / 2, FW_DONTCARE, true, FontParameters::Fixed});
     printBodyFont.Create(FontRequest{"Arial Bold", fontHeight, FW_DONTCARE, false, FontParameters::Fixed});
     const CFontObject* previous = printer.SelectFont(&printBodyFont);
-    SurfaceMeasure measure(printer);
+    CPieceMeasure measure(printer, usableWidth);
     Paginate(text, measure, usableWidth, usableHeight, printerLinesPerPageCap, printPages);
     printer.SelectFont(previous);
 }

@@ -19,7 +19,7 @@
 void CFontObject::Create(const FontRequest& request)
 {
     request_ = request;
-    font_ = MakeRequestedFont(request);
+    resolved_ = false;
     hasFont_ = true;
 }
 
@@ -27,7 +27,17 @@ void CFontObject::Delete()
 {
     hasFont_ = false;
     request_ = FontRequest{};
+    resolved_ = false;
     font_ = QFont();
+}
+
+const QFont& CFontObject::Font() const
+{
+    if (hasFont_ && !resolved_) {
+        font_ = MakeRequestedFont(request_);
+        resolved_ = true;
+    }
+    return font_;
 }
 
 namespace {
@@ -164,15 +174,26 @@ std::vector<QString> BreakLines(const QString& text, const QFontMetrics& metrics
 } // namespace
 
 struct CDrawingSurface::State {
-    explicit State(QPaintDevice& d)
-        : device(d), shared(OpenPainter(d)), font(DefaultFont()), metrics(font, &d)
-    {
-    }
+    explicit State(QPaintDevice& d) : device(d), shared(OpenPainter(d)), metrics(font, &d), exactMetrics(font, &d) {}
 
     QPainter* Painter() const { return shared.painter; }
 
+    // The default font is resolved when text first needs it: a surface that
+    // selects its own fonts, as every screen does, never pays for the
+    // default's metrics.
+    void UseFont() const
+    {
+        if (!defaultPending)
+            return;
+        defaultPending = false;
+        font = DefaultFont();
+        metrics = QFontMetrics(font, &device);
+        exactMetrics = QFontMetricsF(font, &device);
+    }
+
     void DrawLine(int x, int y, const QString& text) const
     {
+        UseFont();
         QPainter* painter = Painter();
         if (!transparent)
             painter->fillRect(QRect(x, y, metrics.horizontalAdvance(text), metrics.height()), Qt::white);
@@ -198,9 +219,11 @@ struct CDrawingSurface::State {
     CBrush brush{RGB(255, 255, 255)};
     CPen pen{RGB(0, 0, 0), 1};
     const CFontObject* fontObject = nullptr;
-    QFont font;
+    mutable bool defaultPending = true;
+    mutable QFont font;
     FontRequest request;
-    QFontMetrics metrics;
+    mutable QFontMetrics metrics;
+    mutable QFontMetricsF exactMetrics;
     mutable std::optional<std::string> faceName;
     bool transparent = false;
     COLORREF textColour = RGB(0, 0, 0);
@@ -233,11 +256,13 @@ const CFontObject* CDrawingSurface::SelectFont(const CFontObject* font)
     if (font && font->HasFont()) {
         s.font = font->Font();
         s.request = font->Request();
+        s.metrics = QFontMetrics(s.font, &s.device);
+        s.exactMetrics = QFontMetricsF(s.font, &s.device);
+        s.defaultPending = false;
     } else {
-        s.font = DefaultFont();
         s.request = FontRequest{};
+        s.defaultPending = true;
     }
-    s.metrics = QFontMetrics(s.font, &s.device);
     s.faceName.reset();
     return previous;
 }
@@ -300,6 +325,7 @@ void CDrawingSurface::DrawText(std::string_view text, const Rect& box, unsigned 
     QPainter* painter = s.Painter();
     if (!painter)
         return;
+    s.UseFont();
     const QString decoded = DecodeCp1252(text);
     const int boxWidth = box.right - box.left;
     const int lineHeight = s.metrics.height();
@@ -339,13 +365,24 @@ void CDrawingSurface::TextOut(int x, int y, std::string_view text)
 
 Extent CDrawingSurface::GetTextExtent(std::string_view text) const
 {
+    state_->UseFont();
     const QFontMetrics& metrics = state_->metrics;
     return Extent{metrics.horizontalAdvance(DecodeCp1252(text)), metrics.height()};
+}
+
+long long CDrawingSurface::GetTextAdvance64(std::string_view text) const
+{
+    State& s = *state_;
+    s.UseFont();
+    // The toolkit measures in 26.6 fixed point; its floating-point width is
+    // that value exactly, so the conversion back loses nothing.
+    return std::llround(s.exactMetrics.horizontalAdvance(DecodeCp1252(text)) * 64.0);
 }
 
 std::string CDrawingSurface::GetTextFace() const
 {
     State& s = *state_;
+    s.UseFont();
     if (!s.faceName)
         s.faceName = EncodeCp1252(RealisedFaceName(s.font, s.request));
     return *s.faceName;

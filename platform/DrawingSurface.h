@@ -65,12 +65,16 @@ public:
     void Create(const FontRequest& request);
     void Delete();
     const FontRequest& Request() const { return request_; }
-    // The resolved toolkit font (family, style, pixel size, underline).
-    const QFont& Font() const { return font_; }
+    // The resolved toolkit font (family, style, pixel size, underline). It is
+    // resolved when first asked for: finding the pixel size of a cell height
+    // measures the face at several sizes, and a font made at the first paint
+    // for a screen not yet shown is not needed until that screen is drawn.
+    const QFont& Font() const;
 private:
     bool hasFont_ = false;
     FontRequest request_;
-    QFont font_;
+    mutable bool resolved_ = false;
+    mutable QFont font_;
 };
 
 // A drawing surface over QPainter on any paint device: an image (the window's
@@ -112,6 +116,10 @@ public:
     void TextOut(int x, int y, std::string_view text);
     // Width and cell height of the text in the selected font.
     Extent GetTextExtent(std::string_view text) const;
+    // The width of the text in the selected font in 64ths of a pixel, the
+    // toolkit's own unit, before it is rounded: GetTextExtent(text).cx is
+    // (GetTextAdvance64(text) + 32) / 64, rounded down.
+    long long GetTextAdvance64(std::string_view text) const;
     // The family actually realised for the selected font; an absent face reads
     // back as the face used in its place. A full face name that named one of
     // its family's styles reads back as realised family and style
@@ -133,3 +141,4 @@ private:
 };
 
 constexpr COLORREF CLR_INVALID = 0xFFFFFFFF;
+

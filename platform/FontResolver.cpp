@@ -8,8 +8,11 @@
 #include <QGuiApplication>
 #include <QStringList>
 
+#include <fontconfig/fontconfig.h>
+
 #include <algorithm>
 #include <map>
+#include <set>
 #include <tuple>
 
 namespace {
@@ -59,14 +62,64 @@ const QString& UnknownFaceFamily()
     return family;
 }
 
+// A family name as both the toolkit and fontconfig compare it: the toolkit
+// ignores letter case, fontconfig ignores case and blanks. Two names that
+// either of them takes for the same family have the same key.
+QString FamilyKey(const QString& family)
+{
+    QString key = WithoutFoundry(family).toCaseFolded();
+    key.remove(QLatin1Char(' '));
+    return key;
+}
+
+// Every name under which a font can be asked for and found: the families of
+// the toolkit's database and every family name fontconfig holds for any
+// font, the alternative and localised names included. Asking for a name
+// outside this set makes the toolkit fall back to another family, which
+// costs fontconfig a sort of every installed face; asking whether the name
+// is in it costs a lookup.
+const std::set<QString>& InstalledFamilyKeys()
+{
+    static const std::set<QString> keys = [] {
+        std::set<QString> names;
+        for (const QString& family : QFontDatabase::families())
+            names.insert(FamilyKey(family));
+        FcPattern* any = FcPatternCreate();
+        FcObjectSet* familyOnly = FcObjectSetBuild(FC_FAMILY, nullptr);
+        if (FcFontSet* fonts = any && familyOnly ? FcFontList(nullptr, any, familyOnly) : nullptr) {
+            for (int i = 0; i < fonts->nfont; ++i) {
+                FcChar8* value = nullptr;
+                for (int n = 0; FcPatternGetString(fonts->fonts[i], FC_FAMILY, n, &value) == FcResultMatch; ++n)
+                    names.insert(FamilyKey(QString::fromUtf8(reinterpret_cast<const char*>(value))));
+            }
+            FcFontSetDestroy(fonts);
+        }
+        if (familyOnly)
+            FcObjectSetDestroy(familyOnly);
+        if (any)
+            FcPatternDestroy(any);
+        return names;
+    }();
+    return keys;
+}
+
+bool IsInstalledFamilyName(const QString& family)
+{
+    return InstalledFamilyKeys().count(FamilyKey(family)) > 0;
+}
+
 ResolvedFace Resolve(const QString& name)
 {
     if (name.trimmed().isEmpty())
         return {QGuiApplication::font().family(), {}};
 
-    const QString whole = RealisedFamilyOf(name);
-    if (SameFamily(whole, name))
-        return {whole, {}};
+    // A name that no font carries realises as another family, so only an
+    // installed one can be the family asked for.
+    if (IsInstalledFamilyName(name)) {
+        const QString whole = RealisedFamilyOf(name);
+        if (SameFamily(whole, name))
+            return {whole, {}};
+    }
 
     const QStringList words = name.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     // The longest family first: "Franklin Gothic Heavy" is tried as
@@ -93,6 +146,18 @@ int CellHeight(QFont font, int pixelSize)
 
 } // namespace
 
+bool CanReadBackAsNamed(const std::string& faceName)
+{
+    const QString name = DecodeCp1252(faceName);
+    if (name.trimmed().isEmpty())
+        return true;
+    const QStringList words = name.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (qsizetype familyWords = words.size(); familyWords >= 1; --familyWords)
+        if (IsInstalledFamilyName(words.first(familyWords).join(QLatin1Char(' '))))
+            return true;
+    return false;
+}
+
 ResolvedFace ResolveFaceName(const std::string& faceName)
 {
     static std::map<std::string, ResolvedFace> cache;
@@ -104,12 +169,30 @@ ResolvedFace ResolveFaceName(const std::string& faceName)
 
 int PixelSizeForCellHeight(const QFont& font, int cellHeight)
 {
-    const int reference = std::max(1, CellHeight(font, referencePixelSize));
+    // Every size measured costs the toolkit a font engine and fontconfig a
+    // match against every installed face, so the sizes measured for a face
+    // are kept: the layout asks for one face at several heights. Underline,
+    // overline and strike-out do not change a face's metrics.
+    QFont face = font;
+    face.setPixelSize(referencePixelSize);
+    face.setUnderline(false);
+    face.setOverline(false);
+    face.setStrikeOut(false);
+    static std::map<QString, std::map<int, int>> measuredFaces;
+    std::map<int, int>& measured = measuredFaces[face.key()];
+    auto cellAt = [&](int pixelSize) {
+        auto found = measured.find(pixelSize);
+        if (found == measured.end())
+            found = measured.emplace(pixelSize, CellHeight(face, pixelSize)).first;
+        return found->second;
+    };
+
+    const int reference = std::max(1, cellAt(referencePixelSize));
     const long long guess = (static_cast<long long>(cellHeight) * referencePixelSize + reference / 2) / reference;
     int size = static_cast<int>(std::clamp<long long>(guess, 1, maxPixelSize));
-    while (size > 1 && CellHeight(font, size) > cellHeight)
+    while (size > 1 && cellAt(size) > cellHeight)
         --size;
-    while (size < maxPixelSize && CellHeight(font, size + 1) <= cellHeight)
+    while (size < maxPixelSize && cellAt(size + 1) <= cellHeight)
         ++size;
     return size;
 }

@@ -29,6 +29,14 @@ struct ResolvedFace {
 // The caches are not locked: fonts are made on the GUI thread only.
 ResolvedFace ResolveFaceName(const std::string& faceName);
 
+// Whether a font asked for by this face name can read back (RealisedFaceName)
+// as that name in any letter case. False when neither the name nor the family
+// named by any of its leading words is installed, since the toolkit then
+// realises some other family. Answered from the names of the installed
+// families, read once, without making a font: making one for a name that is
+// not installed costs fontconfig a sort of every installed face.
+bool CanReadBackAsNamed(const std::string& faceName);
+
 // The toolkit font for a request: family and style as resolved, a pixel size
 // whose ascent + descent is the requested cell height, weight, underline and
 // the style strategy the request's parameters stand for.

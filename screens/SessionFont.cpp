@@ -1,6 +1,7 @@
 #include "SessionFont.h"
 
 #include "game/ShuffledOrder.h"
+#include "platform/FontResolver.h"
 
 const char* const FontFaceList[fontFaceCount] = {
     "Glowworm", "Yearbook Outline", "Comic Sans MS Bold", "DynameBlackSSK",
@@ -16,7 +17,8 @@ const char* const FontFaceList[fontFaceCount] = {
 
 namespace {
 
-// The face name was always read into a buffer of 256 bytes.
+// The reported face name holds at most 255 characters, the size of the
+// buffer it is read into less its terminator.
 constexpr std::size_t faceNameCapacity = 255;
 
 std::string ReadFace(IFaceProbe& probe, const CFontObject& font)
@@ -33,6 +35,11 @@ FontRequest CandidateRequest(const std::string& face, int height)
 }
 
 } // namespace
+
+bool CSurfaceFaceProbe::CanReadBackAs(const std::string& faceName)
+{
+    return CanReadBackAsNamed(faceName);
+}
 
 std::string CSurfaceFaceProbe::RealisedFace(const CFontObject& font)
 {
@@ -61,6 +68,11 @@ void CSessionFont::Choose(IFaceProbe& probe)
     for (int n = 0; n < fontFaceCount; ++n) {
         const int f = fontOrder[n];
         const std::string listed = FontFaceList[f];
+
+        // The probe's answer is the same for both spellings: it ignores
+        // letter case.
+        if (!probe.CanReadBackAs(listed))
+            continue;
 
         font.Create(CandidateRequest(listed, fontHeights[f]));
         sessionFaceName = ReadFace(probe, font);

@@ -16,12 +16,16 @@ extern const char* const FontFaceList[fontFaceCount];
 class IFaceProbe {
 public:
     virtual ~IFaceProbe() = default;
+    // False only when no font made from faceName can read back as faceName,
+    // in any letter case; the face then need not be made to be refused.
+    virtual bool CanReadBackAs(const std::string& faceName) = 0;
     virtual std::string RealisedFace(const CFontObject& font) = 0;
 };
 
 class CSurfaceFaceProbe final : public IFaceProbe {
 public:
     explicit CSurfaceFaceProbe(CDrawingSurface& surface) : surface_(surface) {}
+    bool CanReadBackAs(const std::string& faceName) override;
     std::string RealisedFace(const CFontObject& font) override;
 private:
     CDrawingSurface& surface_;
@@ -40,7 +44,8 @@ struct CSessionFont {
     // Tries the faces in a random order and keeps the first whose realised
     // name is the listed one, exactly or but for letter case; if none is,
     // falls back to bold Arial at the height of the first face tried.
-    // Needs ComputeHeights first.
+    // A face the probe rules out is refused without being made: it could
+    // only have read back as another name. Needs ComputeHeights first.
     void Choose(IFaceProbe& probe);
 };
 

@@ -80,7 +80,7 @@ void CVerbolandiaView::PrepareBackBuffer()
     backBuffer_.fill(Qt::black);
 }
 
-void CVerbolandiaView::ShowBackBuffer()
+void CVerbolandiaView::ShowBackBuffer(const Rect* area)
 {
     // A draw nested in another (the paint routine drawing the Instructions
     // page on a surface of its own) is shown once, when the outer one ends;
@@ -88,7 +88,10 @@ void CVerbolandiaView::ShowBackBuffer()
     if (!isVisible() || openSurfaces_ > 0)
         return;
     showOnly_ = true;
-    repaint();
+    if (area)
+        repaint(area->left, area->top, area->right - area->left, area->bottom - area->top);
+    else
+        repaint();
     showOnly_ = false;
 }
 
@@ -253,7 +256,11 @@ void CVerbolandiaView::OnLButtonDown(unsigned, int x, int y)
         sounds_.PlaySoundAndWait(SOUND_WRONG);
         session.AnswerWrong();
         DrawPointsHeader(backBuffer_, layout, s.paints, session);
-        ShowBackBuffer();
+        // The header draws only inside its three boxes; copying the rest of
+        // a 4K buffer to the window would cost many times the draw.
+        const Rect header{layout.pointsLabelBox.left, layout.pointsLabelBox.top, layout.categoryNameBox.right,
+                          layout.pointsLabelBox.bottom};
+        ShowBackBuffer(&header);
     }
 }
 

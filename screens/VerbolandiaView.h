@@ -83,8 +83,9 @@ protected:
 private:
     // Keeps the back buffer at the client size until the layout fixes it.
     void PrepareBackBuffer();
-    // Shows the back buffer as it is, without running the paint routine.
-    void ShowBackBuffer();
+    // Shows the back buffer as it is, without running the paint routine:
+    // the part in area (client coordinates), or all of it.
+    void ShowBackBuffer(const Rect* area = nullptr);
     // Opens a surface on the back buffer for draw; while any is open the
     // buffer is neither replaced nor shown.
     void WithBackBufferSurface(const std::function<void(CDrawingSurface&)>& draw);

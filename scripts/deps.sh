@@ -10,6 +10,7 @@ run_packages=(
   qt6-base-dev qt6-multimedia-dev libgl-dev
   libxcb1-dev
   fonts-liberation
+  libfontconfig-dev
 )
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev

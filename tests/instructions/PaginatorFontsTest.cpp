@@ -12,6 +12,7 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -255,5 +256,82 @@ TEST_F(BuiltInAt1000x700, LastPageEndsWithTheRequirementsAndAnEmptyLine)
     Draw(pages.pageCount);
     ExpectInkWithinTheTextArea(last);
 }
+
+} // namespace
+
+namespace {
+
+// Measures whole, as the surface does, and keeps every text it was asked for.
+class RecordingMeasure : public SurfaceTextMeasure {
+public:
+    using SurfaceTextMeasure::SurfaceTextMeasure;
+    int Width(std::string_view text) override
+    {
+        texts.emplace_back(text);
+        return SurfaceTextMeasure::Width(text);
+    }
+    std::vector<std::string> texts;
+};
+
+struct MeasureCase {
+    const char* face;
+    int fontHeight;
+    int usableWidth;
+};
+
+void PrintTo(const MeasureCase& c, std::ostream* os)
+{
+    *os << c.face << " at " << c.fontHeight << ", lines under " << c.usableWidth;
+}
+
+class PieceMeasure : public ::testing::TestWithParam<MeasureCase> {};
+
+// The sum of the pieces and their joins is the width of the whole line, for
+// every line the paginator measures, with no line measured whole.
+TEST_P(PieceMeasure, AddsUpToTheWidthOfEveryRunningLine)
+{
+    const auto c = GetParam();
+    QImage image(64, 64, QImage::Format_RGB32);
+    CDrawingSurface surface(image);
+    CFontObject font;
+    font.Create(FontRequest{c.face, c.fontHeight});
+    surface.SelectFont(&font);
+    RecordingMeasure whole(surface);
+    CPageBuffer pages;
+    Paginate(CInstructionLines(), whole, c.usableWidth, 100000, screenLinesPerPageCap, pages);
+    ASSERT_GT(whole.texts.size(), 500u);
+
+    // No width comes near this limit, so every width is the sum.
+    CPieceMeasure pieces(surface, -1000);
+    for (const std::string& text : whole.texts)
+        ASSERT_EQ(pieces.Width(text), surface.GetTextExtent(text).cx) << '"' << text << '"';
+}
+
+// The pages themselves, with the measure as the paginator uses it.
+TEST_P(PieceMeasure, GivesThePagesOfTheWholeLineMeasure)
+{
+    const auto c = GetParam();
+    QImage image(64, 64, QImage::Format_RGB32);
+    CDrawingSurface surface(image);
+    CFontObject font;
+    font.Create(FontRequest{c.face, c.fontHeight});
+    surface.SelectFont(&font);
+    const CInstructionLines text;
+    SurfaceTextMeasure whole(surface);
+    CPageBuffer expected;
+    Paginate(text, whole, c.usableWidth, (c.usableWidth * 9) / 16, screenLinesPerPageCap, expected);
+    CPieceMeasure pieces(surface, c.usableWidth);
+    CPageBuffer pages;
+    Paginate(text, pieces, c.usableWidth, (c.usableWidth * 9) / 16, screenLinesPerPageCap, pages);
+    ExpectSamePages(pages, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FontsAndWidths, PieceMeasure,
+    ::testing::Values(MeasureCase{"Arial Bold", 20, 734}, MeasureCase{"Arial Bold", 25, 941},
+                      MeasureCase{"Arial Bold", 40, 1807}, MeasureCase{"Arial Bold", 80, 3614},
+                      MeasureCase{"Arial Bold", 118, 4464}, MeasureCase{"Arial", 27, 1000},
+                      MeasureCase{"Liberation Serif", 33, 1200}, MeasureCase{"DejaVu Sans", 22, 900},
+                      MeasureCase{"DejaVu Serif Bold", 31, 1500}, MeasureCase{"Nimbus Sans Bold", 25, 941}));
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <QImage>
 
 #include <algorithm>
+#include <cstdlib>
 #include <ostream>
 #include <set>
 #include <string>
@@ -22,7 +23,23 @@ namespace {
 // comes back as the default face.
 class CFakeFaces final : public IFaceProbe {
 public:
-    explicit CFakeFaces(std::vector<std::string> installed) : installed_(std::move(installed)) {}
+    // plausible: names the probe cannot rule out although they are not
+    // installed (a family installed under their first words, say).
+    explicit CFakeFaces(std::vector<std::string> installed, std::vector<std::string> plausible = {})
+        : installed_(std::move(installed)), plausible_(std::move(plausible))
+    {
+    }
+
+    bool CanReadBackAs(const std::string& faceName) override
+    {
+        asked.push_back(faceName);
+        const std::string upper = UpperCaseAscii(faceName);
+        for (const auto* list : {&installed_, &plausible_})
+            for (const std::string& face : *list)
+                if (UpperCaseAscii(face) == upper)
+                    return true;
+        return false;
+    }
 
     std::string RealisedFace(const CFontObject& font) override
     {
@@ -34,10 +51,12 @@ public:
         return "DejaVu Sans";
     }
 
+    std::vector<std::string> asked;
     std::vector<FontRequest> requests;
 
 private:
     std::vector<std::string> installed_;
+    std::vector<std::string> plausible_;
 };
 
 // Pins the order of the faces: the first value chosen, then 0, 1, 2, ...
@@ -58,19 +77,26 @@ int IndexOf(const std::string& face)
     return -1;
 }
 
-void ExpectAttemptsFollowTheOrder(const CSessionFont& font, const std::vector<FontRequest>& requests,
-                                  int attemptCount)
+// Every face up to the one chosen is asked about, in the random order.
+void ExpectFacesAskedInOrder(const CSessionFont& font, const std::vector<std::string>& asked, int attemptCount)
 {
-    for (int n = 0; n < attemptCount && 2 * n < static_cast<int>(requests.size()); ++n) {
-        const int f = font.fontOrder[n];
-        EXPECT_EQ(requests[2 * n].faceName, FontFaceList[f]) << "attempt " << n;
-        EXPECT_EQ(requests[2 * n].height, font.fontHeights[f]) << "attempt " << n;
-        EXPECT_EQ(requests[2 * n].parameters, FontParameters::Candidate);
-        EXPECT_EQ(requests[2 * n].weight, FW_DONTCARE);
-        if (2 * n + 1 < static_cast<int>(requests.size())) {
-            EXPECT_EQ(requests[2 * n + 1].faceName, UpperCaseAscii(FontFaceList[f])) << "attempt " << n;
-            EXPECT_EQ(requests[2 * n + 1].height, font.fontHeights[f]);
-        }
+    ASSERT_EQ(asked.size(), static_cast<size_t>(attemptCount));
+    for (int n = 0; n < attemptCount; ++n)
+        EXPECT_EQ(asked[static_cast<size_t>(n)], FontFaceList[font.fontOrder[n]]) << "attempt " << n;
+}
+
+// A face is made as listed, then in upper case, at its own height, with the
+// candidate parameters.
+void ExpectCandidateCreations(const CSessionFont& font, const std::vector<FontRequest>& requests, int f,
+                              size_t first, size_t count)
+{
+    ASSERT_GE(requests.size(), first + count);
+    for (size_t i = first; i < first + count; ++i) {
+        const std::string expected = i == first ? FontFaceList[f] : UpperCaseAscii(FontFaceList[f]);
+        EXPECT_EQ(requests[i].faceName, expected);
+        EXPECT_EQ(requests[i].height, font.fontHeights[f]);
+        EXPECT_EQ(requests[i].parameters, FontParameters::Candidate);
+        EXPECT_EQ(requests[i].weight, FW_DONTCARE);
     }
 }
 
@@ -109,11 +135,11 @@ TEST_P(SessionFontChoice, KeepsTheInstalledFaceAndItsReportedName)
     const int position = static_cast<int>(std::find(std::begin(font.fontOrder), std::end(font.fontOrder),
                                                     IndexOf(c.listed)) - std::begin(font.fontOrder));
     ASSERT_LT(position, fontFaceCount);
-    // Two creations for every face tried before; one more for an exact
-    // match, two for a match but for letter case.
-    const size_t expected = 2 * position + (c.exact ? 1 : 2);
-    ASSERT_EQ(faces.requests.size(), expected);
-    ExpectAttemptsFollowTheOrder(font, faces.requests, position + 1);
+    ExpectFacesAskedInOrder(font, faces.asked, position + 1);
+    // The faces ruled out before it are never made; it is made once for an
+    // exact match, twice for a match but for letter case.
+    ASSERT_EQ(faces.requests.size(), c.exact ? 1u : 2u);
+    ExpectCandidateCreations(font, faces.requests, IndexOf(c.listed), 0, faces.requests.size());
     EXPECT_EQ(font.font.Request().faceName, c.exact ? c.listed : UpperCaseAscii(c.listed));
 }
 
@@ -132,7 +158,7 @@ void PrintTo(const FallbackCase& c, std::ostream* os) { *os << "face " << c.firs
 
 class SessionFontFallback : public ::testing::TestWithParam<FallbackCase> {};
 
-TEST_P(SessionFontFallback, IsBoldArialAtTheFirstTriedHeightAfterSeventyCreations)
+TEST_P(SessionFontFallback, IsBoldArialAtTheFirstTriedHeightAfterAllFacesFail)
 {
     const FallbackCase& c = GetParam();
     const PinnedOrder order(c.firstFace);
@@ -142,8 +168,8 @@ TEST_P(SessionFontFallback, IsBoldArialAtTheFirstTriedHeightAfterSeventyCreation
     font.Choose(faces);
 
     ASSERT_EQ(font.fontOrder[0], c.firstFace);
-    ASSERT_EQ(faces.requests.size(), 71u);
-    ExpectAttemptsFollowTheOrder(font, faces.requests, 35);
+    ExpectFacesAskedInOrder(font, faces.asked, 35);
+    ASSERT_EQ(faces.requests.size(), 1u);
     const FontRequest& fallback = faces.requests.back();
     EXPECT_EQ(fallback.faceName, "Arial");
     EXPECT_EQ(fallback.weight, FW_BOLD);
@@ -155,7 +181,31 @@ TEST_P(SessionFontFallback, IsBoldArialAtTheFirstTriedHeightAfterSeventyCreation
 INSTANTIATE_TEST_SUITE_P(FirstFaces, SessionFontFallback,
                          ::testing::Values(FallbackCase{5, 50}, FallbackCase{33, 41}));
 
-TEST(SessionFont, ReportedNameIsCutToTheOldBuffer)
+// A face the probe cannot rule out is made in both spellings and refused by
+// its read-back name, and the search goes on to the next face.
+TEST(SessionFont, MakesAFaceThatMayBeInstalledAndRefusesItByItsName)
+{
+    const PinnedOrder order(0);
+    CSessionFont font;
+    font.ComputeHeights(700);
+    // "Yearbook Outline" (face 1, tried before face 5) may be "Yearbook" + a style
+    // but reads back as the default face; "Bertram" (face 5) is installed.
+    CFakeFaces faces({"Bertram"}, {"Yearbook Outline"});
+    font.Choose(faces);
+
+    auto positionOf = [&](int face) {
+        return static_cast<int>(std::find(std::begin(font.fontOrder), std::end(font.fontOrder), face)
+                                - std::begin(font.fontOrder));
+    };
+    ASSERT_LT(positionOf(1), positionOf(5));
+    EXPECT_EQ(font.sessionFaceName, "Bertram");
+    ExpectFacesAskedInOrder(font, faces.asked, positionOf(5) + 1);
+    ASSERT_EQ(faces.requests.size(), 3u);
+    ExpectCandidateCreations(font, faces.requests, 1, 0, 2);
+    ExpectCandidateCreations(font, faces.requests, 5, 2, 1);
+}
+
+TEST(SessionFont, ReportedNameIsCutTo255Characters)
 {
     CSessionFont font;
     font.ComputeHeights(700);
@@ -163,6 +213,7 @@ TEST(SessionFont, ReportedNameIsCutToTheOldBuffer)
     class CLongName final : public IFaceProbe {
     public:
         explicit CLongName(std::string face) : face_(std::move(face)) {}
+        bool CanReadBackAs(const std::string&) override { return true; }
         std::string RealisedFace(const CFontObject&) override { return face_; }
     private:
         std::string face_;
@@ -200,6 +251,53 @@ TEST(SessionFont, OnTheRealFontsIsAnInstalledListedFaceOrTheFallback)
             << font.sessionFaceName;
     }
     EXPECT_FALSE(font.sessionFaceName.empty());
+}
+
+} // namespace
+
+namespace {
+
+// The old way of asking: every face is made and read back from the surface.
+class CEveryFaceMade final : public IFaceProbe {
+public:
+    explicit CEveryFaceMade(CDrawingSurface& surface) : surface_(surface) {}
+    bool CanReadBackAs(const std::string&) override { return true; }
+    std::string RealisedFace(const CFontObject& font) override { return surface_.RealisedFace(font); }
+
+private:
+    CSurfaceFaceProbe surface_;
+};
+
+// On this machine's fonts, from the same seed: the same draws from rand(),
+// the same order, the same face made and the same name reported as when
+// every face is made and asked about.
+TEST(SessionFont, OnTheRealFontsChoosesAsWhenEveryFaceIsMadeAndAskedAbout)
+{
+    QImage image(200, 100, QImage::Format_RGB32);
+    CDrawingSurface surface(image);
+    for (const unsigned seed : {1u, 7u, 2026u}) {
+        CSessionFont looked;
+        looked.ComputeHeights(1080);
+        std::srand(seed);
+        CSurfaceFaceProbe lookup(surface);
+        looked.Choose(lookup);
+        const int nextAfterLookup = std::rand();
+
+        CSessionFont asked;
+        asked.ComputeHeights(1080);
+        std::srand(seed);
+        CEveryFaceMade everyFace(surface);
+        asked.Choose(everyFace);
+        const int nextAfterAsking = std::rand();
+
+        EXPECT_EQ(nextAfterLookup, nextAfterAsking) << "seed " << seed;
+        EXPECT_TRUE(std::equal(std::begin(looked.fontOrder), std::end(looked.fontOrder), std::begin(asked.fontOrder)));
+        EXPECT_EQ(looked.sessionFaceName, asked.sessionFaceName);
+        EXPECT_EQ(looked.font.Request().faceName, asked.font.Request().faceName);
+        EXPECT_EQ(looked.font.Request().height, asked.font.Request().height);
+        EXPECT_EQ(looked.font.Request().weight, asked.font.Request().weight);
+        EXPECT_EQ(looked.font.Font().pixelSize(), asked.font.Font().pixelSize());
+    }
 }
 
 } // namespace

@@ -8,7 +8,9 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 
+#include <ostream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -178,5 +180,125 @@ TEST(FontSelection, KeepsTheSelectedFontWhenTheObjectIsRemade)
     surface.SelectFont(&font);
     EXPECT_NEAR(surface.GetTextExtent("W").cy, 50, 1);
 }
+
+} // namespace
+
+namespace {
+
+// What the old way of asking gives: make the font, select it and compare the
+// face the surface reads back with the name, ignoring letter case.
+bool ReadsBackAsNamed(const std::string& face)
+{
+    QImage image = WhiteImage(16, 16);
+    CDrawingSurface surface(image);
+    CFontObject font;
+    font.Create(FontRequest{face, 30, FW_DONTCARE, false, FontParameters::Candidate});
+    surface.SelectFont(&font);
+    return QString::fromStdString(surface.GetTextFace()).compare(QString::fromStdString(face), Qt::CaseInsensitive)
+        == 0;
+}
+
+struct LookupCase {
+    const char* face;
+    bool readsBack;  // what the toolkit reports, stated from the installed fonts
+};
+
+void PrintTo(const LookupCase& c, std::ostream* os) { *os << c.face; }
+
+class InstalledFaceLookup : public ::testing::TestWithParam<LookupCase> {};
+
+// The session font refuses, without making it, a face the lookup rules out;
+// the lookup must therefore never rule out a face that would have read back
+// under its own name, and it must rule out the faces that are not there.
+TEST_P(InstalledFaceLookup, AgreesWithTheFaceTheToolkitRealises)
+{
+    const LookupCase& c = GetParam();
+    EXPECT_EQ(ReadsBackAsNamed(c.face), c.readsBack);
+    EXPECT_EQ(CanReadBackAsNamed(c.face), c.readsBack);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, InstalledFaceLookup,
+    ::testing::Values(LookupCase{"Liberation Sans", true}, LookupCase{"liberation sans", true},
+                      LookupCase{"LIBERATION SERIF", true}, LookupCase{"DejaVu Sans Mono", true},
+                      LookupCase{"Liberation Sans Bold", true}, LookupCase{"LIBERATION SANS NARROW BOLD", true},
+                      LookupCase{"DejaVu Serif Bold Italic", true},
+                      // Fontconfig substitutes these; they read back as another family.
+                      LookupCase{"Arial", false}, LookupCase{"Arial Bold", false}, LookupCase{"Helvetica", false},
+                      // Not installed at all.
+                      LookupCase{"Glowworm", false}, LookupCase{"TRENDY", false}, LookupCase{"Mead Bold", false},
+                      LookupCase{"Comic Sans MS Bold", false}, LookupCase{"Liberation", false},
+                      LookupCase{"No Such Face", false}));
+
+// A name the lookup lets through may still read back as another face (a
+// family with a style it does not have); the other way round never happens.
+TEST(InstalledFaceLookup, NeverRulesOutAFaceThatReadsBackUnderItsName)
+{
+    std::vector<std::string> names = {"Liberation Sans Heavy", "DejaVu Sans Condensed", "DejaVu Sans Light",
+                                      "DejaVu Sans Condensed Bold", "Nimbus Sans", "nimbus sans narrow bold"};
+    for (const QString& family : QFontDatabase::families()) {
+        names.push_back(family.toStdString());
+        names.push_back(family.toUpper().toStdString());
+        const qsizetype bracket = family.lastIndexOf(QLatin1String(" ["));
+        if (bracket > 0) {
+            names.push_back(family.left(bracket).toStdString());
+            names.push_back(family.left(bracket).toStdString() + " Bold");
+        }
+        for (const QString& style : QFontDatabase::styles(family))
+            names.push_back((family + QLatin1Char(' ') + style).toStdString());
+    }
+    for (const std::string& name : names) {
+        if (ReadsBackAsNamed(name)) {
+            EXPECT_TRUE(CanReadBackAsNamed(name)) << name;
+        }
+    }
+}
+
+// The paginator adds exact widths and rounds them as GetTextExtent does.
+TEST(TextAdvance, RoundsToTheExtentWidth)
+{
+    QImage image = WhiteImage(16, 16);
+    CDrawingSurface surface(image);
+    for (const char* face : {"Arial", "Arial Bold", "DejaVu Serif"}) {
+        for (const int height : {13, 20, 27, 41, 77}) {
+            const CFontObject font = MakeFont(face, height);
+            surface.SelectFont(&font);
+            for (const char* text : {"W", "MW", "Instructions ", "To play again, press the Home key.", " A", "AV"}) {
+                const long long units = surface.GetTextAdvance64(text);
+                EXPECT_EQ(surface.GetTextExtent(text).cx, static_cast<int>((units + 32) / 64))
+                    << face << " " << height << " \"" << text << "\"";
+            }
+        }
+    }
+}
+
+// The smallest pixel size found one by one, from 1 upward, whose next size
+// would go over the cell height.
+int PixelSizeFoundOneByOne(QFont font, int cellHeight)
+{
+    auto cell = [&](int size) {
+        font.setPixelSize(size);
+        const QFontMetrics metrics(font);
+        return metrics.ascent() + metrics.descent();
+    };
+    int size = 1;
+    while (cell(size + 1) <= cellHeight)
+        ++size;
+    return size;
+}
+
+class CellHeightSearch : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(CellHeightSearch, FindsTheSizeOfAOneByOneSearchForEveryHeight)
+{
+    for (int height = 2; height <= 128; ++height) {
+        const CFontObject font = MakeFont(GetParam(), height);
+        EXPECT_EQ(font.Font().pixelSize(), PixelSizeFoundOneByOne(font.Font(), height)) << "height " << height;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faces, CellHeightSearch,
+                         ::testing::Values("Arial", "Arial Bold", "Liberation Serif", "DejaVu Sans",
+                                           "DejaVu Sans Mono Bold", "Nimbus Roman"));
 
 } // namespace

@@ -1,0 +1,128 @@
+// One cold measure per process: the fonts, the font caches and the font
+// database are as a fresh start of the game finds them. Run it many times
+// (bench/run-benchmarks.sh does) and take the median.
+//
+//   verbolandia_cold_paint paint [W H]   first paint of the view (layout,
+//                                        pagination, session font, Menu)
+//   verbolandia_cold_paint printer [dpi] the first pagination of a print job
+//                                        on an A4 page, and a second one
+//
+// Prints one line of "name milliseconds" pairs.
+#include "instructions/InstructionText.h"
+#include "instructions/Paginator.h"
+#include "platform/DrawingSurface.h"
+#include "platform/SoundPlayer.h"
+#include "screens/VerbolandiaView.h"
+#include "screens/ViewState.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QPrinter>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace {
+
+class CSilentHost final : public IViewHost {
+public:
+    void SetTitle(const std::string&) override {}
+    void ShowAbortMessage(const std::string&) override {}
+    void EndProgram() override {}
+};
+
+class CSilentPlayer final : public ISoundPlayer {
+public:
+    void StartSound(int) override {}
+    void PlaySoundAndWait(int) override {}
+};
+
+double Milliseconds(const QElapsedTimer& timer) { return timer.nsecsElapsed() / 1e6; }
+
+int FirstPaint(int W, int H)
+{
+    CSilentHost host;
+    CSilentPlayer sounds;
+    CVerbolandiaView view(host, sounds);
+    view.resize(W, H);
+    QImage window(view.size() * view.devicePixelRatioF(), QImage::Format_RGB32);
+    window.setDevicePixelRatio(view.devicePixelRatioF());
+
+    QElapsedTimer timer;
+    timer.start();
+    view.render(&window);
+    const double first = Milliseconds(timer);
+    timer.restart();
+    view.render(&window);
+    const double second = Milliseconds(timer);
+
+    if (!view.Internals().layout.layoutDone) {
+        std::fprintf(stderr, "the first paint made no layout\n");
+        return EXIT_FAILURE;
+    }
+    std::printf("first_paint %.3f second_paint %.3f face \"%s\"\n", first, second,
+                view.Internals().sessionFont.sessionFaceName.c_str());
+    return EXIT_SUCCESS;
+}
+
+int PrinterPagination(int dpi)
+{
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath("bench.pdf"));
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setResolution(dpi);
+    CDrawingSurface surface(printer);
+    // The page geometry of a print job (the printable area, nine tenths of it
+    // used, 45 lines of body text).
+    const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
+    const int usableWidth = (page.width() * 9) / 10;
+    const int usableHeight = (page.height() * 9) / 10;
+    const int fontHeight = usableHeight / 45;
+
+    // A print job runs in a game that has painted: the font database is read
+    // and the screen's fonts are made. Only what the job adds is timed.
+    {
+        QImage screen(64, 64, QImage::Format_RGB32);
+        CDrawingSurface screenSurface(screen);
+        CFontObject screenFont;
+        screenFont.Create(FontRequest{"Arial Bold", 40});
+        screenSurface.SelectFont(&screenFont);
+        screenSurface.GetTextExtent("MW");
+    }
+
+    const CInstructionLines text;
+    CFontObject heading;
+    CFontObject body;
+    CPageBuffer pages;
+    QElapsedTimer timer;
+    timer.start();
+    PaginateForPrinter(text, usableWidth, usableHeight, fontHeight, surface, heading, body, pages);
+    const double first = Milliseconds(timer);
+    timer.restart();
+    PaginateForPrinter(text, usableWidth, usableHeight, fontHeight, surface, heading, body, pages);
+    const double second = Milliseconds(timer);
+    std::printf("first_job %.3f second_job %.3f pages %d\n", first, second, pages.pageCount);
+    return EXIT_SUCCESS;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const std::string mode = argc > 1 ? argv[1] : "paint";
+    QApplication app(argc, argv);
+    if (mode == "printer")
+        return PrinterPagination(argc > 2 ? std::atoi(argv[2]) : 600);
+    if (mode == "paint")
+        return FirstPaint(argc > 3 ? std::atoi(argv[2]) : 1920, argc > 3 ? std::atoi(argv[3]) : 1080);
+    std::fprintf(stderr, "usage: %s paint [W H] | printer [dpi]\n", argv[0]);
+    return 2;
+}

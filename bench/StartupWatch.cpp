@@ -1,0 +1,122 @@
+// Times a program from its start until the Menu's ivory is on the screen,
+// reads its resident memory then, and optionally its CPU use while idle.
+//
+//   verbolandia_startup_watch [--idle SECONDS] PROGRAM [ARGS...]
+//
+// Runs on the X server of DISPLAY (bench/run-benchmarks.sh starts Xvfb and a
+// window manager). Prints "painted_ms N rss_kib N [idle_cpu_percent N]".
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QProcess>
+#include <QScreen>
+#include <QThread>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+constexpr QRgb ivory = qRgb(248, 244, 202);
+// Long enough for a start on a loaded machine; a program that never paints
+// is reported, not waited for.
+constexpr qint64 paintDeadlineMs = 30000;
+
+long ResidentKib(qint64 pid)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::stol(line.substr(6));
+    return -1;
+}
+
+// User and system time of the process in clock ticks.
+long long CpuTicks(qint64 pid)
+{
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    const auto close = text.rfind(')');
+    if (close == std::string::npos)
+        return -1;
+    std::istringstream fields(text.substr(close + 2));
+    std::string field;
+    long long utime = 0;
+    long long stime = 0;
+    // Fields after the name, from the state (field 3): utime is 14, stime 15.
+    for (int n = 3; n <= 15 && fields >> field; ++n) {
+        if (n == 14)
+            utime = std::stoll(field);
+        if (n == 15)
+            stime = std::stoll(field);
+    }
+    return utime + stime;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QGuiApplication app(argc, argv);
+    QStringList args = app.arguments().mid(1);
+    double idleSeconds = 0;
+    if (args.size() >= 2 && args.first() == QLatin1String("--idle")) {
+        idleSeconds = args.at(1).toDouble();
+        args = args.mid(2);
+    }
+    if (args.isEmpty()) {
+        std::fprintf(stderr, "usage: verbolandia_startup_watch [--idle SECONDS] PROGRAM [ARGS...]\n");
+        return 2;
+    }
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect area = screen->geometry();
+    const QPoint probe = area.center();
+
+    QProcess program;
+    program.setProcessChannelMode(QProcess::ForwardedChannels);
+    QElapsedTimer timer;
+    timer.start();
+    program.start(args.first(), args.mid(1));
+    if (!program.waitForStarted(paintDeadlineMs)) {
+        std::fprintf(stderr, "the program did not start\n");
+        return 1;
+    }
+    qint64 paintedMs = -1;
+    while (timer.elapsed() < paintDeadlineMs && program.state() == QProcess::Running) {
+        const QImage pixel = screen->grabWindow(0, probe.x(), probe.y(), 1, 1).toImage();
+        if (!pixel.isNull() && (pixel.pixel(0, 0) & 0xFFFFFF) == (ivory & 0xFFFFFF)) {
+            paintedMs = timer.elapsed();
+            break;
+        }
+        QThread::usleep(500);
+    }
+    if (paintedMs < 0) {
+        std::fprintf(stderr, "the ivory never showed\n");
+        program.kill();
+        program.waitForFinished();
+        return 1;
+    }
+    const long rss = ResidentKib(program.processId());
+    std::printf("painted_ms %lld rss_kib %ld", static_cast<long long>(paintedMs), rss);
+    if (idleSeconds > 0) {
+        // Settle first: the start-up's own work (the introduction) is not idling.
+        QThread::sleep(2);
+        const long long before = CpuTicks(program.processId());
+        QThread::usleep(static_cast<unsigned long>(idleSeconds * 1e6));
+        const long long after = CpuTicks(program.processId());
+        const double percent = 100.0 * double(after - before) / double(sysconf(_SC_CLK_TCK)) / idleSeconds;
+        std::printf(" idle_cpu_percent %.2f", percent);
+    }
+    std::printf("\n");
+    program.terminate();
+    if (!program.waitForFinished(5000)) {
+        program.kill();
+        program.waitForFinished();
+    }
+    return 0;
+}

@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# Runs every benchmark and prints medians, for one build or for two side by
+# side (runs interleaved, so both see the same load on the machine).
+#   bench/run-benchmarks.sh BUILD [BASELINE_BUILD]
+# BUILD is a build folder (Release) of this tree. For a baseline, build an
+# earlier commit with this bench/ folder:
+#   git archive COMMIT | tar -x -C build/base-src && cp bench/* build/base-src/bench/
+#   cmake -S build/base-src -B build/base -DVERBOLANDIA_TESTS=OFF && cmake --build build/base
+# RUNS (default 7) sets the runs of each cold measure.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+builds=()
+for b in "$@"; do builds+=("$(cd "$b" && pwd)"); done
+[ ${#builds[@]} -ge 1 ] || { echo "usage: $0 BUILD [BASELINE_BUILD]" >&2; exit 2; }
+runs=${RUNS:-7}
+work=$(mktemp -d)
+trap 'kill ${wm:-} ${xvfb:-} 2>/dev/null || true; rm -rf "$work"' EXIT
+desktop_fonts=$("$here/desktop-fonts.sh" "${DESKTOP_FONTS:-${builds[0]}/desktop-fonts}")
+export XDG_RUNTIME_DIR=$work QT_QPA_PLATFORM=offscreen
+unset PULSE_SERVER
+
+median() { sort -n | awk '{v[NR]=$1} END {if (NR) print (NR % 2 ? v[(NR+1)/2] : (v[NR/2]+v[NR/2+1])/2); else print "-"}'; }
+# field NAME from a line of "name value" pairs
+field() { awk -v k="$1" '{for (i = 1; i < NF; i++) if ($i == k) print $(i+1)}'; }
+label() { [ "$1" = "${builds[0]}" ] && echo "this" || echo "baseline"; }
+
+fontsets=("fresh:" "desktop:$desktop_fonts")
+faces() { env ${1:+FONTCONFIG_FILE=$1} fc-list | wc -l; }
+echo "font sets: fresh $(faces) faces, desktop $(faces "$desktop_fonts") faces"
+
+echo "== cold first paint at 1920 x 1080 and first print pagination (600 dpi A4), ms, median of $runs"
+for set in "${fontsets[@]}"; do
+  name=${set%%:*}; conf=${set#*:}
+  for b in "${builds[@]}"; do : >"$work/paint.$(label "$b")"; : >"$work/print.$(label "$b")"; done
+  for _ in $(seq "$runs"); do
+    for b in "${builds[@]}"; do
+      env ${conf:+FONTCONFIG_FILE=$conf} "$b/bench/verbolandia_cold_paint" paint 1920 1080 2>/dev/null | field first_paint >>"$work/paint.$(label "$b")"
+      env ${conf:+FONTCONFIG_FILE=$conf} "$b/bench/verbolandia_cold_paint" printer 600 2>/dev/null | field first_job >>"$work/print.$(label "$b")"
+    done
+  done
+  for b in "${builds[@]}"; do
+    echo "$name $(label "$b"): first paint $(median <"$work/paint.$(label "$b")"), first print job $(median <"$work/print.$(label "$b")")"
+  done
+done
+
+echo "== frames, ms (google-benchmark medians of 5 repetitions), ratio 1 and 2"
+for ratio in 1 2; do
+  for b in "${builds[@]}"; do
+    echo "-- ratio $ratio, $(label "$b")"
+    QT_SCALE_FACTOR=$ratio "$b/bench/verbolandia_screens_bench" --benchmark_repetitions=5 \
+      --benchmark_report_aggregates_only=true --benchmark_min_time=0.1 2>/dev/null | awk '/_median/ {print $1, $2, $3}'
+  done
+done
+
+echo "== start-up to the painted Menu on Xvfb 1280 x 800 with openbox, ms, median of $runs; resident KiB; idle CPU %"
+exec {fd}<> <(:)
+Xvfb -displayfd "$fd" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 & xvfb=$!
+read -r -u "$fd" display
+export DISPLAY=:$display QT_QPA_PLATFORM=xcb
+openbox >/dev/null 2>&1 & wm=$!
+sleep 1
+for set in "${fontsets[@]}"; do
+  name=${set%%:*}; conf=${set#*:}
+  programs=("bare:${builds[0]}/bench/verbolandia_bare_window")
+  for b in "${builds[@]}"; do programs+=("$(label "$b"):$b/app/verbolandia"); done
+  for p in "${programs[@]}"; do : >"$work/start.${p%%:*}"; : >"$work/rss.${p%%:*}"; done
+  for _ in $(seq "$runs"); do
+    for p in "${programs[@]}"; do
+      line=$(env ${conf:+FONTCONFIG_FILE=$conf} "${builds[0]}/bench/verbolandia_startup_watch" "${p#*:}" 2>/dev/null || true)
+      echo "$line" | field painted_ms >>"$work/start.${p%%:*}"
+      echo "$line" | field rss_kib >>"$work/rss.${p%%:*}"
+    done
+  done
+  for p in "${programs[@]}"; do
+    echo "$name ${p%%:*}: painted $(median <"$work/start.${p%%:*}") ms, resident $(median <"$work/rss.${p%%:*}") KiB"
+  done
+done
+# Idle with a sound server, as on a desktop: PulseAudio with a null sink.
+if command -v pulseaudio >/dev/null; then
+  pulseaudio --daemonize=no --exit-idle-time=-1 -n --load="module-null-sink sink_name=nul" \
+    --load=module-native-protocol-unix >/dev/null 2>&1 & pa=$!
+  trap 'kill ${pa:-} ${wm:-} ${xvfb:-} 2>/dev/null || true; rm -rf "$work"' EXIT
+  for _ in $(seq 50); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
+fi
+idle_programs=("bare:${builds[0]}/bench/verbolandia_bare_window")
+for b in "${builds[@]}"; do idle_programs+=("$(label "$b"):$b/app/verbolandia"); done
+for p in "${idle_programs[@]}"; do
+  line=$("${builds[0]}/bench/verbolandia_startup_watch" --idle 10 "${p#*:}" 2>/dev/null || true)
+  echo "idle on the Menu for 10 s, ${p%%:*}: $(echo "$line" | field idle_cpu_percent) % CPU"
+done
