@@ -461,7 +461,7 @@ TEST(GamePlay, AWholeGameThroughTheWidgetEndsWithHome)
     int unlike = 0;
     for (int y = area.top; y <= area.bottom; ++y)
         for (int x = area.left; x <= area.right; ++x)
-            unlike += h.Pixel(x, y) != Colour(CPaintSet::categoryColours[0]);
+            unlike += h.Pixel(x, y) != Colour(categoryOvalColours[0]);
     EXPECT_GT(unlike, 20);
 
     h.Click(CentreX(h.Layout().categoryOvals[0]), CentreY(h.Layout().categoryOvals[0]));
