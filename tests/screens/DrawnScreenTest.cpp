@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontDatabase>
+
 #include <cmath>
 #include <ostream>
 #include <string>
@@ -77,9 +79,18 @@ QFont ExpectedSessionFont(const CViewHarness& h, const Expected& e)
     const auto& sf = h.State().sessionFont;
     auto heightOf = [&](int index) { return index >= 32 ? e.sessionFontLastThree : e.sessionFont; };
     const QString face = QString::fromStdString(sf.sessionFaceName);
-    for (int index = 0; index < 35; ++index)
-        if (face.compare(QString::fromLatin1(faceList[index]), Qt::CaseInsensitive) == 0)
-            return FontOfCell(face, false, heightOf(index));
+    for (int index = 0; index < 35; ++index) {
+        if (face.compare(QString::fromLatin1(faceList[index]), Qt::CaseInsensitive) != 0)
+            continue;
+        // A listed name may be a family and one of its styles ("Mead Bold").
+        QString family = face, style;
+        for (const QString& installed : QFontDatabase::families())
+            if (face.startsWith(installed + QLatin1Char(' ')) && installed.size() < family.size()) {
+                family = installed;
+                style = face.mid(installed.size() + 1);
+            }
+        return FontOfCell(family, false, heightOf(index), false, style);
+    }
     return FontOfCell(arialFamily, true, heightOf(sf.fontOrder[0]));
 }
 

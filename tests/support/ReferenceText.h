@@ -32,11 +32,14 @@ inline int CellOf(const QFont& font)
     return m.ascent() + m.descent();
 }
 
-// A family (and bold style) at a cell height.
-inline QFont FontOfCell(const QString& family, bool bold, int cellHeight, bool underline = false)
+// A family (and bold weight, or a named style) at a cell height.
+inline QFont FontOfCell(const QString& family, bool bold, int cellHeight, bool underline = false,
+                        const QString& style = {})
 {
     QFont font(family);
     font.setWeight(bold ? QFont::Bold : QFont::Normal);
+    if (!style.isEmpty())
+        font.setStyleName(style);
     font.setUnderline(underline);
     int pixels = cellHeight;
     for (; pixels > 1; --pixels) {
