@@ -8,8 +8,8 @@
 #include "ReferenceText.h"
 #include "ViewHarness.h"
 
+#include "game/ShuffledOrder.h"
 #include "game/WordTable.h"
-
 
 #include <gtest/gtest.h>
 
@@ -30,6 +30,7 @@ struct Expected {
     int pointsFont;                                      // Play header
     int bodyFont, headingFont, pageNumberFont;           // Instructions
     int sessionFont, sessionFontLastThree;               // the game words
+    int firstFace;                                       // the face tried first in these tests
     Rect ovals[6];
     Rect pointsLabelBox, pointsValueBox, categoryNameBox, pageNumberBox;
 };
@@ -37,11 +38,11 @@ struct Expected {
 void PrintTo(const Expected& e, std::ostream* os) { *os << e.W << " x " << e.H; }
 
 const Expected sizes[] = {
-    {1000, 700, 25, 17, 21, 13, 30, 25, 35, 15, 50, 41,
+    {1000, 700, 25, 17, 21, 13, 30, 25, 35, 15, 50, 41, 7,
      {{71, 70, 465, 223}, {535, 70, 928, 223}, {71, 245, 465, 398},
       {535, 245, 928, 398}, {71, 420, 465, 573}, {535, 420, 928, 573}},
      {10, 1, 152, 43}, {159, 1, 199, 43}, {209, 1, 791, 43}, {988, 0, 997, 14}},
-    {780, 540, 19, 13, 16, 10, 23, 20, 27, 11, 38, 31,
+    {780, 540, 19, 13, 16, 10, 23, 20, 27, 11, 38, 31, 33,
      {{55, 54, 363, 172}, {417, 54, 724, 172}, {55, 189, 363, 307},
       {417, 189, 724, 307}, {55, 324, 363, 442}, {417, 324, 724, 442}},
      {7, 1, 118, 33}, {124, 1, 155, 33}, {162, 1, 618, 33}, {770, 0, 777, 10}},
@@ -84,8 +85,10 @@ QFont ExpectedSessionFont(const CViewHarness& h, const Expected& e)
             continue;
         // A listed name may be a family and one of its styles ("Mead Bold").
         QString family = face, style;
+        qsizetype longest = 0;
         for (const QString& installed : QFontDatabase::families())
-            if (face.startsWith(installed + QLatin1Char(' ')) && installed.size() < family.size()) {
+            if (face.startsWith(installed + QLatin1Char(' ')) && installed.size() > longest) {
+                longest = installed.size();
                 family = installed;
                 style = face.mid(installed.size() + 1);
             }
@@ -233,20 +236,35 @@ void AnswerWrong(CViewHarness& h, const Expected& e)
     h.Click(CentreX(o), o.top + 10);
 }
 
+// A view of the expected size whose session font is chosen from the order
+// that starts with the expected first face: with none of the list
+// installed, its height is the height the fallback takes.
+struct CFirstFaceStream {
+    explicit CFirstFaceStream(int first) { SetRandomSource([n = first]() mutable { return n++; }); }
+};
+
+struct CDrawnHarness : private CFirstFaceStream, CViewHarness {
+    explicit CDrawnHarness(const Expected& e) : CFirstFaceStream(e.firstFace), CViewHarness(e.W, e.H)
+    {
+        SetRandomSource({});
+    }
+};
+
 class DrawnScreen : public ::testing::TestWithParam<Expected> {};
 
 TEST_P(DrawnScreen, MenuAtTheStartIsTheExpectedPicture)
 {
     const Expected& e = GetParam();
-    CViewHarness h(e.W, e.H);
+    CDrawnHarness h(e);
     const bool none[6] = {};
+    ASSERT_EQ(h.State().sessionFont.fontOrder[0], e.firstFace);
     ExpectMenu(h, e, "Total Score is:     0  For:     0 Categories.  ", none);
 }
 
 TEST_P(DrawnScreen, MenuAfterTheSixthCategoryIsTheExpectedPicture)
 {
     const Expected& e = GetParam();
-    CViewHarness h(e.W, e.H);
+    CDrawnHarness h(e);
     bool played[6] = {};
     for (int k : {4, 1, 5, 0, 2}) {
         ChooseCategory(h, e, k);
@@ -301,7 +319,7 @@ void ExpectPlay(const CViewHarness& h, const Expected& e, const char* points, in
 TEST_P(DrawnScreen, PlayIsTheExpectedPictureAsThePointsFall)
 {
     const Expected& e = GetParam();
-    CViewHarness h(e.W, e.H);
+    CDrawnHarness h(e);
     ChooseCategory(h, e, 4);
     ExpectPlay(h, e, " 4", 4);
     AnswerWrong(h, e);
@@ -319,7 +337,7 @@ TEST_P(DrawnScreen, PlayIsTheExpectedPictureAsThePointsFall)
 TEST_P(DrawnScreen, PlayShowsEachColourAndEachCategoryName)
 {
     const Expected& e = GetParam();
-    CViewHarness h(e.W, e.H);
+    CDrawnHarness h(e);
     for (int k : {0, 1, 2, 3, 5}) {
         SCOPED_TRACE(categoryNames[k]);
         ChooseCategory(h, e, k);
@@ -336,7 +354,7 @@ TEST_P(DrawnScreen, PlayShowsEachColourAndEachCategoryName)
 TEST_P(DrawnScreen, EveryInstructionsPageIsTheExpectedPicture)
 {
     const Expected& e = GetParam();
-    CViewHarness h(e.W, e.H);
+    CDrawnHarness h(e);
     const CPageBuffer& pages = h.State().screenPages;
     const QFont body = ArialBold(e.bodyFont);
     const QFont heading = ArialBold(e.headingFont, true);
