@@ -287,19 +287,16 @@ TEST_P(DrawnScreen, MenuAfterTheSixthCategoryIsTheExpectedPicture)
 
 // The Play header: the points on offer and "Points:" in yellow, the
 // category's name in cyan, all in bold Arial, each clipped to its box; the
-// rest of the page black. Only the number's box is erased when the header is
-// drawn again after a wrong answer: the label and the name are drawn over
-// themselves once more each time, and their smoothed edges build up.
-void ExpectPlay(const CViewHarness& h, const Expected& e, const char* points, int category, int headerDraws = 1)
+// rest of the page black. After a wrong answer the header is drawn again
+// and only its number changes: the label and the name look as they did.
+void ExpectPlay(const CViewHarness& h, const Expected& e, const char* points, int category)
 {
     ASSERT_EQ(h.Session().mode, Play);
     CReferencePicture ref(h.view->BackBuffer(), black);
     const QFont header = ArialBold(e.pointsFont);
     ref.TextInBox(header, pointsYellow, points, Q(e.pointsValueBox), Align::Left);
-    for (int n = 0; n < headerDraws; ++n) {
-        ref.TextInBox(header, pointsYellow, "Points:", Q(e.pointsLabelBox), Align::Right);
-        ref.TextInBox(header, categoryCyan, categoryNames[category], Q(e.categoryNameBox), Align::Centre);
-    }
+    ref.TextInBox(header, pointsYellow, "Points:", Q(e.pointsLabelBox), Align::Right);
+    ref.TextInBox(header, categoryCyan, categoryNames[category], Q(e.categoryNameBox), Align::Centre);
     const Rect spanish = e.ovals[2];
     const Rect choices[3] = {e.ovals[1], e.ovals[3], e.ovals[5]};
     ExpectOutside(h, ref.Image(), {spanish, choices[0], choices[1], choices[2]}, "page and header");
@@ -323,13 +320,13 @@ TEST_P(DrawnScreen, PlayIsTheExpectedPictureAsThePointsFall)
     ChooseCategory(h, e, 4);
     ExpectPlay(h, e, " 4", 4);
     AnswerWrong(h, e);
-    ExpectPlay(h, e, " 2", 4, 2);
+    ExpectPlay(h, e, " 2", 4);
     AnswerWrong(h, e);
-    ExpectPlay(h, e, " 1", 4, 3);
+    ExpectPlay(h, e, " 1", 4);
     AnswerWrong(h, e);
-    ExpectPlay(h, e, " 0", 4, 4);
+    ExpectPlay(h, e, " 0", 4);
     AnswerWrong(h, e);
-    ExpectPlay(h, e, " 0", 4, 5);
+    ExpectPlay(h, e, " 0", 4);
     AnswerRight(h, e);
     ExpectPlay(h, e, " 4", 4);
 }
