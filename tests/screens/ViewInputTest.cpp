@@ -536,12 +536,16 @@ void PlayFiveCategories(CViewHarness& h)
 }
 
 // Home starts a new game only on the Menu screen, and only once all six
-// categories are done: on the Instructions after the sixth category it does
-// nothing, and neither on the Play screen of the sixth category.
+// categories are done: it does nothing on the Menu after the fifth, on the
+// Play screen of the sixth, or on the Instructions after the sixth.
 TEST(HomeKey, AfterTheSixthCategoryStartsANewGameOnlyFromTheMenu)
 {
     CViewHarness h(1000, 700);
     PlayFiveCategories(h);
+    const QImage menu = h.view->BackBuffer().copy();
+    h.Key(Qt::Key_Home);
+    EXPECT_EQ(h.Session().categoriesPlayed, 5) << "Home on the Menu after five categories";
+    EXPECT_EQ(h.view->BackBuffer(), menu);
 
     h.Click(CentreX(h.Layout().categoryOvals[5]), CentreY(h.Layout().categoryOvals[5]));
     ASSERT_EQ(h.Session().mode, Play);
