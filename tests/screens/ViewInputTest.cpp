@@ -617,9 +617,11 @@ struct DuringWait {
     const char* name;
     int wordsBefore;      // right answers before the press that plays the sound
     bool wrongPress;      // the press is a wrong answer, not a right one
-    Qt::Key key;          // pressed while the sound plays (Qt::Key_unknown: a click instead)
+    Qt::Key key;          // pressed while the sound plays, or Qt::Key_unknown for a click:
+    bool clickCorrect;    // on the correct oval, else on the wrong one pressed
     ScreenMode expectedMode;
     int expectedPoints;   // points on offer afterwards (for the Play screen)
+    int expectedTotal;
 };
 
 void PrintTo(const DuringWait& c, std::ostream* os) { *os << c.name; }
@@ -638,6 +640,7 @@ TEST_P(InputDuringAWaitedSound, IsHandledAfterItAgainstTheNewState)
     ASSERT_EQ(h.Session().mode, Play);
     const int correct = h.Session().CorrectPosition();
     const QPoint target = FillPoint(h.Layout().choiceOvals[c.wrongPress ? (correct + 1) % 3 : correct]);
+    const QPoint second = c.clickCorrect ? FillPoint(h.Layout().choiceOvals[correct]) : target;
 
     std::vector<int> modesWhileWaiting;
     h.sounds.whileWaiting = [&](int) {
@@ -646,10 +649,9 @@ TEST_P(InputDuringAWaitedSound, IsHandledAfterItAgainstTheNewState)
             QCoreApplication::postEvent(h.view.get(), new QKeyEvent(QEvent::KeyPress, c.key, Qt::NoModifier));
             QCoreApplication::postEvent(h.view.get(), new QKeyEvent(QEvent::KeyRelease, c.key, Qt::NoModifier));
         } else {
-            // The same wrong oval again.
             for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
                 QCoreApplication::postEvent(h.view.get(),
-                                            new QMouseEvent(type, QPointF(target), h.view->mapToGlobal(QPointF(target)),
+                                            new QMouseEvent(type, QPointF(second), h.view->mapToGlobal(QPointF(second)),
                                                             Qt::LeftButton,
                                                             type == QEvent::MouseButtonPress ? Qt::LeftButton
                                                                                              : Qt::NoButton,
@@ -663,6 +665,7 @@ TEST_P(InputDuringAWaitedSound, IsHandledAfterItAgainstTheNewState)
     EXPECT_EQ(h.Session().mode, c.expectedMode);
     if (c.expectedMode == Play)
         EXPECT_EQ(h.Session().pointsOnOffer, c.expectedPoints);
+    EXPECT_EQ(h.Session().totalScore, c.expectedTotal);
     if (c.expectedMode == Instructions) {
         EXPECT_EQ(h.State().currentPage, 1);
         EXPECT_EQ(h.Pixel(3, 350), Colour(RGB(214, 240, 214)));
@@ -672,10 +675,14 @@ TEST_P(InputDuringAWaitedSound, IsHandledAfterItAgainstTheNewState)
 INSTANTIATE_TEST_SUITE_P(
     Keys, InputDuringAWaitedSound,
     ::testing::Values(
-        DuringWait{"F1 during the last right answer shows the Instructions", 4, false, Qt::Key_F1, Instructions, 0},
-        DuringWait{"F1 during a right answer within the category does nothing", 1, false, Qt::Key_F1, Play, 4},
-        DuringWait{"End during a wrong answer does nothing", 0, true, Qt::Key_End, Play, 2},
-        DuringWait{"a second click on the wrong oval during the brrr halves again", 2, true, Qt::Key_unknown,
-                   Play, 1}));
+        DuringWait{"F1 during the last right answer shows the Instructions", 4, false, Qt::Key_F1, false,
+                   Instructions, 0, 20},
+        DuringWait{"F1 during a right answer within the category does nothing", 1, false, Qt::Key_F1, false, Play,
+                   4, 8},
+        DuringWait{"End during a wrong answer does nothing", 0, true, Qt::Key_End, false, Play, 2, 0},
+        DuringWait{"a second click on the wrong oval during the brrr halves again", 2, true, Qt::Key_unknown, false,
+                   Play, 1, 8},
+        DuringWait{"a click on the right oval during the brrr earns the halved points", 2, true, Qt::Key_unknown,
+                   true, Play, 4, 10}));
 
 } // namespace
