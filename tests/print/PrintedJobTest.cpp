@@ -108,6 +108,23 @@ protected:
         return contents;
     }
 
+    // The lines a sheet holds depend on the printer's font metrics, so a
+    // first job measures them.
+    int LinesPerSheet(CPrintJobState& state)
+    {
+        PrintJob("measure.pdf", CInstructionLines(), state);
+        return state.printPages.linesPerPage;
+    }
+
+    // A text of n lines "Row1" to "Rown", one to a line.
+    static CInstructionLines Rows(int n)
+    {
+        std::vector<std::string> lines;
+        for (int i = 0; i < n; ++i)
+            lines.push_back("Row" + std::to_string(i + 1) + " ,, ");
+        return CInstructionLines(lines);
+    }
+
     QTemporaryDir dir_;
 };
 
@@ -213,14 +230,10 @@ TEST_F(PrintedJob, ATextEndingOnAFullPagePrintsOneMorePageWithOnlyItsHeader)
 TEST_F(PrintedJob, ALongTextPrintsPastTheTenthPageWithTwoDigitNumbers)
 {
     CPrintJobState state;
-    PrintJob("measure.pdf", CInstructionLines(), state);
-    const int L = state.printPages.linesPerPage;
+    const int L = LinesPerSheet(state);
 
     // Twelve full pages and three lines: thirteen pages.
-    std::vector<std::string> lines;
-    for (int i = 0; i < 12 * L + 3; ++i)
-        lines.push_back("Row" + std::to_string(i + 1) + " ,, ");
-    const PdfContents pdf = PrintJob("long.pdf", CInstructionLines(lines), state);
+    const PdfContents pdf = PrintJob("long.pdf", Rows(12 * L + 3), state);
     ASSERT_TRUE(pdf.ok);
 
     EXPECT_EQ(state.printPages.pageCount, 13);
@@ -316,12 +329,7 @@ TEST_F(PrintedJob, PlacesTheHeaderTheNumberAndTheLinesByThePageLayout)
 TEST_F(PrintedJob, PageNumbersArePaddedToTwoCharactersAndEndAtTheHeaderBoxsRightEdge)
 {
     CPrintJobState state;
-    PrintJob("measure.pdf", CInstructionLines(), state);
-    const int L = state.printPages.linesPerPage;
-    std::vector<std::string> lines;
-    for (int i = 0; i < 10 * L + 1; ++i)
-        lines.push_back("Row" + std::to_string(i + 1) + " ,, ");
-    const PdfContents pdf = PrintJob("numbers.pdf", CInstructionLines(lines), state);
+    const PdfContents pdf = PrintJob("numbers.pdf", Rows(10 * LinesPerSheet(state) + 1), state);
     ASSERT_TRUE(pdf.ok);
     ASSERT_EQ(pdf.pageCount, 11);
     ASSERT_EQ(pdf.pageRuns.size(), 11u);
