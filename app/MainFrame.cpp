@@ -14,8 +14,13 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScopeGuard>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <chrono>
 #include <cstdio>
@@ -218,13 +223,33 @@ void CMainFrame::OnFileNew()
 
 void CMainFrame::OnFileOpen()
 {
-    QFileDialog dialog(this);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilter(QStringLiteral("All Files (*.*)"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return;
-    if (document_.OnOpenDocument(dialog.selectedFiles().constFirst()))
+    // The toolkit's dialog saves its history and layout in the user's
+    // settings folder (QtProject.conf) when it is destroyed, and nothing turns
+    // that off. The game writes no files: while the dialog lives, the user
+    // settings point into a folder that is removed with it.
+    const QTemporaryDir discarded;
+    if (discarded.isValid())
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, discarded.path());
+    const auto restore = qScopeGuard([] {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    });
+
+    QString chosen;
+    {
+        QFileDialog dialog(this);
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        dialog.setNameFilter(QStringLiteral("All Files (*.*)"));
+        // "*.*" means every file to the player; the toolkit takes it
+        // literally and would hide the names without a dot.
+        if (auto* files = dialog.findChild<QFileSystemModel*>())
+            files->setNameFilters({QStringLiteral("*")});
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return;
+        chosen = dialog.selectedFiles().constFirst();
+    }
+    if (document_.OnOpenDocument(chosen))
         view_->OnFileNew();
 }
 

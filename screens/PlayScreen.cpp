@@ -20,6 +20,11 @@ void DrawPointsHeader(QPaintDevice& clientArea, const CScreenLayout& layout, con
 {
     CDrawingSurface surface(clientArea);
     surface.FillRect(layout.pointsValueBox, paints.blackBrush);
+    // Smoothed text drawn again over itself grows heavier at its edges; the
+    // label and the name are erased too, so that after a wrong answer only
+    // the number changes. They stand on the black page and nothing else.
+    surface.FillRect(layout.pointsLabelBox, paints.blackBrush);
+    surface.FillRect(layout.categoryNameBox, paints.blackBrush);
     surface.SetBkModeTransparent();
 
     char points[16];

@@ -2,8 +2,10 @@
 
 #include "app/AboutBox.h"
 
+#include <QDeadlineTimer>
 #include <QFileDialog>
 #include <QElapsedTimer>
+#include <QFileSystemModel>
 #include <QFileInfo>
 #include <QLabel>
 #include <QKeyEvent>
@@ -11,6 +13,8 @@
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QToolBar>
@@ -519,4 +523,70 @@ TEST(MainFrameStartUp, AWindowNeverMaximizedIsPaintedAtTheBoundAndAChangeAfterwa
     f.frame.resize(880, 700);
     EXPECT_TRUE(QTest::qWaitFor([&] { return f.frame.endCount > 0; }, 5000));
     EXPECT_EQ(f.frame.endCount, 1);
+}
+
+// Open lists every file, also those without a dot in their name, under the
+// filter text "All Files (*.*)"; and with a fresh home and configuration
+// folder, opening a file and closing the dialog leaves no file behind.
+TEST(MainFrame, OpenListsFilesWithoutADotAndWritesNoSettings)
+{
+    QTemporaryDir home, config, files;
+    ASSERT_TRUE(home.isValid() && config.isValid() && files.isValid());
+    for (const char* name : {"notes", "scores.txt"}) {
+        QFile file(files.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const QByteArray oldHome = qgetenv("HOME"), oldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    // The user settings' folder is read once per process; point it at the
+    // fresh one as a new process would find it.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config.path());
+
+    QStringList listed;
+    QString filter;
+    {
+        CFrameHarness h;
+        CModalWatcher watcher;
+        const int shown = watcher.Run([&] { h.Key(Qt::Key_O, Qt::ControlModifier); },
+                                      [&](QWidget& w) {
+                                          auto* dialog = qobject_cast<QFileDialog*>(&w);
+                                          if (!dialog)
+                                              return;
+                                          filter = dialog->selectedNameFilter();
+                                          dialog->setDirectory(files.path());
+                                          auto* model = dialog->findChild<QFileSystemModel*>();
+                                          ASSERT_NE(model, nullptr);
+                                          const QModelIndex folder = model->index(files.path());
+                                          // The folder is read on a thread of the model's own;
+                                          // a name it hides never comes, and the bound ends the wait.
+                                          const QDeadlineTimer deadline(20000);
+                                          while (model->rowCount(folder) < 2 && !deadline.hasExpired())
+                                              QTest::qWait(20);
+                                          for (int row = 0; row < model->rowCount(folder); ++row)
+                                              listed << model->index(row, 0, folder).data().toString();
+                                          auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+                                          ASSERT_NE(name, nullptr);
+                                          name->setText(files.filePath("notes"));
+                                          static_cast<QDialog*>(dialog)->accept();
+                                      });
+        EXPECT_EQ(shown, 1);
+        EXPECT_EQ(h.document.PathName(), files.filePath("notes"));
+    }
+    QApplication::processEvents();
+    listed.sort();
+    EXPECT_EQ(filter, "All Files (*.*)");
+    EXPECT_EQ(listed.join(", ").toStdString(), "notes, scores.txt");
+    const QStringList written =
+        QDir(config.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden) +
+        QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    EXPECT_TRUE(written.isEmpty()) << written.join(", ").toStdString();
+
+    qputenv("HOME", oldHome);
+    if (oldConfig.isNull())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", oldConfig);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
 }

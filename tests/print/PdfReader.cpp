@@ -93,6 +93,32 @@ PdfContents ReadPdf(const std::string& path)
         }
         contents.pageBoxes.push_back(std::move(words));
     }
+
+    // pdftohtml's coordinates are whole numbers at its zoom: at 3 (its
+    // largest) a third of a point, fine enough to see one space of a small
+    // font.
+    constexpr double zoom = 3;
+    QByteArray xml;
+    if (!Run(PDFTOHTML_EXECUTABLE, {"-xml", "-stdout", "-i", "-q", "-zoom", QString::number(zoom), file}, xml,
+             contents.error))
+        return contents;
+    const QRegularExpression run(
+        "<text top=\"(-?[0-9]+)\" left=\"(-?[0-9]+)\" width=\"([0-9]+)\" height=\"([0-9]+)\"[^>]*>(.*?)</text>");
+    const QRegularExpression tag("<[^>]*>");
+    const QStringList xmlPages = QString::fromUtf8(xml).split(pageStart);
+    for (qsizetype p = 1; p < xmlPages.size(); ++p) {
+        std::vector<PdfTextRun> runs;
+        auto it = run.globalMatch(xmlPages[p]);
+        while (it.hasNext()) {
+            const auto m = it.next();
+            QString text = m.captured(5);
+            text.remove(tag);
+            runs.push_back(PdfTextRun{Unescape(text).toStdString(), m.captured(2).toDouble() / zoom,
+                                      m.captured(1).toDouble() / zoom, m.captured(3).toDouble() / zoom,
+                                      m.captured(4).toDouble() / zoom});
+        }
+        contents.pageRuns.push_back(std::move(runs));
+    }
     contents.ok = true;
     return contents;
 }

@@ -108,6 +108,23 @@ protected:
         return contents;
     }
 
+    // The lines a sheet holds depend on the printer's font metrics, so a
+    // first job measures them.
+    int LinesPerSheet(CPrintJobState& state)
+    {
+        PrintJob("measure.pdf", CInstructionLines(), state);
+        return state.printPages.linesPerPage;
+    }
+
+    // A text of n lines "Row1" to "Rown", one to a line.
+    static CInstructionLines Rows(int n)
+    {
+        std::vector<std::string> lines;
+        for (int i = 0; i < n; ++i)
+            lines.push_back("Row" + std::to_string(i + 1) + " ,, ");
+        return CInstructionLines(lines);
+    }
+
     QTemporaryDir dir_;
 };
 
@@ -213,14 +230,10 @@ TEST_F(PrintedJob, ATextEndingOnAFullPagePrintsOneMorePageWithOnlyItsHeader)
 TEST_F(PrintedJob, ALongTextPrintsPastTheTenthPageWithTwoDigitNumbers)
 {
     CPrintJobState state;
-    PrintJob("measure.pdf", CInstructionLines(), state);
-    const int L = state.printPages.linesPerPage;
+    const int L = LinesPerSheet(state);
 
     // Twelve full pages and three lines: thirteen pages.
-    std::vector<std::string> lines;
-    for (int i = 0; i < 12 * L + 3; ++i)
-        lines.push_back("Row" + std::to_string(i + 1) + " ,, ");
-    const PdfContents pdf = PrintJob("long.pdf", CInstructionLines(lines), state);
+    const PdfContents pdf = PrintJob("long.pdf", Rows(12 * L + 3), state);
     ASSERT_TRUE(pdf.ok);
 
     EXPECT_EQ(state.printPages.pageCount, 13);
@@ -306,4 +319,56 @@ TEST_F(PrintedJob, PlacesTheHeaderTheNumberAndTheLinesByThePageLayout)
     ASSERT_NE(next, nullptr);
     EXPECT_NEAR(next->xMin, X(layout.leftMargin), slack);
     EXPECT_NEAR(next->yMin - body->yMin, lh * scale, 0.25);
+}
+
+// The page number is printed with "%2i" and right-aligned in the header box:
+// " 2" to " 9", then "10" on. Right alignment puts the digit at the same
+// place either way, so the padding shows only as the leading space of the
+// text run, which pdftohtml keeps and pdftotext drops: the run ends at the
+// box's right edge and starts one space before the digit's own box.
+TEST_F(PrintedJob, PageNumbersArePaddedToTwoCharactersAndEndAtTheHeaderBoxsRightEdge)
+{
+    CPrintJobState state;
+    const PdfContents pdf = PrintJob("numbers.pdf", Rows(10 * LinesPerSheet(state) + 1), state);
+    ASSERT_TRUE(pdf.ok);
+    ASSERT_EQ(pdf.pageCount, 11);
+    ASSERT_EQ(pdf.pageRuns.size(), 11u);
+
+    QPrinter printer(QPrinter::HighResolution);
+    SetUpPrinter(printer, "unused.pdf");
+    const double scale = 72.0 / printer.resolution();
+    const QRectF area = printer.pageRect(QPrinter::Point);
+    const int lh = state.printPages.lineHeight;
+    const double boxRight = area.left() + (state.layout.rightEdge + lh) * scale;
+    const double boxTop = area.top() + lh * scale, boxBottom = area.top() + (lh + state.layout.fontHeight) * scale;
+    // Half a space of the header font, in points: the font is 4/5 of the
+    // body's height, a space about a quarter of that.
+    const double space = state.layout.fontHeight * 4 / 5 * scale / 4;
+    ASSERT_GT(space, 1.0);
+
+    for (int p = 0; p < 11; ++p) {
+        SCOPED_TRACE(testing::Message() << "page " << p + 1);
+        const std::string number = std::to_string(p + 1);
+        const std::string padded = p + 1 < 10 ? " " + number : number;
+        const PdfTextRun* run = nullptr;
+        for (const PdfTextRun& r : pdf.pageRuns[static_cast<std::size_t>(p)]) {
+            const double middle = r.top + r.height / 2;
+            if (middle > boxTop && middle < boxBottom && QString::fromStdString(r.text).trimmed() == number.c_str())
+                run = &r;
+        }
+        if (p == 0) {
+            EXPECT_EQ(run, nullptr) << "the first page has no number";
+            continue;
+        }
+        ASSERT_NE(run, nullptr);
+        EXPECT_EQ(run->text, padded);
+        EXPECT_NEAR(run->left + run->width, boxRight, 0.75);
+        const PdfWord* digits = FindWord(pdf.pageBoxes[static_cast<std::size_t>(p)], number, 0, boxBottom);
+        ASSERT_NE(digits, nullptr);
+        EXPECT_NEAR(digits->xMax, boxRight, 0.75);
+        if (p + 1 < 10)
+            EXPECT_GT(digits->xMin - run->left, space) << "the run starts a space before the digit";
+        else
+            EXPECT_NEAR(digits->xMin, run->left, 0.5);
+    }
 }

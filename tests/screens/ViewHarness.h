@@ -109,3 +109,11 @@ inline int TitleInk(const CViewHarness& h)
 }
 
 inline QColor Colour(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
+
+// The colours a player sees, written out here rather than taken from the
+// drawing code: category ovals yellow, pink, cyan, lime, orange, silver, and
+// the four Play colours orange, cyan, spring green, yellow.
+inline const COLORREF categoryOvalColours[6] = {RGB(255, 255, 0), RGB(255, 200, 200), RGB(0, 255, 255),
+                                               RGB(192, 255, 0), RGB(255, 128, 64), RGB(192, 192, 192)};
+inline const COLORREF playOvalColours[4] = {RGB(255, 128, 64), RGB(0, 255, 255), RGB(0, 255, 128),
+                                           RGB(255, 255, 0)};

@@ -461,7 +461,7 @@ TEST(GamePlay, AWholeGameThroughTheWidgetEndsWithHome)
     int unlike = 0;
     for (int y = area.top; y <= area.bottom; ++y)
         for (int x = area.left; x <= area.right; ++x)
-            unlike += h.Pixel(x, y) != Colour(CPaintSet::categoryColours[0]);
+            unlike += h.Pixel(x, y) != Colour(categoryOvalColours[0]);
     EXPECT_GT(unlike, 20);
 
     h.Click(CentreX(h.Layout().categoryOvals[0]), CentreY(h.Layout().categoryOvals[0]));
@@ -509,5 +509,180 @@ TEST(KeyInput, ARedrawOfTheInstructionsFromAHandlerIsShownOnce)
     EXPECT_EQ(h.Session().mode, Instructions);
     EXPECT_EQ(counter.paints, 1);
 }
+
+} // namespace
+
+namespace {
+
+using Call = CRecordingSoundPlayer::Call;
+using Mode = CRecordingSoundPlayer::Mode;
+
+void PlayCategory(CViewHarness& h, int k)
+{
+    h.Click(CentreX(h.Layout().categoryOvals[k]), CentreY(h.Layout().categoryOvals[k]));
+    ASSERT_EQ(h.Session().mode, Play);
+    for (int word = 0; word < 5; ++word) {
+        const QPoint r = FillPoint(h.Layout().choiceOvals[h.Session().CorrectPosition()]);
+        h.Click(r.x(), r.y());
+    }
+    ASSERT_EQ(h.Session().mode, Menu);
+}
+
+void PlayFiveCategories(CViewHarness& h)
+{
+    for (int k : {0, 1, 2, 3, 4})
+        PlayCategory(h, k);
+    ASSERT_FALSE(h.Session().IsGameOver());
+}
+
+// Home starts a new game only on the Menu screen, and only once all six
+// categories are done: it does nothing on the Menu after the fifth, on the
+// Play screen of the sixth, or on the Instructions after the sixth.
+TEST(HomeKey, AfterTheSixthCategoryStartsANewGameOnlyFromTheMenu)
+{
+    CViewHarness h(1000, 700);
+    PlayFiveCategories(h);
+    const QImage menu = h.view->BackBuffer().copy();
+    h.Key(Qt::Key_Home);
+    EXPECT_EQ(h.Session().categoriesPlayed, 5) << "Home on the Menu after five categories";
+    EXPECT_EQ(h.view->BackBuffer(), menu);
+
+    h.Click(CentreX(h.Layout().categoryOvals[5]), CentreY(h.Layout().categoryOvals[5]));
+    ASSERT_EQ(h.Session().mode, Play);
+    const QImage play = h.view->BackBuffer().copy();
+    h.Key(Qt::Key_Home);
+    EXPECT_EQ(h.Session().mode, Play) << "Home on the Play screen of the sixth category";
+    EXPECT_EQ(h.Session().categoriesPlayed, 5);
+    EXPECT_EQ(h.view->BackBuffer(), play);
+    for (int word = 0; word < 5; ++word) {
+        const QPoint r = FillPoint(h.Layout().choiceOvals[h.Session().CorrectPosition()]);
+        h.Click(r.x(), r.y());
+    }
+    ASSERT_EQ(h.Session().mode, Menu);
+    ASSERT_TRUE(h.Session().IsGameOver());
+    const int total = h.Session().totalScore;
+
+    h.Key(Qt::Key_F1);
+    h.Key(Qt::Key_PageDown);
+    ASSERT_EQ(h.Session().mode, Instructions);
+    const QImage page = h.view->BackBuffer().copy();
+    const size_t calls = h.sounds.calls.size();
+    h.Key(Qt::Key_Home);
+    EXPECT_EQ(h.Session().mode, Instructions) << "Home on the Instructions after the sixth category";
+    EXPECT_EQ(h.Session().categoriesPlayed, 6);
+    EXPECT_EQ(h.Session().totalScore, total);
+    EXPECT_EQ(h.State().currentPage, 2);
+    EXPECT_EQ(h.view->BackBuffer(), page) << "nothing is drawn";
+
+    h.Key(Qt::Key_End);
+    ASSERT_EQ(h.Session().mode, Menu);
+    EXPECT_TRUE(h.Session().IsGameOver()) << "End does not end the game";
+    h.Key(Qt::Key_Home);
+    EXPECT_EQ(h.Session().mode, Menu);
+    EXPECT_EQ(h.Session().categoriesPlayed, 0);
+    EXPECT_EQ(h.Session().totalScore, 0);
+    for (int k = 0; k < 6; ++k)
+        EXPECT_EQ(h.Session().played[k], 0) << "category " << k;
+    EXPECT_EQ(h.sounds.calls.size(), calls) << "Home plays nothing";
+
+    // The new game is not over: a second Home does nothing more.
+    PlayCategory(h, 2);
+    h.Key(Qt::Key_Home);
+    EXPECT_EQ(h.Session().categoriesPlayed, 1);
+}
+
+// F1 on the Play screen neither shows a page nor turns one: the page left
+// last stays where it was and the Play picture is untouched.
+TEST(KeyInput, F1OnThePlayScreenDrawsNothingAndKeepsThePage)
+{
+    CViewHarness h(1000, 700);
+    h.Key(Qt::Key_F1);
+    h.Key(Qt::Key_PageDown);
+    h.Key(Qt::Key_End);
+    ASSERT_EQ(h.State().currentPage, 2);
+    h.Click(CentreX(h.Layout().categoryOvals[3]), CentreY(h.Layout().categoryOvals[3]));
+    ASSERT_EQ(h.Session().mode, Play);
+    const QImage play = h.view->BackBuffer().copy();
+    h.sounds.calls.clear();
+    h.Key(Qt::Key_F1);
+    EXPECT_EQ(h.Session().mode, Play);
+    EXPECT_EQ(h.State().currentPage, 2);
+    EXPECT_EQ(h.view->BackBuffer(), play);
+    EXPECT_TRUE(h.sounds.calls.empty());
+}
+
+// Keys and clicks made while a sound plays to its end wait in the queue and
+// are judged afterwards, against the state the press that played it left.
+struct DuringWait {
+    const char* name;
+    int wordsBefore;      // right answers before the press that plays the sound
+    bool wrongPress;      // the press is a wrong answer, not a right one
+    Qt::Key key;          // pressed while the sound plays, or Qt::Key_unknown for a click:
+    bool clickCorrect;    // on the correct oval, else on the wrong one pressed
+    ScreenMode expectedMode;
+    int expectedPoints;   // points on offer afterwards (for the Play screen)
+    int expectedTotal;
+};
+
+void PrintTo(const DuringWait& c, std::ostream* os) { *os << c.name; }
+
+class InputDuringAWaitedSound : public ::testing::TestWithParam<DuringWait> {};
+
+TEST_P(InputDuringAWaitedSound, IsHandledAfterItAgainstTheNewState)
+{
+    const DuringWait& c = GetParam();
+    CViewHarness h(1000, 700);
+    h.Click(CentreX(h.Layout().categoryOvals[1]), CentreY(h.Layout().categoryOvals[1]));
+    for (int word = 0; word < c.wordsBefore; ++word) {
+        const QPoint r = FillPoint(h.Layout().choiceOvals[h.Session().CorrectPosition()]);
+        h.Click(r.x(), r.y());
+    }
+    ASSERT_EQ(h.Session().mode, Play);
+    const int correct = h.Session().CorrectPosition();
+    const QPoint target = FillPoint(h.Layout().choiceOvals[c.wrongPress ? (correct + 1) % 3 : correct]);
+    const QPoint second = c.clickCorrect ? FillPoint(h.Layout().choiceOvals[correct]) : target;
+
+    std::vector<int> modesWhileWaiting;
+    h.sounds.whileWaiting = [&](int) {
+        modesWhileWaiting.push_back(h.Session().mode);
+        if (c.key != Qt::Key_unknown) {
+            QCoreApplication::postEvent(h.view.get(), new QKeyEvent(QEvent::KeyPress, c.key, Qt::NoModifier));
+            QCoreApplication::postEvent(h.view.get(), new QKeyEvent(QEvent::KeyRelease, c.key, Qt::NoModifier));
+        } else {
+            for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+                QCoreApplication::postEvent(h.view.get(),
+                                            new QMouseEvent(type, QPointF(second), h.view->mapToGlobal(QPointF(second)),
+                                                            Qt::LeftButton,
+                                                            type == QEvent::MouseButtonPress ? Qt::LeftButton
+                                                                                             : Qt::NoButton,
+                                                            Qt::NoModifier));
+        }
+        h.sounds.whileWaiting = nullptr;
+    };
+    h.Click(target.x(), target.y());
+    ASSERT_EQ(modesWhileWaiting, std::vector<int>{Play}) << "one sound was waited for";
+    QApplication::processEvents();
+    EXPECT_EQ(h.Session().mode, c.expectedMode);
+    if (c.expectedMode == Play)
+        EXPECT_EQ(h.Session().pointsOnOffer, c.expectedPoints);
+    EXPECT_EQ(h.Session().totalScore, c.expectedTotal);
+    if (c.expectedMode == Instructions) {
+        EXPECT_EQ(h.State().currentPage, 1);
+        EXPECT_EQ(h.Pixel(3, 350), Colour(RGB(214, 240, 214)));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, InputDuringAWaitedSound,
+    ::testing::Values(
+        DuringWait{"F1 during the last right answer shows the Instructions", 4, false, Qt::Key_F1, false,
+                   Instructions, 0, 20},
+        DuringWait{"F1 during a right answer within the category does nothing", 1, false, Qt::Key_F1, false, Play,
+                   4, 8},
+        DuringWait{"End during a wrong answer does nothing", 0, true, Qt::Key_End, false, Play, 2, 0},
+        DuringWait{"a second click on the wrong oval during the brrr halves again", 2, true, Qt::Key_unknown, false,
+                   Play, 1, 8},
+        DuringWait{"a click on the right oval during the brrr earns the halved points", 2, true, Qt::Key_unknown,
+                   true, Play, 4, 10}));
 
 } // namespace

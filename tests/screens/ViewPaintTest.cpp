@@ -161,7 +161,7 @@ TEST(MenuScreenPixels, ShowAnIvoryPageWithTheSixCategoryColours)
     EXPECT_EQ(h.Pixel(980, 600), ivory);
     for (int k = 0; k < 6; ++k) {
         const QPoint p = FillPoint(h.Layout().categoryOvals[k]);
-        EXPECT_EQ(h.Pixel(p.x(), p.y()), Colour(CPaintSet::categoryColours[k])) << "category " << k;
+        EXPECT_EQ(h.Pixel(p.x(), p.y()), Colour(categoryOvalColours[k])) << "category " << k;
         // Its bounding box corner is page, not oval.
         EXPECT_EQ(h.Pixel(h.Layout().categoryOvals[k].left + 3, h.Layout().categoryOvals[k].top + 3), ivory);
     }
@@ -201,7 +201,7 @@ TEST(MenuScreenPixels, APlayedCategoryKeepsItsOvalButLosesItsName)
 {
     CViewHarness h(1000, 700);
     const Rect area = NameArea(h.Layout().categoryOvals[3]);
-    const QColor lime = Colour(CPaintSet::categoryColours[3]);
+    const QColor lime = Colour(categoryOvalColours[3]);
     EXPECT_GT(PixelsUnlike(h, area, lime), 20) << "the name is written there";
     const int titleInk = TitleInk(h);
     EXPECT_GT(titleInk, 20);
@@ -209,7 +209,7 @@ TEST(MenuScreenPixels, APlayedCategoryKeepsItsOvalButLosesItsName)
     EXPECT_EQ(PixelsUnlike(h, area, lime), 0);
     EXPECT_EQ(TitleInk(h), titleInk) << "the title is black after the Play screen too";
     const Rect other = NameArea(h.Layout().categoryOvals[4]);
-    EXPECT_GT(PixelsUnlike(h, other, Colour(CPaintSet::categoryColours[4])), 20);
+    EXPECT_GT(PixelsUnlike(h, other, Colour(categoryOvalColours[4])), 20);
 }
 
 // The score line is the only text in its colour below the ovals: its width
@@ -278,7 +278,7 @@ TEST(PlayScreenPixels, ShowABlackPageWithFourDistinctPlayColoursInColourOrder)
     for (int i = 0; i < 4; ++i) {
         const QPoint p = FillPoint(ovals[i]);
         const QColor shown = h.Pixel(p.x(), p.y());
-        EXPECT_EQ(shown, Colour(CPaintSet::playColours[h.Session().colourOrder[i]])) << "oval " << i;
+        EXPECT_EQ(shown, Colour(playOvalColours[h.Session().colourOrder[i]])) << "oval " << i;
         colours.insert(shown.rgb());
         EXPECT_EQ(h.Pixel(ovals[i].left + 3, ovals[i].top + 3), QColor(Qt::black)) << "corner " << i;
     }
@@ -386,7 +386,7 @@ TEST(SoundTiming, IntroductionStartsOnceTheMenuIsDrawnAndAWordBeforeItsOvals)
     const CScreenLayout& layout = view.Internals().layout;
     EXPECT_EQ(At(sounds.shots[0].second, QPoint(500, 150)), Colour(RGB(248, 244, 202)));
     EXPECT_EQ(At(sounds.shots[0].second, FillPoint(layout.categoryOvals[5])),
-              Colour(CPaintSet::categoryColours[5]));
+              Colour(categoryOvalColours[5]));
 
     const QPoint c = FillPoint(layout.categoryOvals[0]);
     QTest::mouseClick(&view, Qt::LeftButton, Qt::NoModifier, c);

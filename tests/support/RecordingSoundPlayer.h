@@ -2,6 +2,7 @@
 
 #include "platform/SoundPlayer.h"
 
+#include <functional>
 #include <vector>
 
 // A sound player that plays nothing and remembers every call, in order.
@@ -15,7 +16,15 @@ public:
     };
 
     void StartSound(int number) override { calls.push_back({number, Mode::Start}); }
-    void PlaySoundAndWait(int number) override { calls.push_back({number, Mode::Wait}); }
+    void PlaySoundAndWait(int number) override
+    {
+        calls.push_back({number, Mode::Wait});
+        if (whileWaiting)
+            whileWaiting(number);
+    }
 
     std::vector<Call> calls;
+    // Runs while a sound is played to its end, before the wait returns: what
+    // the player does meanwhile (a key pressed, a click) is queued here.
+    std::function<void(int number)> whileWaiting;
 };
