@@ -9,12 +9,17 @@ run_packages=(
   cmake g++ make pkgconf
   qt6-base-dev qt6-multimedia-dev libgl-dev
   fonts-liberation
+  qt6-wayland
 )
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   pulseaudio pulseaudio-utils
   xvfb openbox xdotool imagemagick x11-utils
   poppler-utils
+  weston mutter kwin-wayland breeze dbus-daemon
+  pipewire-bin wireplumber gstreamer1.0-pipewire gstreamer1.0-tools
+  gstreamer1.0-plugins-base gstreamer1.0-plugins-good python3-dbus python3-gi
+  libwayland-dev plasma-wayland-protocols
 )
 
 case "${1:-run}" in

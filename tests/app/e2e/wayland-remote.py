@@ -136,8 +136,22 @@ class Mutter:
 class KWin:
     def __init__(self, bus, width, height, helper):
         wait_for_name(bus, 'org.kde.KWin')
-        self.screenshot = dbus.Interface(bus.get_object('org.kde.KWin', '/org/kde/KWin/ScreenShot2'),
-                                         'org.kde.KWin.ScreenShot2')
+        # The screenshot service comes with a plugin that KWin loads after it
+        # has taken its name on the bus.
+        path, interface = '/org/kde/KWin/ScreenShot2', 'org.kde.KWin.ScreenShot2'
+        def offered():
+            try:
+                return interface in bus.get_object('org.kde.KWin', path).Introspect(
+                    dbus_interface='org.freedesktop.DBus.Introspectable')
+            except dbus.DBusException:  # no such object yet
+                return False
+
+        deadline = time.monotonic() + WAIT_SECONDS
+        while not offered():
+            if time.monotonic() > deadline:
+                sys.exit(f'KWin offers no {interface}')
+            time.sleep(0.1)
+        self.screenshot = dbus.Interface(bus.get_object('org.kde.KWin', path), interface)
         self.width, self.height = width, height
         self.input = subprocess.Popen([helper], stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
         # Made now, before the window under test exists, the fake pointer is

@@ -78,6 +78,8 @@ wait_for_new_screen "$menu"
 opened=$(view_hash)
 key a
 wait_for_new_screen "$opened"
+# The menu closing alone would show the bare Menu screen again.
+[ "$(view_hash)" != "$menu" ] || fail "the Help menu closed, but no About box opened"
 alive || fail "the program ended when the About box opened"
 key Escape
 wait_for_screen "$menu" "Escape did not close the About box"
