@@ -158,19 +158,23 @@ colour_runs() {
 }
 
 # Wayland tells a client nothing of where its window lies, so the window is
-# found where the screenshot shows it: the ivory of the Menu screen, down the
-# middle of the screen and along the band below the help box. Sets the
-# rectangle that session.sh's locate_view reads (the view's left and width,
-# a top a little above the view, and the view's bottom).
+# found where the screenshot shows it: the view is the ivory of the Menu
+# screen. Down the middle of the screen its longest run of ivory lies between
+# the title and the score line; along the middle row of that run, the view's
+# edges are ivory beside the ovals. Sets the rectangle that session.sh's
+# locate_view reads: the view's left and width, a top a little above the
+# view's first ivory row, and the bottom of the last one.
 read_geometry() {
-    local runs bottom
+    local runs bottom middle
     wx=0 wy=0 ww=0 wh=0
-    runs=$(column_runs $((screen_w / 2)))
-    vtop=$(awk -v c="$ivory" '$3 == c { print $1; exit }' <<<"$runs")
-    bottom=$(awk -v c="$ivory" '$3 == c { b = $2 } END { print b }' <<<"$runs")
-    [ -n "$vtop" ] || return 1
-    read -r wx right < <(row_runs $((bottom - 1)) | awk -v c="$ivory" '$3 == c { print $1, $2; exit }')
-    ww=$((right + 1 - wx))
+    runs=$(column_runs $((screen_w / 2)) | awk -v c="$ivory" '$3 == c')
+    [ -n "$runs" ] || return 1
+    vtop=$(head -n1 <<<"$runs" | cut -d' ' -f1)
+    bottom=$(tail -n1 <<<"$runs" | cut -d' ' -f2)
+    middle=$(awk '$2 - $1 > longest { longest = $2 - $1; m = int(($1 + $2) / 2) } END { print m }' <<<"$runs")
+    runs=$(row_runs "$middle" | awk -v c="$ivory" '$3 == c')
+    wx=$(head -n1 <<<"$runs" | cut -d' ' -f1)
+    ww=$(($(tail -n1 <<<"$runs" | cut -d' ' -f2) + 1 - wx))
     wy=$((vtop > 20 ? vtop - 20 : 0))
     wh=$((bottom + 1 - wy))
 }

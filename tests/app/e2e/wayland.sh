@@ -18,8 +18,9 @@ echo "$compositor: ${W}x$H view at $vx,$vy on the ${screen_w}x$screen_h screen"
 # The whole client area is on the screen. The Menu screen puts its first row
 # of ovals W/14 from both sides and H/10 from the top, and the help box's
 # bottom edge h2/2 + 1 rows above the bottom, where the box is two text
-# lines (2 h2) high between its outlines. Had the window run off the screen
-# on any side, the part seen would miss that side's margin.
+# lines (2 h2) high between its outlines; the menu bar stands above it. Had
+# the window run off the screen on any side, the part seen would miss that
+# side's margin.
 check_on_screen() {
     local runs y x first last red
     y=$((vy + rowTop[0] + ovalHeight / 2))
@@ -36,8 +37,12 @@ check_on_screen() {
     [ $((first - vy - rowTop[0])) -ge -2 ] && [ $((first - vy - rowTop[0])) -le 2 ] \
         || fail "the first oval starts at $((first - vy)) in the view, not ${rowTop[0]}: the view runs off the top"
 
+    # The menu bar, whole, just above the view (under a line of its own).
+    [ -n "$(column_runs $((vx + 1)) | awk -v top="$vy" '$2 < top && $2 >= top - 3 && $2 - $1 >= 15')" ] \
+        || fail "no menu bar of its full height above the view: the window runs off the top"
+
     red=($(column_runs $((vx + W / 2)) | awk '$3 == "255,0,0" { print $2 }' | tail -n2))
-    [ ${#red[@]} -eq 2 ] || fail "no help box with two red edges in the middle of the view"
+    [ ${#red[@]} -eq 2 ] || fail "the help box does not show both its red edges: its bottom is off the screen"
     local h2=$(((red[1] - red[0] - 4) / 2))
     local bottom=$((red[1] - 2 + h2 / 2))
     [ $((vy + H - bottom)) -ge -1 ] && [ $((vy + H - bottom)) -le 1 ] \
