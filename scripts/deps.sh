@@ -17,8 +17,9 @@ test_packages=(
   xvfb openbox xdotool imagemagick x11-utils
   poppler-utils
   weston mutter kwin-wayland breeze dbus-daemon
-  pipewire-bin wireplumber gstreamer1.0-pipewire gstreamer1.0-tools
-  gstreamer1.0-plugins-base gstreamer1.0-plugins-good python3-dbus python3-gi
+  pipewire-bin wireplumber gstreamer1.0-pipewire
+  gstreamer1.0-plugins-base gir1.2-gstreamer-1.0
+  python3-dbus python3-gi
   libwayland-dev plasma-wayland-protocols
 )
 

@@ -3,8 +3,8 @@
 compositor's own remote-control services on the session bus:
 
   wayland-remote.py mutter WIDTH HEIGHT
-      org.gnome.Mutter.ScreenCast records the monitor into a PipeWire stream
-      (a frame of it is a screenshot); org.gnome.Mutter.RemoteDesktop, in a
+      org.gnome.Mutter.ScreenCast records the monitor into a PipeWire stream,
+      read all along with GStreamer (its newest frame is the screenshot); org.gnome.Mutter.RemoteDesktop, in a
       session tied to that stream, moves the pointer to absolute positions,
       clicks and presses keys.
   wayland-remote.py kwin WIDTH HEIGHT FAKE_INPUT_HELPER
@@ -28,7 +28,9 @@ import time
 
 import dbus
 import dbus.mainloop.glib
-from gi.repository import GLib
+import gi
+gi.require_version('Gst', '1.0')
+from gi.repository import GLib, Gst  # noqa: E402 (the version comes first)
 
 # evdev codes (linux/input-event-codes.h) of the keys the tests press.
 KEYS = {
@@ -108,14 +110,40 @@ class Mutter:
         # key would reach a window that had no keyboard yet, and be lost.
         self.key('shift')
         self.move(width // 2, height // 2)
+        self.watch()
+
+    def watch(self):
+        """Reads the stream from now on, keeping its newest frame: Mutter
+        sends a frame whenever the screen changes, and none while it holds
+        still, so a reader that joined late could wait for ever."""
+        Gst.init(None)
+        self.pipeline = Gst.parse_launch(
+            f'pipewiresrc path={self.node} always-copy=true ! videoconvert ! video/x-raw,format=RGB '
+            '! appsink name=sink sync=false max-buffers=1 drop=true enable-last-sample=true')
+        self.sink = self.pipeline.get_by_name('sink')
+        self.pipeline.set_state(Gst.State.PLAYING)
+        deadline = time.monotonic() + WAIT_SECONDS
+        while self.sink.get_property('last-sample') is None:
+            if time.monotonic() > deadline:
+                sys.exit('the screen cast sent no frame')
+            time.sleep(0.05)
 
     def shot(self, path):
-        png = path + '.png'
-        subprocess.run(['gst-launch-1.0', '-q', 'pipewiresrc', f'path={self.node}', 'num-buffers=1',
-                        '!', 'videoconvert', '!', 'pngenc', '!', 'filesink', f'location={png}'],
-                       check=True, timeout=WAIT_SECONDS)
-        subprocess.run(['convert', png, path], check=True, timeout=WAIT_SECONDS)
-        os.remove(png)
+        sample = self.sink.get_property('last-sample')
+        structure = sample.get_caps().get_structure(0)
+        width, height = structure.get_value('width'), structure.get_value('height')
+        buffer = sample.get_buffer()
+        ok, mapped = buffer.map(Gst.MapFlags.READ)
+        try:
+            data = bytes(mapped.data)
+        finally:
+            buffer.unmap(mapped)
+        # Rows of RGB, each padded to a multiple of four bytes.
+        stride = len(data) // height
+        with open(path, 'wb') as f:
+            f.write(b'P6\n%d %d\n255\n' % (width, height))
+            for y in range(height):
+                f.write(data[y * stride:y * stride + width * 3])
 
     def move(self, x, y):
         self.session.NotifyPointerMotionAbsolute(self.stream, float(x), float(y))

@@ -173,15 +173,29 @@ read_geometry() {
     bottom=$(tail -n1 <<<"$runs" | cut -d' ' -f2)
     middle=$(awk '$2 - $1 > longest { longest = $2 - $1; m = int(($1 + $2) / 2) } END { print m }' <<<"$runs")
     runs=$(row_runs "$middle" | awk -v c="$ivory" '$3 == c')
+    [ -n "$runs" ] || return 1
     wx=$(head -n1 <<<"$runs" | cut -d' ' -f1)
     ww=$(($(tail -n1 <<<"$runs" | cut -d' ' -f2) + 1 - wx))
     wy=$((vtop > 20 ? vtop - 20 : 0))
     wh=$((bottom + 1 - wy))
 }
 
-# Waits for the program's Menu screen on the screen; sets what locate_view
-# sets. The first screenshot is taken once the program has a window at all.
+# Waits for the program's Menu screen, whole and holding still: the same
+# view in two looks in a row, for a compositor may show a new window in an
+# animation, or a frame half drawn. Sets what locate_view sets.
+menu_settled() {
+    local now
+    shot
+    locate_view || return 1
+    [ "$W" -gt 0 ] && [ "$H" -gt 0 ] || return 1
+    now="$vx $vy $W $H $(view_hash)"
+    [ "$now" = "${last_look:-}" ] && return 0
+    last_look=$now
+    return 1
+}
+
 wait_for_menu() {
     frame=wayland
-    wait_until 600 eval 'shot && locate_view' || fail "no Menu screen appeared on $compositor"
+    last_look=
+    wait_until 600 menu_settled || fail "no Menu screen appeared on $compositor"
 }
