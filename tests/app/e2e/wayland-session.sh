@@ -185,6 +185,10 @@ read_geometry() {
 # animation, or a frame half drawn. Sets what locate_view sets.
 menu_settled() {
     local now
+    if ! alive; then
+        wait_for_exit 1
+        fail "the program ended, with status $status, before its Menu screen settled on $compositor"
+    fi
     shot
     locate_view || return 1
     [ "$W" -gt 0 ] && [ "$H" -gt 0 ] || return 1
@@ -197,5 +201,16 @@ menu_settled() {
 wait_for_menu() {
     frame=wayland
     last_look=
-    wait_until 600 menu_settled || fail "no Menu screen appeared on $compositor"
+    within 90 menu_settled || fail "no Menu screen appeared on $compositor within 90 s"
+}
+
+# within SECONDS COMMAND...: polls the command until it succeeds, for at most
+# that long by the clock (a poll that takes screenshots is slow on a busy
+# machine, so a count of polls would be no bound).
+within() {
+    local end=$((SECONDS + $1)); shift
+    until "$@"; do
+        ((SECONDS < end)) || return 1
+        sleep 0.1
+    done
 }

@@ -64,16 +64,10 @@ if ! can_inject; then
     exit 0
 fi
 
-# Waits until the view looks as the given digest says; fails after 20 seconds.
-wait_for_screen() {
-    local i
-    for ((i = 0; i < 200; i++)); do
-        shot
-        [ "$(view_hash)" = "$1" ] && return 0
-        sleep 0.1
-    done
-    fail "$2"
-}
+# wait_for_screen DIGEST MESSAGE: waits until the view looks as the digest
+# says; fails with the message after 30 seconds.
+looks_like() { shot && [ "$(view_hash)" = "$1" ]; }
+wait_for_screen() { within 30 looks_like "$1" || fail "$2"; }
 
 # A dialog opens over the Menu (the view looks different) and Escape closes
 # it (the view looks as before).
