@@ -112,9 +112,22 @@ start_compositor() {
         || fail "$compositor did not open its socket: $(tail -n 20 "$work/$compositor.log")"
     export WAYLAND_DISPLAY=$socket
     case $compositor in
+        weston)
+            # The program starts on a desktop that is up, as a player's does:
+            # Weston's shell draws its panel a while after the socket opens,
+            # and a window maximized before that would be given the whole
+            # screen and then, at the panel's coming, a smaller size.
+            within 60 shell_drawn || fail "Weston's shell drew no panel and background" ;;
         mutter) start_remote mutter $screen_w $screen_h ;;
         kwin) start_remote kwin $screen_w $screen_h "$fake_input" ;;
     esac
+}
+
+# The panel along the top and the background below it are drawn: neither is
+# the black of an output that shows nothing yet.
+shell_drawn() {
+    shot && [ "$(pixel $((screen_w / 2)) 8)" != "$black" ] \
+        && [ "$(pixel $((screen_w / 2)) $((screen_h / 2)))" != "$black" ]
 }
 
 # Input reaches the window only where the compositor offers a way to inject it.
