@@ -21,7 +21,7 @@ echo "$compositor: ${W}x$H view at $vx,$vy on the ${screen_w}x$screen_h screen"
 # lines (2 h2) high between its outlines; the menu bar stands above it. Had
 # the window run off the screen on any side, the part seen would miss that
 # side's margin.
-check_on_screen() {
+check_view_on_screen() {
     local runs y x first last red
     y=$((vy + rowTop[0] + ovalHeight / 2))
     runs=$(row_runs "$y" | awk -v c="$ivory" -v l="$vx" -v r="$((vx + W - 1))" '$3 != c && $1 > l && $2 < r')
@@ -49,7 +49,7 @@ check_on_screen() {
         || fail "the help box ends at ${red[1]}, so the view should end at $bottom, but the screen shows it end at $((vy + H))"
     [ "$bottom" -le "$screen_h" ] || fail "the view ends at $bottom, below the screen"
 }
-check_on_screen
+check_view_on_screen
 first_geometry="$vx $vy $W $H"
 
 # Ten seconds running, at the same size: the fixed-size rule has not fired.
