@@ -11,6 +11,7 @@ run_packages=(
   libxcb1-dev
   fonts-liberation
   libfontconfig-dev
+  qt6-wayland
 )
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
@@ -19,6 +20,11 @@ test_packages=(
   xfwm4 kwin-x11 mutter dbus
   poppler-utils
   dpkg-dev fakeroot lintian appstream desktop-file-utils man-db
+  weston mutter kwin-wayland breeze dbus-daemon
+  pipewire-bin wireplumber gstreamer1.0-pipewire
+  gstreamer1.0-plugins-base gir1.2-gstreamer-1.0
+  python3-dbus python3-gi
+  libwayland-dev plasma-wayland-protocols
 )
 
 case "${1:-run}" in
