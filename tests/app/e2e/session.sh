@@ -28,6 +28,8 @@ trap cleanup EXIT
 fail() {
     echo "FAIL: $*" >&2
     [ -s "$work/err.log" ] && { echo "--- program's stderr:" >&2; cat "$work/err.log" >&2; }
+    [ -s "$work/wm.log" ] && { echo "--- window manager's output:" >&2; tail -n 40 "$work/wm.log" >&2; }
+    [ -s "$work/xvfb.log" ] && { echo "--- X server's output:" >&2; tail -n 20 "$work/xvfb.log" >&2; }
     exit 1
 }
 
