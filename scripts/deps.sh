@@ -8,6 +8,7 @@ set -euo pipefail
 run_packages=(
   cmake g++ make pkgconf
   qt6-base-dev qt6-multimedia-dev libgl-dev
+  libpulse-dev
   fonts-liberation
 )
 test_packages=(
