@@ -172,13 +172,19 @@ void CMainFrame::OnFileNew()
 
 void CMainFrame::OnFileOpen()
 {
-    QFileDialog dialog(this);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilter(QStringLiteral("All Files (*.*)"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    // Made once and kept as a child of the frame: every dialog made afresh
+    // left some of its memory behind in the toolkit.
+    auto* dialog = findChild<QFileDialog*>(QStringLiteral("openDialog"), Qt::FindDirectChildrenOnly);
+    if (!dialog) {
+        dialog = new QFileDialog(this);
+        dialog->setObjectName(QStringLiteral("openDialog"));
+        dialog->setAcceptMode(QFileDialog::AcceptOpen);
+        dialog->setFileMode(QFileDialog::ExistingFile);
+        dialog->setNameFilter(QStringLiteral("All Files (*.*)"));
+    }
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return;
-    if (document_.OnOpenDocument(dialog.selectedFiles().constFirst()))
+    if (document_.OnOpenDocument(dialog->selectedFiles().constFirst()))
         view_->OnFileNew();
 }
 
