@@ -16,6 +16,7 @@ test_packages=(
   pulseaudio pulseaudio-utils
   xvfb openbox xdotool imagemagick x11-utils
   poppler-utils
+  clang libclang-rt-14-dev
 )
 
 case "${1:-run}" in
