@@ -155,13 +155,10 @@ void CMainFrame::ShowAbortMessage(const std::string& text)
 
 void CMainFrame::EndProgram()
 {
-    // _Exit rather than exit: nothing is waiting to be saved, and exit would
-    // run the static destructors of Qt and its plugins while the application
-    // object, the window and the audio thread are still alive, an end that
-    // would hang on the order of their teardown. Only the C streams need
-    // flushing.
-    std::fflush(nullptr);
-    std::_Exit(0);
+    // The C library's exit: the exit handlers and static destructors run,
+    // the windows are not closed. Nothing is waiting to be saved; the sound
+    // player's thread touches nothing that those destructors end.
+    std::exit(0);
 }
 
 void CMainFrame::OnFileNew()
