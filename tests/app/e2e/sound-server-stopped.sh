@@ -27,10 +27,14 @@ ms_since() { echo $((($(date +%s%N) - $1) / 1000000)); }
 # screenshots that see the change; a hung server used to hold a click 30 s.
 longest=6200
 
-# Clicks the first choice of the word shown and waits for the answer's redraw.
+# Answers the word shown with its next untried choice, from the top, and
+# waits for the redraw: a new word after a right answer (the points box as
+# at a word's start), the halved points after a wrong one. Trying the choices
+# in turn never leaves a word at 0 points, whose wrong answers change nothing.
+next_choice=0
 answer_one() {
     local x y before started
-    read -r x y <<<"$(choice_centre 0)"
+    read -r x y <<<"$(choice_centre "$next_choice")"
     before=$(view_hash)
     started=$(date +%s%N)
     click "$x" "$y"
@@ -38,6 +42,7 @@ answer_one() {
     taken=$(ms_since "$started")
     echo "an answer was judged after $taken ms"
     [ "$taken" -le "$longest" ] || fail "an answer took $taken ms with the server stopped"
+    if [ "$(points_hash)" = "$four" ]; then next_choice=0; else next_choice=$((next_choice + 1)); fi
 }
 
 choose_category() {
@@ -50,6 +55,7 @@ choose_category() {
     taken=$(ms_since "$started")
     [ "$(pixel $((vx + 1)) $((vy + H / 2)))" = "$black" ] || fail "category $1 did not bring the Play screen"
     [ "$taken" -le "$longest" ] || fail "the Play screen took $taken ms with the server stopped"
+    four=$(points_hash)
 }
 
 kill -STOP "$server"
