@@ -279,8 +279,8 @@ private:
             return;
         }
         Forget(pa_stream_cork(stream, 0, nullptr, nullptr));
-        // The generation rides in the pointer: the server answers only the
-        // newest drain of a stream, so a tag on the heap could be lost.
+        // The generation rides in the pointer: a drain cut short by the next
+        // sound's flush may never be answered, so nothing is allocated for it.
         Forget(pa_stream_drain(stream, &CSoundConnection::Drained,
                                reinterpret_cast<void*>(std::uintptr_t(request.generation))));
         playing = Playing{request.generation, Clock::now() + Length(pcm)};
@@ -340,15 +340,15 @@ private:
     // let go, and whatever it was to play counts as ended.
     void DropWhatFailed()
     {
-        if (context && !Good(context)) {
+        const bool failed = (context && !Good(context)) || (stream && !Good(stream));
+        if (context && !Good(context))
             Disconnect();
-            // No server to play it: the next sound tries to connect again.
-            if (pending) {
-                link->ReportEnded(pending->generation);
-                pending.reset();
-            }
-        } else if (stream && !Good(stream)) {
+        else if (stream && !Good(stream))
             DropStream();
+        // Nothing to play it on: the next sound tries again.
+        if (failed && pending) {
+            link->ReportEnded(pending->generation);
+            pending.reset();
         }
     }
 
