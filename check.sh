@@ -10,3 +10,12 @@ cmake --build build/check -j"$(nproc)"
 # they need them; nothing from the session that runs this is used.
 unset DISPLAY WAYLAND_DISPLAY PULSE_SERVER
 ctest --test-dir build/check --output-on-failure -j"$(nproc)" --timeout 600
+# The suite once more, built by clang with AddressSanitizer and
+# UndefinedBehaviorSanitizer, and with it the fuzz targets on their corpora.
+cmake -S . -B build/sanitize -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DVERBOLANDIA_BENCH=OFF -DVERBOLANDIA_FUZZ=ON \
+    "-DCMAKE_CXX_FLAGS=-fsanitize=address,undefined,fuzzer-no-link -fno-omit-frame-pointer -fno-sanitize-recover=undefined" \
+    >/dev/null
+cmake --build build/sanitize -j"$(nproc)"
+LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp UBSAN_OPTIONS=print_stacktrace=1 \
+    ctest --test-dir build/sanitize --output-on-failure -j"$(nproc)" --timeout 600

@@ -17,7 +17,6 @@
 #include <QFileSystemModel>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -28,6 +27,7 @@
 
 namespace {
 constexpr const char* applicationTitle = "Verbolandia";
+const QString openDialogName = QStringLiteral("openDialog");
 
 // How long the window's size and state must stay unchanged before the size
 // counts as settled. The window managers measured here (Openbox, xfwm4, KWin,
@@ -91,6 +91,18 @@ CMainFrame::CMainFrame(CVerbolandiaDoc& document, ISoundPlayer& sounds, QWidget*
 CMainFrame::~CMainFrame()
 {
     qApp->removeEventFilter(this);
+    // The toolkit's file dialog saves its history and layout in the user's
+    // settings folder (QtProject.conf) when it is destroyed, and nothing turns
+    // that off. The game writes no files: while it is destroyed, the user
+    // settings point into a folder that is removed right after.
+    if (auto* dialog = findChild<QFileDialog*>(openDialogName, Qt::FindDirectChildrenOnly)) {
+        const QTemporaryDir discarded;
+        if (discarded.isValid())
+            QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, discarded.path());
+        delete dialog;
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    }
 }
 
 QAction* CMainFrame::AddCommand(int id, const QString& text, const QKeySequence& key,
@@ -206,13 +218,10 @@ void CMainFrame::ShowAbortMessage(const std::string& text)
 
 void CMainFrame::EndProgram()
 {
-    // _Exit rather than exit: nothing is waiting to be saved, and exit would
-    // run the static destructors of Qt and its plugins while the application
-    // object, the window and the audio thread are still alive, an end that
-    // would hang on the order of their teardown. Only the C streams need
-    // flushing.
-    std::fflush(nullptr);
-    std::_Exit(0);
+    // The C library's exit: the exit handlers and static destructors run,
+    // the windows are not closed. Nothing is waiting to be saved; the sound
+    // player's thread touches nothing that those destructors end.
+    std::exit(0);
 }
 
 void CMainFrame::OnFileNew()
@@ -223,33 +232,23 @@ void CMainFrame::OnFileNew()
 
 void CMainFrame::OnFileOpen()
 {
-    // The toolkit's dialog saves its history and layout in the user's
-    // settings folder (QtProject.conf) when it is destroyed, and nothing turns
-    // that off. The game writes no files: while the dialog lives, the user
-    // settings point into a folder that is removed with it.
-    const QTemporaryDir discarded;
-    if (discarded.isValid())
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, discarded.path());
-    const auto restore = qScopeGuard([] {
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                           QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
-    });
-
-    QString chosen;
-    {
-        QFileDialog dialog(this);
-        dialog.setAcceptMode(QFileDialog::AcceptOpen);
-        dialog.setFileMode(QFileDialog::ExistingFile);
-        dialog.setNameFilter(QStringLiteral("All Files (*.*)"));
+    auto* dialog = findChild<QFileDialog*>(openDialogName, Qt::FindDirectChildrenOnly);
+    if (!dialog) {
+        // Made once and kept as a child of the frame: every dialog made
+        // afresh left some of its memory behind in the toolkit.
+        dialog = new QFileDialog(this);
+        dialog->setObjectName(openDialogName);
+        dialog->setAcceptMode(QFileDialog::AcceptOpen);
+        dialog->setFileMode(QFileDialog::ExistingFile);
+        dialog->setNameFilter(QStringLiteral("All Files (*.*)"));
         // "*.*" means every file to the player; the toolkit takes it
         // literally and would hide the names without a dot.
-        if (auto* files = dialog.findChild<QFileSystemModel*>())
+        if (auto* files = dialog->findChild<QFileSystemModel*>())
             files->setNameFilters({QStringLiteral("*")});
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-            return;
-        chosen = dialog.selectedFiles().constFirst();
     }
-    if (document_.OnOpenDocument(chosen))
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+        return;
+    if (document_.OnOpenDocument(dialog->selectedFiles().constFirst()))
         view_->OnFileNew();
 }
 

@@ -59,9 +59,8 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${VERBOLANDIA_URL}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # What dpkg-shlibdeps cannot see, for it is loaded at run time or spoken to:
-# the Wayland platform plugin (the xcb one comes with libqt6gui6, the media
-# plugins with libqt6multimedia6), a sound server for libpulse to play
-# through, and the face that stands in for Arial.
+# the Wayland platform plugin (the xcb one comes with libqt6gui6), a sound
+# server for libpulse to play through, and the face that stands in for Arial.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-wayland, pulseaudio | pipewire-pulse, fonts-liberation")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS ttf-mscorefonts-installer)
 include(CPack)

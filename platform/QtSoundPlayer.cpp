@@ -3,132 +3,493 @@
 #include "WaveFile.h"
 
 #include <QAbstractEventDispatcher>
-#include <QAudioDevice>
-#include <QAudioFormat>
-#include <QAudioSink>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
-#include <QMediaDevices>
+#include <QSocketNotifier>
+#include <QThread>
 #include <QTimer>
 
-#include <algorithm>
+#include <pulse/context.h>
+#include <pulse/mainloop.h>
+#include <pulse/stream.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <map>
+#include <mutex>
+#include <optional>
+#include <thread>
 #include <vector>
+
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
 
 namespace {
 
-// Every recording is converted to this one format, so the stream never has
-// to be reopened for a sound of another format. The built-in recordings are
-// made at it.
-constexpr int sinkRate = 22050;
-constexpr qint64 bytesPerFrame = 2;
+using Clock = std::chrono::steady_clock;
+using Pcm = std::vector<std::int16_t>;
 
-// What the stream keeps queued at the server, asked for as 80 ms (the server
-// grants about 60). A new sound goes in behind what is queued, so this is how
-// late a cut can be; it is also how long the event loop may be busy
-// elsewhere before the sound breaks up.
-constexpr qsizetype queuedBytes = sinkRate * 80 / 1000 * bytesPerFrame;
-constexpr int feedIntervalMs = 10;
+// Every recording is converted to this one format, so one stream serves them
+// all. The built-in recordings are made at it.
+constexpr int streamRate = 22050;
 
-// The most a sound may outlast its own length before it counts as ended: room
-// for the queue ahead of it and for the server's latency. It bounds every
-// wait on a machine whose audio output accepts data but never plays it.
-constexpr qint64 endMarginUSecs = 500000;
+// What the server keeps queued ahead of the sink for this stream. It is how
+// late a new sound can be after its call, and how much of a stopped sound
+// still plays.
+constexpr std::chrono::milliseconds serverLatency{30};
 
-qint64 BytesToUSecs(qint64 bytes)
+// The most a waited sound may outlast its own length: room for the server's
+// latency and for a loaded machine. It bounds every wait on a server that
+// takes the sound and never plays it.
+constexpr std::chrono::milliseconds endMargin{500};
+
+// A sound that cannot start this soon after its call (the server is being
+// connected and does not answer) is dropped: a cue heard late is worse than
+// one not heard.
+constexpr std::chrono::milliseconds startLimit{250};
+
+// How long the destructor waits for the connection's thread to end.
+constexpr std::chrono::milliseconds quitLimit{500};
+
+Clock::duration Length(const Pcm& pcm)
 {
-    return bytes / bytesPerFrame * 1000000 / sinkRate;
+    return std::chrono::microseconds(qint64(pcm.size()) * 1000000 / streamRate);
 }
+
+struct Request {
+    quint64 generation = 0;
+    std::shared_ptr<const Pcm> pcm;
+    Clock::time_point cue;
+};
+
+// What the two threads share. The caller's thread puts the newest sound in
+// the mailbox and signals the request descriptor, which the connection's
+// thread watches; that thread reports the newest sound that has ended (played
+// out, or given up) and signals the report descriptor, which a wait watches.
+// The lock is never held across a call into the sound server's library.
+class CSoundLink {
+public:
+    CSoundLink()
+        : loop(pa_mainloop_new())
+        , requests(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC))
+        , reports(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC))
+    {
+    }
+    ~CSoundLink()
+    {
+        if (loop)
+            pa_mainloop_free(loop);
+        for (int fd : {requests, reports})
+            if (fd >= 0)
+                close(fd);
+    }
+    CSoundLink(const CSoundLink&) = delete;
+    CSoundLink& operator=(const CSoundLink&) = delete;
+
+    bool Usable() const { return loop && requests >= 0 && reports >= 0; }
+
+    void Hand(Request request)
+    {
+        {
+            std::lock_guard lock(mutex);
+            mailbox = std::move(request);
+        }
+        (void)eventfd_write(requests, 1);
+    }
+
+    void Quit()
+    {
+        {
+            std::lock_guard lock(mutex);
+            quit = true;
+        }
+        (void)eventfd_write(requests, 1);
+    }
+
+    // The worker's side of the mailbox: the newest request, if any, and
+    // whether to go on.
+    bool Take(std::optional<Request>& into)
+    {
+        Clear(requests);
+        std::lock_guard lock(mutex);
+        if (mailbox) {
+            into = std::move(mailbox);
+            mailbox.reset();
+        }
+        return !quit;
+    }
+
+    void ReportEnded(quint64 generation)
+    {
+        quint64 seen = ended.load();
+        while (seen < generation && !ended.compare_exchange_weak(seen, generation)) {
+        }
+        (void)eventfd_write(reports, 1);
+    }
+
+    void ReportFinished()
+    {
+        std::lock_guard lock(mutex);
+        finished = true;
+        done.notify_all();
+    }
+
+    bool WaitFinished(Clock::duration limit)
+    {
+        std::unique_lock lock(mutex);
+        return done.wait_for(lock, limit, [this] { return finished; });
+    }
+
+    static void Clear(int fd)
+    {
+        eventfd_t value;
+        (void)eventfd_read(fd, &value);
+    }
+
+    pa_mainloop* const loop;
+    const int requests;
+    const int reports;
+    std::atomic<quint64> ended{0};
+
+private:
+    std::mutex mutex;
+    std::condition_variable done;
+    std::optional<Request> mailbox;
+    bool quit = false;
+    bool finished = false;
+};
+
+// The connection to the server, on its own thread. Everything here runs on
+// that thread; it talks to the caller only through the link.
+class CSoundConnection {
+public:
+    explicit CSoundConnection(std::shared_ptr<CSoundLink> link, QByteArray name)
+        : link(std::move(link)), name(std::move(name))
+    {
+    }
+
+    void Run()
+    {
+        current = this;
+        pa_mainloop_api* api = pa_mainloop_get_api(link->loop);
+        pa_io_event* requests = api->io_new(api, link->requests, PA_IO_EVENT_INPUT, &CSoundConnection::Handed, this);
+        Connect();
+        // Ends when the mailbox says so (pa_mainloop_quit from Handed).
+        while (pa_mainloop_prepare(link->loop, PollTimeout()) >= 0) {
+            // -2 is the quit; -1 from poll an interrupted wait, to be redone.
+            const int polled = pa_mainloop_poll(link->loop);
+            if (polled == -2 || (polled >= 0 && pa_mainloop_dispatch(link->loop) < 0))
+                break;
+            DropWhatFailed();
+            Serve();
+        }
+        Disconnect();
+        api->io_free(requests);
+        link->ReportFinished();
+    }
+
+private:
+    struct Playing {
+        quint64 generation;
+        Clock::time_point due;
+    };
+    // The connection of this thread, for the callbacks that carry a sound's
+    // generation as their only datum.
+    static thread_local CSoundConnection* current;
+
+    static bool Good(pa_context* c) { return c && PA_CONTEXT_IS_GOOD(pa_context_get_state(c)); }
+    static bool Good(pa_stream* s) { return s && PA_STREAM_IS_GOOD(pa_stream_get_state(s)); }
+
+    void Connect()
+    {
+        context = pa_context_new(pa_mainloop_get_api(link->loop), name.constData());
+        if (!context)
+            return;
+        pa_context_set_state_callback(context, &CSoundConnection::ContextChanged, this);
+        // The game is a client: it never starts a server of its own.
+        if (pa_context_connect(context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
+            Disconnect();
+    }
+
+    void OpenStream()
+    {
+        const pa_sample_spec spec{PA_SAMPLE_S16LE, streamRate, 1};
+        stream = pa_stream_new(context, name.constData(), &spec, nullptr);
+        if (!stream)
+            return;
+        pa_stream_set_state_callback(stream, &CSoundConnection::StreamChanged, this);
+        const auto latency = std::chrono::duration_cast<std::chrono::microseconds>(serverLatency).count();
+        pa_buffer_attr attributes;
+        attributes.maxlength = std::uint32_t(-1);
+        attributes.tlength = std::uint32_t(pa_usec_to_bytes(pa_usec_t(latency), &spec));
+        attributes.prebuf = std::uint32_t(-1);
+        attributes.minreq = std::uint32_t(-1);
+        attributes.fragsize = std::uint32_t(-1);
+        // Paused until there is a sound: an idle game sends the server nothing.
+        const auto flags = pa_stream_flags_t(PA_STREAM_START_CORKED | PA_STREAM_ADJUST_LATENCY);
+        if (pa_stream_connect_playback(stream, nullptr, &attributes, flags, nullptr, nullptr) < 0)
+            DropStream();
+    }
+
+    // Brings the newest sound to the server as far as the connection allows.
+    void Serve()
+    {
+        if (!pending)
+            return;
+        const Clock::time_point now = Clock::now();
+        if (now > pending->cue + startLimit) {
+            link->ReportEnded(pending->generation);
+            pending.reset();
+            return;
+        }
+        // A server that took the last sound and has not played it long after
+        // its end has stopped answering: start afresh rather than pile more
+        // sound onto a connection that may never move again.
+        if (playing && now > playing->due + endMargin)
+            Disconnect();
+        if (!context)
+            Connect();
+        if (!context) {
+            link->ReportEnded(pending->generation);
+            pending.reset();
+            return;
+        }
+        if (pa_context_get_state(context) != PA_CONTEXT_READY)
+            return;
+        if (!stream)
+            OpenStream();
+        if (!stream || pa_stream_get_state(stream) != PA_STREAM_READY)
+            return;
+        Play(*pending);
+        pending.reset();
+    }
+
+    void Play(const Request& request)
+    {
+        // Flush drops what the server still holds of the sound before; the
+        // new one is queued whole behind it and the stream runs until the
+        // server reports it drained.
+        Forget(pa_stream_flush(stream, nullptr, nullptr));
+        const Pcm& pcm = *request.pcm;
+        if (pa_stream_write(stream, pcm.data(), pcm.size() * sizeof(std::int16_t), nullptr, 0, PA_SEEK_RELATIVE) < 0) {
+            link->ReportEnded(request.generation);
+            return;
+        }
+        Forget(pa_stream_cork(stream, 0, nullptr, nullptr));
+        // The generation rides in the pointer: a drain cut short by the next
+        // sound's flush may never be answered, so nothing is allocated for it.
+        Forget(pa_stream_drain(stream, &CSoundConnection::Drained,
+                               reinterpret_cast<void*>(std::uintptr_t(request.generation))));
+        playing = Playing{request.generation, Clock::now() + Length(pcm)};
+    }
+
+    static void Drained(pa_stream* stream, int success, void* userdata)
+    {
+        const quint64 generation = reinterpret_cast<std::uintptr_t>(userdata);
+        CSoundConnection& self = *current;
+        // Only the drain of the sound that is playing ends it; the stream is
+        // paused again so that the server has nothing to do until the next.
+        if (success && self.playing && self.playing->generation == generation) {
+            self.playing.reset();
+            Forget(pa_stream_cork(stream, 1, nullptr, nullptr));
+            self.link->ReportEnded(generation);
+        }
+    }
+
+    static void Handed(pa_mainloop_api*, pa_io_event*, int, pa_io_event_flags_t, void* userdata)
+    {
+        auto& self = *static_cast<CSoundConnection*>(userdata);
+        std::optional<Request> handed;
+        if (!self.link->Take(handed)) {
+            pa_mainloop_quit(self.link->loop, 0);
+            return;
+        }
+        if (handed)
+            self.pending = std::move(handed);
+        self.Serve();
+    }
+
+    static void ContextChanged(pa_context* context, void* userdata)
+    {
+        auto& self = *static_cast<CSoundConnection*>(userdata);
+        if (pa_context_get_state(context) == PA_CONTEXT_READY) {
+            // The stream is opened now, not at the first sound, so a sound
+            // does not wait for it.
+            self.OpenStream();
+            self.Serve();
+        }
+    }
+
+    static void StreamChanged(pa_stream* stream, void* userdata)
+    {
+        auto& self = *static_cast<CSoundConnection*>(userdata);
+        if (pa_stream_get_state(stream) == PA_STREAM_READY)
+            self.Serve();
+    }
+
+    static void Forget(pa_operation* operation)
+    {
+        if (operation)
+            pa_operation_unref(operation);
+    }
+
+    // Called after every dispatch: a stream or a connection that failed is
+    // let go, and whatever it was to play counts as ended.
+    void DropWhatFailed()
+    {
+        const bool failed = (context && !Good(context)) || (stream && !Good(stream));
+        if (context && !Good(context))
+            Disconnect();
+        else if (stream && !Good(stream))
+            DropStream();
+        // Nothing to play it on: the next sound tries again.
+        if (failed && pending) {
+            link->ReportEnded(pending->generation);
+            pending.reset();
+        }
+    }
+
+    void DropStream()
+    {
+        if (!stream)
+            return;
+        pa_stream_set_state_callback(stream, nullptr, nullptr);
+        if (Good(stream))
+            pa_stream_disconnect(stream);
+        pa_stream_unref(stream);
+        stream = nullptr;
+        if (playing) {
+            link->ReportEnded(playing->generation);
+            playing.reset();
+        }
+    }
+
+    void Disconnect()
+    {
+        DropStream();
+        if (!context)
+            return;
+        pa_context_set_state_callback(context, nullptr, nullptr);
+        pa_context_disconnect(context);
+        pa_context_unref(context);
+        context = nullptr;
+    }
+
+    // Microseconds until the pending sound must be given up, or -1 for none.
+    int PollTimeout() const
+    {
+        if (!pending)
+            return -1;
+        const auto left = std::chrono::duration_cast<std::chrono::microseconds>(pending->cue + startLimit - Clock::now());
+        return int(std::max<qint64>(left.count(), 0) + 1000);
+    }
+
+    const std::shared_ptr<CSoundLink> link;
+    const QByteArray name;
+    pa_context* context = nullptr;
+    pa_stream* stream = nullptr;
+    std::optional<Request> pending;
+    std::optional<Playing> playing;
+};
+
+thread_local CSoundConnection* CSoundConnection::current = nullptr;
 
 } // namespace
 
-// The stream is opened with the player and then kept running for the rest of
-// the run, fed with silence between sounds. Restarting it for every sound
-// would drop the queue at once, but measured at a PulseAudio null sink a
-// fresh stream took up to 0.6 s before the server consumed anything, and
-// often stalled until the wait's bound. So "stop the current sound" means:
-// write no more of it. What the server already holds of it (at most the
-// queue above) still plays, and the new sound follows straight after; at the
-// null sink the old sound ended and the new one began within 5 ms of each
-// other.
 class CQtSoundPlayer::Impl {
 public:
-    explicit Impl(QString folder) : folder(std::move(folder))
+    explicit Impl(QString folder) : folder(std::move(folder)), link(std::make_shared<CSoundLink>())
     {
-        feeder.setTimerType(Qt::PreciseTimer);
-        feeder.setInterval(feedIntervalMs);
-        QObject::connect(&feeder, &QTimer::timeout, [this] { Feed(); });
-        // Opened now rather than at the first sound: an output that has to
-        // wake up (a null sink took 0.6 s to start consuming a new stream)
-        // does so while the program starts, not during the introduction.
-        if (QCoreApplication::instance())
-            OpenStream();
+        if (!link->Usable())
+            return;
+        QByteArray name = QCoreApplication::instance() ? QCoreApplication::applicationName().toUtf8() : QByteArray();
+        if (name.isEmpty())
+            name = "sound player";
+        worker = std::thread([connection = CSoundConnection(link, name)]() mutable { connection.Run(); });
+        if (QCoreApplication::instance()) {
+            // Wakes a wait on this thread's event loop when the server reports.
+            reports = std::make_unique<QSocketNotifier>(link->reports, QSocketNotifier::Read);
+            QObject::connect(reports.get(), &QSocketNotifier::activated, [this] { CSoundLink::Clear(link->reports); });
+        }
     }
 
     ~Impl()
     {
-        feeder.stop();
-        if (sink)
-            sink->stop();
+        if (!worker.joinable())
+            return;
+        link->Quit();
+        if (link->WaitFinished(quitLimit))
+            worker.join();
+        else
+            worker.detach(); // it holds its own share of the link
     }
 
-    // Stops the sound that is playing, then starts the recording. Returns
-    // whether it is now playing.
     bool Start(int number)
     {
-        if (!QCoreApplication::instance())
+        if (!worker.joinable())
             return false;
         // A recording that cannot be had is skipped before anything else
         // happens: the sound that is playing goes on.
-        const Pcm* pcm = Load(number);
+        std::shared_ptr<const Pcm> pcm = Load(number);
         if (!pcm)
             return false;
         ++generation;
-        active = false;
-        playing = nullptr;
-        if (!OpenStream())
-            return false;
-        playing = pcm;
-        nextSample = 0;
-        soundUSecs = qint64(pcm->size()) * 1000000 / sinkRate;
-        clock.start();
-        active = true;
-        Feed();
-        return active;
+        cue = Clock::now();
+        due = cue + Length(*pcm) + endMargin;
+        link->Hand(Request{generation, std::move(pcm), cue});
+        return true;
     }
 
     void Wait()
     {
         const quint64 mine = generation;
+        const bool eventLoop = QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread();
+        QTimer bound;
+        if (eventLoop) {
+            bound.setSingleShot(true);
+            bound.setTimerType(Qt::PreciseTimer);
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(due - Clock::now()).count();
+            bound.start(int(std::max<qint64>(left, 0)));
+        }
         // User input stays queued in the window system until the sound has
-        // ended; timers (the feeder among them) and paints go on being served.
-        while (active && generation == mine)
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents
-                                            | QEventLoop::WaitForMoreEvents);
+        // ended; timers and paints go on being served.
+        while (generation == mine && link->ended.load() < mine && Clock::now() < due) {
+            if (eventLoop) {
+                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+            } else {
+                pollfd wake{link->reports, POLLIN, 0};
+                const auto left = std::chrono::ceil<std::chrono::milliseconds>(due - Clock::now()).count();
+                if (poll(&wake, 1, int(std::max<qint64>(left, 0))) > 0)
+                    CSoundLink::Clear(link->reports);
+            }
+        }
         // The X11 backend parks the input it held back in a queue of its own
         // and looks at it again only when the X server sends something new:
         // a click made during the sound would wait for the next mouse move.
         // Waking the event loop makes it deliver the held input now.
-        if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance())
-            dispatcher->wakeUp();
+        if (eventLoop)
+            if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance())
+                dispatcher->wakeUp();
     }
 
-    bool active = false;
+    bool IsPlaying() const
+    {
+        return generation > 0 && link->ended.load() < generation && Clock::now() < due;
+    }
 
 private:
-    using Pcm = std::vector<std::int16_t>;
-
-    const Pcm* Load(int number)
+    std::shared_ptr<const Pcm> Load(int number)
     {
         auto found = cache.find(number);
         if (found != cache.end())
-            return found->second.empty() ? nullptr : &found->second;
+            return found->second;
 
         // A recording that fails once fails every time: it is remembered as
-        // empty so it is not read again.
-        Pcm& pcm = cache[number];
+        // missing so it is not read again.
+        std::shared_ptr<const Pcm>& pcm = cache[number];
         QFile file(folder + QLatin1Char('/') + QString::number(number) + QStringLiteral(".wav"));
         if (!file.open(QIODevice::ReadOnly))
             return nullptr;
@@ -136,100 +497,21 @@ private:
         const auto sound = DecodeWave(std::as_bytes(std::span(bytes.constData(), bytes.size())));
         if (!sound)
             return nullptr;
-        pcm = ToMono(*sound, sinkRate);
-        return pcm.empty() ? nullptr : &pcm;
-    }
-
-    bool OpenStream()
-    {
-        if (!sink) {
-            const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-            if (device.isNull())
-                return false;
-            QAudioFormat format;
-            format.setSampleRate(sinkRate);
-            format.setChannelCount(1);
-            format.setSampleFormat(QAudioFormat::Int16);
-            if (!device.isFormatSupported(format))
-                return false;
-            // One sink for the whole run, never destroyed while the program
-            // may be waiting: destroying a sink lets the audio backend process
-            // every pending event, user input included.
-            sink = std::make_unique<QAudioSink>(device, format);
-        }
-        if (io && sink->state() != QAudio::StoppedState)
-            return true;
-        // Asked for each time: otherwise the sink reuses the size the server
-        // granted last time, which the server may shrink again.
-        sink->setBufferSize(queuedBytes);
-        io = sink->start();
-        written = 0;
-        if (!io || sink->state() == QAudio::StoppedState) {
-            io = nullptr;
-            return false;
-        }
-        feeder.start();
-        return true;
-    }
-
-    void Feed()
-    {
-        if (!io)
-            return;
-        if (sink->state() == QAudio::StoppedState) {
-            // The server went away. The next sound tries to open a new stream.
-            feeder.stop();
-            io = nullptr;
-            active = false;
-            playing = nullptr;
-            return;
-        }
-        static const Pcm silence(sinkRate / 10, 0);
-        qint64 free = sink->bytesFree();
-        while (free >= bytesPerFrame) {
-            const bool inSound = playing && nextSample < playing->size();
-            if (inSound && nextSample == 0)
-                soundStartUSecs = BytesToUSecs(written);
-            const std::int16_t* from = inSound ? playing->data() + nextSample : silence.data();
-            const qint64 left = inSound ? qint64(playing->size() - nextSample) : qint64(silence.size());
-            const qint64 frames = std::min(left, free / bytesPerFrame);
-            const qint64 done = io->write(reinterpret_cast<const char*>(from), frames * bytesPerFrame);
-            if (done <= 0)
-                break;
-            if (inSound)
-                nextSample += std::size_t(done / bytesPerFrame);
-            written += done;
-            free -= done;
-        }
-        if (active && HasEnded()) {
-            active = false;
-            playing = nullptr;
-        }
-    }
-
-    // The server's clock counts what has been played out of everything
-    // written since the stream opened; the sound is over once it passes the
-    // sound's last sample.
-    bool HasEnded() const
-    {
-        if (clock.nsecsElapsed() / 1000 >= soundUSecs + endMarginUSecs)
-            return true;
-        return nextSample >= playing->size() && sink->processedUSecs() >= soundStartUSecs + soundUSecs;
+        auto mono = std::make_shared<Pcm>(ToMono(*sound, streamRate));
+        if (!mono->empty())
+            pcm = std::move(mono);
+        return pcm;
     }
 
     QString folder;
-    std::map<int, Pcm> cache;
-    std::unique_ptr<QAudioSink> sink;
-    QIODevice* io = nullptr;
-    QTimer feeder;
-    qint64 written = 0;
+    std::map<int, std::shared_ptr<const Pcm>> cache;
+    std::shared_ptr<CSoundLink> link;
+    std::thread worker;
+    std::unique_ptr<QSocketNotifier> reports;
 
-    const Pcm* playing = nullptr;
-    std::size_t nextSample = 0;
-    qint64 soundStartUSecs = 0;
-    qint64 soundUSecs = 0;
-    QElapsedTimer clock;
     quint64 generation = 0;
+    Clock::time_point cue;
+    Clock::time_point due;
 };
 
 CQtSoundPlayer::CQtSoundPlayer(QString recordings)
@@ -252,5 +534,5 @@ void CQtSoundPlayer::PlaySoundAndWait(int number)
 
 bool CQtSoundPlayer::IsPlaying() const
 {
-    return impl->active;
+    return impl->IsPlaying();
 }

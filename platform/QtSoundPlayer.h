@@ -6,27 +6,37 @@
 
 #include <memory>
 
-// Plays "<number>.wav" from the built-in recordings through the default audio
-// output. Needs a QCoreApplication on the calling thread: the sound is fed to
-// the audio system from that thread's event loop.
+// Plays "<number>.wav" from the built-in recordings through the sound server
+// (PulseAudio, or PipeWire's PulseAudio service).
 //
-// Every call first stops the sound that is playing (what the audio server
-// already holds of it, some 60 ms, still plays), then plays the new recording
-// from its beginning; a recording that cannot be found or decoded is skipped
-// silently, leaving the sound that plays alone, and the call returns at once.
-// A wait also ends when another call, made from an event served meanwhile,
-// stops its sound. With no audio output the game is silent, and
-// PlaySoundAndWait never waits longer than the recording's own length plus
-// half a second.
+// The connection to the server lives on a thread of its own, which is handed
+// each sound and never blocks the caller: a server that is absent, stopped,
+// suspended or slow costs the calling thread nothing. StartSound returns at
+// once; PlaySoundAndWait returns when the server reports the sound played
+// out, and never later than the recording's length plus half a second after
+// the call, whatever the server does. Meanwhile the calling thread serves
+// paints and timers, and user input waits, to be handled afterwards in order;
+// the wait needs a QCoreApplication on the calling thread for that, and
+// without one it simply sleeps.
 //
-// The audio stream is opened with the player and kept running, fed silence
-// between sounds, for as long as the player lives. Opening takes a few
-// milliseconds; a sound server that accepts the connection but never answers
-// holds it up for the audio library's own timeout, 30 s.
+// Every call first stops the sound that is playing (what the server already
+// holds of it, its latency of some 30 ms, still plays), then plays the new
+// recording from its beginning; a recording that cannot be found or decoded
+// is skipped silently, leaving the sound that plays alone, and the call
+// returns at once. A wait also ends when another call, made from an event
+// served meanwhile, stops its sound.
+//
+// Between sounds the stream is paused at the server, so nothing is sent and
+// no timer runs. A server that goes away is connected again at the next
+// sound, so sound comes back by itself once a server answers again; a sound
+// that cannot start within a quarter of a second of its call is dropped
+// rather than played late. The player never starts a sound server.
 class CQtSoundPlayer final : public ISoundPlayer {
 public:
     // recordings: the folder holding <number>.wav, a resource path by default.
     explicit CQtSoundPlayer(QString recordings = QStringLiteral(":/sounds"));
+    // Returns at once: the connection's thread is told to end and is waited
+    // for briefly; one held up by the system is left to end with the process.
     ~CQtSoundPlayer() override;
     CQtSoundPlayer(const CQtSoundPlayer&) = delete;
     CQtSoundPlayer& operator=(const CQtSoundPlayer&) = delete;
@@ -34,8 +44,9 @@ public:
     void StartSound(int number) override;
     void PlaySoundAndWait(int number) override;
 
-    // Whether a sound started by this player is still sounding, as far as the
-    // audio system has reported.
+    // Whether the sound last started is still to be heard: from the call
+    // until the server reports it played out, the player gives it up (no
+    // server) or its bound has passed.
     bool IsPlaying() const;
 
 private:

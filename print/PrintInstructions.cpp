@@ -65,9 +65,50 @@ void PrintInstructionsPage(CDrawingSurface& printer, const std::string& windowTi
     printer.SelectFont(previous);
 }
 
-bool ShowPrintDialog(QPrinter& printer, QWidget* parent)
+namespace {
+
+// What the dialog lets the user change, carried between the printer of the
+// job and the printer the reused dialog was made for.
+void CopyPrintSettings(const QPrinter& from, QPrinter& to)
 {
-    QPrintDialog dialog(&printer, parent);
+    to.setOutputFormat(from.outputFormat());
+    if (from.outputFormat() == QPrinter::NativeFormat)
+        to.setPrinterName(from.printerName());
+    to.setOutputFileName(from.outputFileName());
+    to.setPageLayout(from.pageLayout());
+    to.setCopyCount(from.copyCount());
+    to.setCollateCopies(from.collateCopies());
+    to.setColorMode(from.colorMode());
+    to.setDuplex(from.duplex());
+    to.setPageOrder(from.pageOrder());
+    to.setPrintRange(from.printRange());
+    to.setFromTo(from.fromPage(), from.toPage());
+}
+
+// The dialog of a window, made once with a printer of its own and kept as the
+// window's child: every dialog made afresh left some of its memory behind in
+// the toolkit.
+struct COwnPrinter {
+    QPrinter own{QPrinter::HighResolution};
+};
+
+// The printer comes first among the bases, so it is made before the dialog
+// that is given it.
+class CReusedPrintDialog : private COwnPrinter, public QPrintDialog {
+public:
+    explicit CReusedPrintDialog(QWidget* parent) : QPrintDialog(&own, parent) {}
+
+    static CReusedPrintDialog& For(QWidget& parent)
+    {
+        for (QObject* child : parent.children())
+            if (auto* dialog = dynamic_cast<CReusedPrintDialog*>(child))
+                return *dialog;
+        return *new CReusedPrintDialog(&parent);
+    }
+};
+
+bool Confirm(QPrintDialog& dialog)
+{
     // A job has one page of its own, the one RunPrintJob opens, and that page
     // carries every page of the instructions, so only the range 1 to 1 is
     // offered.
@@ -75,6 +116,22 @@ bool ShowPrintDialog(QPrinter& printer, QWidget* parent)
     dialog.setMinMax(1, 1);
     dialog.setFromTo(1, 1);
     return dialog.exec() == QDialog::Accepted;
+}
+
+} // namespace
+
+bool ShowPrintDialog(QPrinter& printer, QWidget* parent)
+{
+    if (!parent) {
+        QPrintDialog dialog(&printer);
+        return Confirm(dialog);
+    }
+    CReusedPrintDialog& dialog = CReusedPrintDialog::For(*parent);
+    CopyPrintSettings(printer, *dialog.printer());
+    if (!Confirm(dialog))
+        return false;
+    CopyPrintSettings(*dialog.printer(), printer);
+    return true;
 }
 
 bool RunPrintJob(QPrinter& printer, const std::function<void(CDrawingSurface&, const Rect&)>& onPrint)

@@ -47,7 +47,9 @@ void PrintInstructions(CDrawingSurface& printer, const Rect& rectDraw, const CIn
 void PrintInstructionsPage(CDrawingSurface& printer, const std::string& windowTitle,
                            CPrintJobState& state);
 
-// The standard print dialog offering pages 1 to 1; true when confirmed.
+// The standard print dialog offering pages 1 to 1, showing the printer's
+// settings and leaving the chosen ones in it; true when confirmed. A parent
+// window's dialog is made once and shown again for every later job.
 bool ShowPrintDialog(QPrinter& printer, QWidget* parent);
 
 // Runs one job on a printer that is already set up: opens a surface on it

@@ -7,8 +7,9 @@ set -euo pipefail
 
 run_packages=(
   cmake g++ make pkgconf
-  qt6-base-dev qt6-multimedia-dev libgl-dev
+  qt6-base-dev libgl-dev
   libxcb1-dev
+  libpulse-dev
   fonts-liberation
   libfontconfig-dev
   qt6-wayland
@@ -25,6 +26,7 @@ test_packages=(
   gstreamer1.0-plugins-base gir1.2-gstreamer-1.0
   python3-dbus python3-gi
   libwayland-dev plasma-wayland-protocols
+  clang libclang-rt-14-dev
 )
 
 case "${1:-run}" in

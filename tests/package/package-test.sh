@@ -75,7 +75,7 @@ control)
     # talks to at run time (listed): each a dependency of its own.
     versioned='\(>= [0-9][^)]*\)'
     for dep in "libqt6core6 $versioned" "libqt6gui6 $versioned" "libqt6widgets6 $versioned" \
-        "libqt6printsupport6 $versioned" "libqt6multimedia6 $versioned" "libstdc\+\+6 $versioned" \
+        "libqt6printsupport6 $versioned" "libpulse0 $versioned" "libstdc\+\+6 $versioned" \
         "libc6 $versioned" qt6-wayland fonts-liberation 'pulseaudio \| pipewire-pulse'; do
         grep -qE "(^|, )$dep(,|\$)" <<<"$depends" || fail "Depends lacks $dep"
     done

@@ -39,10 +39,31 @@ wait_until 300 eval '[ "$(captured)" -ge $after_marker ]' || fail "the capture s
 
 start_program
 wait_until 150 find_frame || fail "no main window with the title"
-# Four seconds of the sink's time after the window came up: the
-# introduction and a second of silence after it.
-until_size=$(($(captured) + 4 * bytes_per_second))
-wait_until 300 eval '[ "$(captured)" -ge $until_size ]' || fail "the capture stopped growing"
+# The capture runs until the introduction has been heard to its end: an
+# audible stretch after the marker, followed by a second of silence. The
+# program may start its sound late on a loaded machine; only the sink's own
+# time, 20 s of it, bounds the wait.
+# parec writes the data chunk's length (bytes 40 to 43) only when it stops,
+# so a copy taken meanwhile is given the length it has.
+le32() {
+    local b
+    for b in 0 8 16 24; do printf "\\x%02x" $((($1 >> b) & 255)); done
+}
+heard_to_end() {
+    local size last
+    cp "$capture" "$work/so-far.wav"
+    size=$(stat -c %s "$work/so-far.wav")
+    printf "$(le32 $((size - 44)))" | dd of="$work/so-far.wav" bs=1 seek=40 conv=notrunc status=none
+    mapfile -t heard < <("$spans_tool" "$work/so-far.wav") || return 1
+    [ "${#heard[@]}" -ge 2 ] || return 1
+    read -r _ last <<<"${heard[-1]}"
+    [ $(((size - 44) * 1000 / bytes_per_second)) -ge $((last + 1000)) ]
+}
+give_up=$(($(captured) + 20 * bytes_per_second))
+for ((tenths = 0; tenths < 600; tenths += 2)); do
+    heard_to_end || [ "$(captured)" -ge "$give_up" ] && break
+    sleep 0.2
+done
 kill "$recorder"
 wait "$recorder" 2>/dev/null || true
 xdotool key alt+F4

@@ -1,7 +1,9 @@
 #include "platform/QtSoundPlayer.h"
 
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -40,12 +42,22 @@ void PrintTo(const Case& c, std::ostream* os) { *os << "sound " << c.number << "
 
 class NoSoundServerPlays : public NoSoundServer, public testing::WithParamInterface<Case> {};
 
+// The player learns that there is no server from the failed connection, a
+// moment after the call; until then the sound counts as playing.
+bool GivesUpSoon(const CQtSoundPlayer& player)
+{
+    const QDeadlineTimer deadline(1000);
+    while (player.IsPlaying() && !deadline.hasExpired())
+        QTest::qWait(5);
+    return !player.IsPlaying();
+}
+
 TEST_P(NoSoundServerPlays, NothingAndNeitherCallHangs)
 {
     const Case c = GetParam();
     CQtSoundPlayer player;
     player.StartSound(c.number);
-    EXPECT_FALSE(player.IsPlaying());
+    EXPECT_TRUE(GivesUpSoon(player));
 
     QElapsedTimer clock;
     clock.start();
@@ -64,12 +76,25 @@ INSTANTIATE_TEST_SUITE_P(Recordings, NoSoundServerPlays,
 
 TEST_F(NoSoundServer, StartingSoundsOneAfterAnotherStaysSilent)
 {
+    // The two long recordings among them last 2.6 s and more: each is given
+    // up well before its own length, not waited out.
     CQtSoundPlayer player;
     for (int round = 0; round < 3; ++round)
         for (int number : {101, 109, 102, 108}) {
             player.StartSound(number);
-            EXPECT_FALSE(player.IsPlaying()) << number;
+            EXPECT_TRUE(GivesUpSoon(player)) << number;
         }
+}
+
+TEST_F(NoSoundServer, AWaitForALongRecordingEndsWhenTheConnectionFails)
+{
+    // The introduction lasts 2.6 s; with nothing to play it to, the wait
+    // ends when the player learns so, far inside the recording's length.
+    CQtSoundPlayer player;
+    QElapsedTimer clock;
+    clock.start();
+    player.PlaySoundAndWait(101);
+    EXPECT_LT(clock.elapsed(), 1000);
 }
 
 } // namespace

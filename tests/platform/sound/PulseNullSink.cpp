@@ -82,6 +82,19 @@ bool CPulseNullSink::Start()
     return false;
 }
 
+bool CPulseNullSink::Signal(int signal)
+{
+    return server.state() == QProcess::Running && ::kill(pid_t(server.processId()), signal) == 0;
+}
+
+void CPulseNullSink::Kill()
+{
+    for (QProcess* p : {&recorder, &server}) {
+        p->kill();
+        p->waitForFinished(5000);
+    }
+}
+
 bool CPulseNullSink::Pactl(const QStringList& arguments)
 {
     QProcess pactl;

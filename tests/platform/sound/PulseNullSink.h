@@ -28,11 +28,18 @@ public:
     // Runs pactl against this server; true if it succeeded.
     bool Pactl(const QStringList& arguments);
 
+    // Sends the server a signal: SIGSTOP leaves it hung with its socket
+    // still accepting, SIGCONT lets it go on.
+    bool Signal(int signal);
+    // Kills the server outright, as a crash would; Start brings up a new one
+    // on the same socket, with the same null sink as the default.
+    void Kill();
+    bool Start();
+
     QString Failure() const { return failure; }
 
 private:
     CPulseNullSink();
-    bool Start();
 
     QTemporaryDir dir;
     QProcess server;

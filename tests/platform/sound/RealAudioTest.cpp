@@ -14,7 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <functional>
+#include <memory>
 
 using namespace wavebuilder;
 
@@ -249,6 +251,86 @@ TEST_F(RealAudio, AnOutputThatNeverPlaysCannotHoldUpAWait)
     // plus the player's half-second margin, and a second for a loaded machine.
     EXPECT_LT(waited, longTone.seconds + 0.5 + 1.0);
     EXPECT_FALSE(player.IsPlaying());
+}
+
+// The server's faults. Each bound below is the player's own (the recording's
+// length and its half-second margin) plus a second for a loaded machine: a
+// hung server used to hold these calls for 30 s.
+constexpr double slack = 1.0;
+
+double SecondsTaken(const std::function<void()>& call)
+{
+    QElapsedTimer clock;
+    clock.start();
+    call();
+    return clock.elapsed() / 1000.0;
+}
+
+class RealAudioServerFault : public RealAudio {
+protected:
+    void TearDown() override
+    {
+        // Leaves the server as the next test in this process expects it.
+        sink->Signal(SIGCONT);
+    }
+
+    // What a hung server must not change: no call waits beyond its bound,
+    // and a call that does not wait returns at once.
+    static void EveryCallKeepsToItsBound(CQtSoundPlayer& player)
+    {
+        for (int round = 0; round < 2; ++round) {
+            EXPECT_LT(SecondsTaken([&] { player.StartSound(longTone.number); }), slack);
+            EXPECT_LT(SecondsTaken([&] { player.PlaySoundAndWait(shortTone.number); }),
+                      shortTone.seconds + 0.5 + slack);
+            EXPECT_LT(SecondsTaken([&] { player.PlaySoundAndWait(longTone.number); }),
+                      longTone.seconds + 0.5 + slack);
+        }
+    }
+
+    // Once the server answers again, the next sound reaches it whole.
+    void TheNextSoundIsHeardWhole(CQtSoundPlayer& player)
+    {
+        const CWaveSound capture = Capture(player, [&] { player.StartSound(longTone.number); });
+        const double own = OwnLength(longTone, capture.sampleRate);
+        EXPECT_NEAR(OnlyRun(capture, longTone.hertz).Seconds(), own, 0.03 * own);
+    }
+};
+
+TEST_F(RealAudioServerFault, AServerStoppedBeforeThePlayerStartsHoldsUpNoCall)
+{
+    ASSERT_TRUE(sink->Signal(SIGSTOP));
+    std::unique_ptr<CQtSoundPlayer> player;
+    EXPECT_LT(SecondsTaken([&] { player = std::make_unique<CQtSoundPlayer>(tones.path()); }), slack);
+    EveryCallKeepsToItsBound(*player);
+    ASSERT_TRUE(sink->Signal(SIGCONT));
+    TheNextSoundIsHeardWhole(*player);
+    // Made and ended while the server hangs, a player ends at once too.
+    ASSERT_TRUE(sink->Signal(SIGSTOP));
+    EXPECT_LT(SecondsTaken([&] { player.reset(); }), slack);
+}
+
+TEST_F(RealAudioServerFault, AServerStoppedDuringASoundHoldsUpNoCall)
+{
+    CQtSoundPlayer player(tones.path());
+    player.PlaySoundAndWait(shortTone.number);
+    player.StartSound(longTone.number);
+    QTest::qWait(200);
+    ASSERT_TRUE(sink->Signal(SIGSTOP));
+    EveryCallKeepsToItsBound(player);
+    ASSERT_TRUE(sink->Signal(SIGCONT));
+    TheNextSoundIsHeardWhole(player);
+}
+
+TEST_F(RealAudioServerFault, AServerKilledAndBackThreeSecondsLaterIsHeardAtTheNextSound)
+{
+    CQtSoundPlayer player(tones.path());
+    player.StartSound(longTone.number);
+    QTest::qWait(200);
+    sink->Kill();
+    // Down for longer than the audio library's own reconnection would wait.
+    QTest::qWait(3000);
+    ASSERT_TRUE(sink->Start()) << sink->Failure().toStdString();
+    TheNextSoundIsHeardWhole(player);
 }
 
 } // namespace

@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# The size rule's exit(0) from the paint routine ends the program at once
+# and cleanly (status 0, no crash) while the introduction plays, with the
+# sound server answering and with it stopped (SIGSTOP) under the program.
+#   exit-during-sound.sh path/to/verbolandia
+source "$(dirname "$0")/session.sh"
+
+start_display 1280 800
+export PULSE_SERVER=unix:$XDG_RUNTIME_DIR/native PULSE_COOKIE=$work/cookie
+pulseaudio --daemonize=no --exit-idle-time=-1 -n --use-pid-file=no --disable-shm=yes \
+    --load="module-null-sink sink_name=nul" \
+    --load="module-native-protocol-unix socket=$XDG_RUNTIME_DIR/native auth-anonymous=1" \
+    >"$work/pulseaudio.log" 2>&1 &
+server=$!
+background+=($server)
+wait_until 150 eval 'pactl info >/dev/null 2>&1' || fail "the sound server did not start"
+pactl set-default-sink nul
+trap 'kill -CONT $server 2>/dev/null; cleanup' EXIT
+
+# Ends the game by changing its size, as resize.sh does; the introduction
+# (2.5 s) is still playing. Prints how long the end took.
+end_by_resize() {
+    local started
+    start_program
+    wait_until 150 find_frame || fail "no main window with the title ($1)"
+    wait_until 50 locate_view || fail "no ivory Menu screen below the menu bar ($1)"
+    started=$(date +%s%N)
+    xdotool windowsize "$frame" 1000 700
+    sleep 0.3
+    alive && xdotool mousemove $((W / 2)) $((wy / 2)) click --repeat 2 --delay 80 1
+    wait_for_exit 10
+    [ "$status" -eq 0 ] || fail "exit status $status ($1)"
+    grep -qi "sanitizer\|segmentation" "$work/err.log" && fail "the end was not clean ($1)"
+    echo "$1: ended with status 0, $((($(date +%s%N) - started) / 1000000)) ms after the resize"
+}
+
+end_by_resize "server answering"
+kill -STOP "$server"
+end_by_resize "server stopped"
+kill -CONT "$server"
+echo "ok: exit(0) during a sound is clean"
