@@ -138,6 +138,17 @@ std::string ReadWindowManagerName()
                        static_cast<std::size_t>(xcb_get_property_value_length(nameReply.get())));
 }
 
+// Written over the hints the toolkit made from the window flags when it
+// created the window.
+void WriteMotifHints(xcb_connection_t* c, xcb_window_t window, bool onOpenbox)
+{
+    const std::uint32_t functions = onOpenbox ? mwmFuncMove | mwmFuncResize | mwmFuncMaximize | mwmFuncClose
+                                              : mwmFuncMaximize | mwmFuncClose;
+    const std::uint32_t hints[5] = {mwmHintsFunctions | mwmHintsDecorations, functions,
+                                    mwmDecorBorder | mwmDecorTitle, 0, 0};
+    SetCardinals(c, window, "_MOTIF_WM_HINTS", "_MOTIF_WM_HINTS", hints, 5);
+}
+
 #endif
 
 } // namespace
@@ -152,17 +163,8 @@ CWindowManagerHints::CWindowManagerHints()
 void CWindowManagerHints::BeforeMapping([[maybe_unused]] QWidget& window) const
 {
 #ifdef VERBOLANDIA_WITH_XCB
-    xcb_connection_t* c = Connection();
-    if (!c)
-        return;
-    // Written over the hints the toolkit made from the window flags when it
-    // created the window; it writes them again only when the flags change.
-    const std::uint32_t functions =
-        IsOpenbox(name_) ? mwmFuncMove | mwmFuncResize | mwmFuncMaximize | mwmFuncClose
-                         : mwmFuncMaximize | mwmFuncClose;
-    const std::uint32_t hints[5] = {mwmHintsFunctions | mwmHintsDecorations, functions,
-                                    mwmDecorBorder | mwmDecorTitle, 0, 0};
-    SetCardinals(c, WindowOf(window), "_MOTIF_WM_HINTS", "_MOTIF_WM_HINTS", hints, 5);
+    if (xcb_connection_t* c = Connection())
+        WriteMotifHints(c, WindowOf(window), IsOpenbox(name_));
 #endif
 }
 
@@ -211,6 +213,9 @@ void CWindowManagerHints::LaidOut([[maybe_unused]] QWidget& window) const
     xcb_connection_t* c = Connection();
     if (!c || IsOpenbox(name_))
         return;
+    // The functions once more, in case the toolkit wrote its own over them
+    // while the window was mapped and maximized.
+    WriteMotifHints(c, WindowOf(window), false);
     // The size in the window's own pixels, as the X server has it, whatever
     // the scale factor. The toolkit does not pass a fixed size of a
     // maximized window on to the window manager (Qt 6.4), so they are
