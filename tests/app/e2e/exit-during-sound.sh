@@ -6,15 +6,7 @@
 source "$(dirname "$0")/session.sh"
 
 start_display 1280 800
-export PULSE_SERVER=unix:$XDG_RUNTIME_DIR/native PULSE_COOKIE=$work/cookie
-pulseaudio --daemonize=no --exit-idle-time=-1 -n --use-pid-file=no --disable-shm=yes \
-    --load="module-null-sink sink_name=nul" \
-    --load="module-native-protocol-unix socket=$XDG_RUNTIME_DIR/native auth-anonymous=1" \
-    >"$work/pulseaudio.log" 2>&1 &
-server=$!
-background+=($server)
-wait_until 150 eval 'pactl info >/dev/null 2>&1' || fail "the sound server did not start"
-pactl set-default-sink nul
+start_sound_server
 trap 'kill -CONT $server 2>/dev/null; cleanup' EXIT
 
 # Ends the game by changing its size, as resize.sh does; the introduction

@@ -9,15 +9,7 @@ sounds=$(cd "$(dirname "$0")/../../../resources/sounds" && pwd)
 
 start_display 1280 800
 
-# A private PulseAudio with one null sink, as the sound tests use.
-export PULSE_SERVER=unix:$XDG_RUNTIME_DIR/native PULSE_COOKIE=$work/cookie
-pulseaudio --daemonize=no --exit-idle-time=-1 -n --use-pid-file=no --disable-shm=yes \
-    --load="module-null-sink sink_name=nul" \
-    --load="module-native-protocol-unix socket=$XDG_RUNTIME_DIR/native auth-anonymous=1" \
-    >"$work/pulseaudio.log" 2>&1 &
-background+=($!)
-wait_until 150 eval 'pactl info >/dev/null 2>&1' || fail "the sound server did not start"
-pactl set-default-sink nul
+start_sound_server
 
 # parec writes 16-bit stereo at 44100 Hz: the file's size is the sink's own
 # clock, whatever the load on the machine.

@@ -101,6 +101,21 @@ find_frame() {
     return 1
 }
 
+# start_sound_server: a private PulseAudio with one null sink, "nul", the
+# default sink, as the sound tests use; its process id in $server. The
+# program finds it through PULSE_SERVER.
+start_sound_server() {
+    export PULSE_SERVER=unix:$XDG_RUNTIME_DIR/native PULSE_COOKIE=$work/cookie
+    pulseaudio --daemonize=no --exit-idle-time=-1 -n --use-pid-file=no --disable-shm=yes \
+        --load="module-null-sink sink_name=nul" \
+        --load="module-native-protocol-unix socket=$XDG_RUNTIME_DIR/native auth-anonymous=1" \
+        >"$work/pulseaudio.log" 2>&1 &
+    server=$!
+    background+=($server)
+    wait_until 150 eval 'pactl info >/dev/null 2>&1' || fail "the sound server did not start"
+    pactl set-default-sink nul
+}
+
 start_program() {
     QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale "$program" >"$work/out.log" 2>"$work/err.log" &
     app=$!
