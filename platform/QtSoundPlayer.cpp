@@ -166,8 +166,8 @@ private:
 // that thread; it talks to the caller only through the link.
 class CSoundConnection {
 public:
-    explicit CSoundConnection(std::shared_ptr<CSoundLink> link, QByteArray name)
-        : link(std::move(link)), name(std::move(name))
+    explicit CSoundConnection(std::shared_ptr<CSoundLink> sharedLink, QByteArray clientName)
+        : link(std::move(sharedLink)), name(std::move(clientName))
     {
     }
 
@@ -401,7 +401,7 @@ thread_local CSoundConnection* CSoundConnection::current = nullptr;
 
 class CQtSoundPlayer::Impl {
 public:
-    explicit Impl(QString folder) : folder(std::move(folder)), link(std::make_shared<CSoundLink>())
+    explicit Impl(QString recordings) : folder(std::move(recordings)), link(std::make_shared<CSoundLink>())
     {
         if (!link->Usable())
             return;
@@ -494,7 +494,7 @@ private:
         if (!file.open(QIODevice::ReadOnly))
             return nullptr;
         const QByteArray bytes = file.readAll();
-        const auto sound = DecodeWave(std::as_bytes(std::span(bytes.constData(), bytes.size())));
+        const auto sound = DecodeWave(std::as_bytes(std::span(bytes.constData(), static_cast<std::size_t>(bytes.size()))));
         if (!sound)
             return nullptr;
         auto mono = std::make_shared<Pcm>(ToMono(*sound, streamRate));
