@@ -12,6 +12,7 @@
 
 class CDrawingSurface;
 class CGameSession;
+struct CViewState;
 class ISoundPlayer;
 class QPrinter;
 
@@ -69,7 +70,7 @@ public:
     // The client area as currently shown.
     const QImage& BackBuffer() const;
 
-    struct State;
+    using State = CViewState;
     // Everything else the run owns, for the screens and for tests.
     const State& Internals() const;
 

@@ -4,7 +4,6 @@
 #include "PaintSet.h"
 #include "ScreenLayout.h"
 #include "SessionFont.h"
-#include "VerbolandiaView.h"
 
 #include "game/GameSession.h"
 #include "instructions/InstructionText.h"
@@ -17,7 +16,7 @@
 
 // Everything one run of the game owns. The screens read it; only the view
 // and the routines it calls change it.
-struct CVerbolandiaView::State {
+struct CViewState {
     CPaintSet paints;
     CGameSession session;
     CInstructionLines instructionLines;

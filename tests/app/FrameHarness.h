@@ -4,6 +4,7 @@
 #include "app/MainFrame.h"
 #include "app/VerbolandiaDoc.h"
 
+#include "screens/VerbolandiaView.h"
 #include "screens/ViewState.h"
 
 #include "RecordingSoundPlayer.h"

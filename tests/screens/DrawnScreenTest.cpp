@@ -133,8 +133,9 @@ void ExpectOval(const CViewHarness& h, const Rect& o, const QColor& fill, const 
             if (h.Pixel(x, y) != want && ++wrong <= 3)
                 where += QString::asprintf("(%d, %d) ", x, y).toStdString();
         }
-    if (word)
+    if (word) {
         EXPECT_GT(inked, 50) << "the word has ink";
+    }
     EXPECT_EQ(wrong, 0) << (word ? word : "no word") << " at " << where;
 }
 

@@ -663,8 +663,9 @@ TEST_P(InputDuringAWaitedSound, IsHandledAfterItAgainstTheNewState)
     ASSERT_EQ(modesWhileWaiting, std::vector<int>{Play}) << "one sound was waited for";
     QApplication::processEvents();
     EXPECT_EQ(h.Session().mode, c.expectedMode);
-    if (c.expectedMode == Play)
+    if (c.expectedMode == Play) {
         EXPECT_EQ(h.Session().pointsOnOffer, c.expectedPoints);
+    }
     EXPECT_EQ(h.Session().totalScore, c.expectedTotal);
     if (c.expectedMode == Instructions) {
         EXPECT_EQ(h.State().currentPage, 1);
