@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Cp1252.h"
+#include "FontRequest.h"
 #include "Geometry.h"
 
 #include <QFont>
@@ -19,22 +20,6 @@ enum DrawTextFlags : unsigned {
     DT_VCENTER = 0x04,
     DT_WORDBREAK = 0x10,
     DT_SINGLELINE = 0x20,
-};
-
-constexpr int FW_DONTCARE = 0;
-constexpr int FW_BOLD = 700;
-
-// How a font is asked for. The layout, menu and instruction fonts use the
-// "fixed" set; the session-font candidates prefer outline faces; the session
-// font's fallback is the fixed set with FW_BOLD.
-enum class FontParameters { Fixed, Candidate };
-
-struct FontRequest {
-    std::string faceName;   // a family ("Arial") or a full face name ("Arial Bold")
-    int height = 0;         // cell height (ascent + descent) in device pixels
-    int weight = FW_DONTCARE;
-    bool underline = false;
-    FontParameters parameters = FontParameters::Fixed;
 };
 
 class CBrush {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DrawingSurface.h"
+#include "FontRequest.h"
 
 #include <QFont>
 #include <QString>
