@@ -41,7 +41,7 @@ std::string BuildScoreLine(int totalScore, int categoriesPlayed, int averageScor
     line += " Categories.  ";
     if (categoriesPlayed > 0)
         line += "Average is:" + Padded(averageScore) + " (out of 20).";
-    if (categoriesPlayed > 5)
+    if (categoriesPlayed >= CWordTable::categoryCount)
         line += "  To play again, press the Home key.";
     return line;
 }
@@ -83,7 +83,7 @@ void DrawMenuScreen(CDrawingSurface& surface, const CScreenLayout& layout, const
     surface.LineTo(helpBox.left - 4, helpBox.bottom + 2);
     surface.LineTo(helpBox.left - 4, helpBox.top - 2);
 
-    for (int k = 0; k < 6; ++k) {
+    for (int k = 0; k < CWordTable::categoryCount; ++k) {
         surface.SelectBrush(paints.categoryBrushes[k]);
         surface.SelectPen(paints.categoryPens[k]);
         surface.Ellipse(layout.categoryOvals[k]);
@@ -91,7 +91,7 @@ void DrawMenuScreen(CDrawingSurface& surface, const CScreenLayout& layout, const
 
     // A category chosen in this game keeps its oval but loses its name.
     surface.SelectFont(&sessionFont.font);
-    for (int k = 0; k < 6; ++k) {
+    for (int k = 0; k < CWordTable::categoryCount; ++k) {
         if (session.played[k])
             continue;
         surface.SetTextColor(categoryNameColours[k]);
