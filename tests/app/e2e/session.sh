@@ -81,11 +81,27 @@ start_display() {
     # No sound server: the game is silent, and must not start one of its own.
     printf 'autospawn = no\n' >"$work/pulse-client.conf"
     export PULSE_CLIENTCONFIG=$work/pulse-client.conf
-    Xvfb -displayfd 3 -screen 0 "${screen_width}x${screen_height}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-    background+=($!)
-    wait_until 100 test -s "$work/display" || fail "Xvfb did not start"
-    export DISPLAY=:$(head -n1 "$work/display")
-    start_window_manager
+    # Xvfb picks a free display number itself; on a machine starting many X
+    # servers at once (and compositors with Xwayland) the number it reports
+    # has now and then not answered. A server that does not answer is
+    # replaced by another.
+    local attempt xvfb
+    for attempt in 1 2 3; do
+        : >"$work/display"
+        Xvfb -displayfd 3 -screen 0 "${screen_width}x${screen_height}x24" -nolisten tcp \
+            3>"$work/display" 2>>"$work/xvfb.log" &
+        xvfb=$!
+        background+=($xvfb)
+        wait_until 100 test -s "$work/display" || fail "Xvfb did not start"
+        export DISPLAY=:$(head -n1 "$work/display")
+        if wait_until 100 eval 'kill -0 $xvfb 2>/dev/null && xdpyinfo >/dev/null 2>&1'; then
+            start_window_manager
+            return
+        fi
+        echo "Xvfb on $DISPLAY does not answer (attempt $attempt)" >&2
+        kill "$xvfb" 2>/dev/null || true
+    done
+    fail "no X server answered"
 }
 
 # The program's main window: the visible window of its process whose caption
