@@ -18,6 +18,7 @@ bytes_per_second=$((44100 * 4))
 captured() { stat -c %s "$capture" 2>/dev/null || echo 0; }
 parec -d nul.monitor --latency-msec=20 --file-format=wav "$capture" &
 recorder=$!
+track $recorder
 background+=($recorder)
 wait_until 100 eval '[ "$(captured)" -ge $((44 + bytes_per_second / 10)) ]' || fail "parec records nothing"
 

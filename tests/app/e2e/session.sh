@@ -15,11 +15,44 @@ background=()
 groups=()
 app=
 
+# Process ids are few (32768 by default) and many tests run at once, so the id
+# of a process that has ended soon names another test's process. Each process
+# a test starts is known by its id and its start time, and only a process
+# that still has both is signalled.
+declare -A born=()
+start_time() {
+    local stat
+    stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 0
+    stat=${stat##*) }
+    set -- $stat
+    echo "${20}"
+}
+# track PID: remembers the process that was just started.
+track() { born[$1]=$(start_time "$1"); }
+# signal_own SIGNAL PID: signals the process if it is still the one started.
+signal_own() {
+    local now
+    now=$(start_time "$2")
+    [ -n "$now" ] && [ "$now" = "${born[$2]:-}" ] && kill "-$1" "$2" 2>/dev/null
+}
+# signal_group SIGNAL PID: signals the process group the process leads. While
+# any member of a group lives its id is not given to a new process, so with
+# the leader gone the group can only be the test's own.
+signal_group() {
+    local now
+    now=$(start_time "$2")
+    if [ -z "$now" ] || [ "$now" = "${born[$2]:-}" ]; then
+        kill "-$1" -- "-$2" 2>/dev/null
+    else
+        return 1
+    fi
+}
+
 cleanup() {
     local pid
-    [ -n "$app" ] && kill "$app" 2>/dev/null || true
-    for pid in "${groups[@]}"; do kill -- "-$pid" 2>/dev/null || true; done
-    for pid in "${background[@]}"; do kill "$pid" 2>/dev/null || true; done
+    [ -n "$app" ] && signal_own TERM "$app" || true
+    for pid in "${groups[@]}"; do signal_group TERM "$pid" || true; done
+    for pid in "${background[@]}"; do signal_own TERM "$pid" || true; done
     wait 2>/dev/null || true
     rm -rf "$work"
 }
@@ -66,6 +99,7 @@ start_window_manager() {
         *) fail "unknown desktop '$desktop'" ;;
     esac
     setsid "${command[@]}" >"$work/wm.log" 2>&1 &
+    track $!
     groups+=($!)
     wait_until 300 window_manager_name >/dev/null || fail "$desktop did not start"
 }
@@ -91,6 +125,7 @@ start_display() {
         Xvfb -displayfd 3 -screen 0 "${screen_width}x${screen_height}x24" -nolisten tcp \
             3>"$work/display" 2>>"$work/xvfb.log" &
         xvfb=$!
+        track $xvfb
         background+=($xvfb)
         wait_until 100 test -s "$work/display" || fail "Xvfb did not start"
         export DISPLAY=:$(head -n1 "$work/display")
@@ -99,7 +134,7 @@ start_display() {
             return
         fi
         echo "Xvfb on $DISPLAY does not answer (attempt $attempt)" >&2
-        kill "$xvfb" 2>/dev/null || true
+        signal_own TERM "$xvfb" || true
     done
     fail "no X server answered"
 }
@@ -127,6 +162,7 @@ start_sound_server() {
         --load="module-native-protocol-unix socket=$XDG_RUNTIME_DIR/native auth-anonymous=1" \
         >"$work/pulseaudio.log" 2>&1 &
     server=$!
+    track $server
     background+=($server)
     wait_until 150 eval 'pactl info >/dev/null 2>&1' || fail "the sound server did not start"
     pactl set-default-sink nul
@@ -135,6 +171,7 @@ start_sound_server() {
 start_program() {
     QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale "$program" >"$work/out.log" 2>"$work/err.log" &
     app=$!
+    track $app
 }
 
 # Waits for the program to end; sets status. Fails after the timeout in seconds.

@@ -19,20 +19,20 @@ remote_pid=
 
 wayland_cleanup() {
     local group i
-    [ -n "$app" ] && kill "$app" 2>/dev/null || true
+    [ -n "$app" ] && signal_own TERM "$app" || true
     # The remote control first, and to its end: Mutter does not quit on TERM
     # while a screen cast of its is still open.
     if [ -n "$remote_pid" ]; then
-        kill "$remote_pid" 2>/dev/null || true
-        wait_until 100 eval '! kill -0 "$remote_pid" 2>/dev/null' || true
+        signal_own TERM "$remote_pid" || true
+        wait_until 100 eval '! signal_own 0 "$remote_pid"' || true
     fi
     # The newest first: the compositor goes before the bus it talks to.
     for ((i = ${#groups[@]} - 1; i >= 0; i--)); do
         group=${groups[$i]}
-        kill -TERM -- "-$group" 2>/dev/null || continue
-        if ! wait_until 100 eval '! kill -0 -- "-$group" 2>/dev/null'; then
+        signal_group TERM "$group" || continue
+        if ! wait_until 100 eval '! signal_group 0 "$group"'; then
             echo "note: ${group_names[$i]} outlived TERM by ten seconds and was killed" >&2
-            kill -KILL -- "-$group" 2>/dev/null || true
+            signal_group KILL "$group" || true
         fi
     done
     cleanup
@@ -46,6 +46,7 @@ trap wayland_cleanup EXIT
 start_group() {
     local name=$1; shift
     setsid "$@" >"$work/$name.log" 2>&1 &
+    track $!
     groups+=($!)
     group_names+=("$name")
 }
@@ -62,6 +63,7 @@ start_session_bus() {
 start_remote() {
     coproc REMOTE { exec /usr/bin/python3 "$here/wayland-remote.py" "$@" 2>"$work/remote.log"; }
     remote_pid=$REMOTE_PID
+    track "$remote_pid"
     local reply
     read -r -t 120 reply <&"${REMOTE[0]}" || true
     [ "$reply" = ready ] || fail "the $compositor remote control did not start: $(cat "$work/remote.log")"
@@ -155,6 +157,7 @@ key() { remote key "$1"; }
 start_program() {
     QT_QPA_PLATFORM=wayland "$program" >"$work/out.log" 2>"$work/err.log" &
     app=$!
+    track $app
 }
 
 # column_runs X / row_runs Y: "first last r,g,b" for each run of one colour
