@@ -216,15 +216,15 @@ private:
 
     void OpenStream()
     {
-        const pa_sample_spec spec{PA_SAMPLE_S16LE, streamRate, 1};
-        stream = pa_stream_new(context, name.constData(), &spec, nullptr);
+        const pa_sample_spec format{PA_SAMPLE_S16LE, streamRate, 1};
+        stream = pa_stream_new(context, name.constData(), &format, nullptr);
         if (!stream)
             return;
         pa_stream_set_state_callback(stream, &CSoundConnection::StreamChanged, this);
         const auto latency = std::chrono::duration_cast<std::chrono::microseconds>(serverLatency).count();
         pa_buffer_attr attributes;
         attributes.maxlength = std::uint32_t(-1);
-        attributes.tlength = std::uint32_t(pa_usec_to_bytes(pa_usec_t(latency), &spec));
+        attributes.tlength = std::uint32_t(pa_usec_to_bytes(pa_usec_t(latency), &format));
         attributes.prebuf = std::uint32_t(-1);
         attributes.minreq = std::uint32_t(-1);
         attributes.fragsize = std::uint32_t(-1);

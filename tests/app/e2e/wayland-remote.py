@@ -42,8 +42,8 @@ BTN_LEFT = 0x110
 WAIT_SECONDS = 60
 
 
-def key_codes(spec):
-    return [KEYS[name] for name in spec.split('+')]
+def key_codes(keys):
+    return [KEYS[name] for name in keys.split('+')]
 
 
 def wait_for_name(bus, name):
@@ -153,8 +153,8 @@ class Mutter:
         self.session.NotifyPointerButton(BTN_LEFT, True)
         self.session.NotifyPointerButton(BTN_LEFT, False)
 
-    def key(self, spec):
-        codes = key_codes(spec)
+    def key(self, keys):
+        codes = key_codes(keys)
         for code in codes:
             self.session.NotifyKeyboardKeycode(dbus.UInt32(code), True)
         for code in reversed(codes):
@@ -212,8 +212,8 @@ class KWin:
     def click(self, x, y):
         self.send(f'click {x} {y}')
 
-    def key(self, spec):
-        self.send('key ' + '+'.join(str(code) for code in key_codes(spec)))
+    def key(self, keys):
+        self.send('key ' + '+'.join(str(code) for code in key_codes(keys)))
 
 
 def main():

@@ -57,12 +57,12 @@ int main(int argc, char** argv)
         file.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size()));
     }
 
-    const pa_sample_spec spec{PA_SAMPLE_S16LE, captureRate, 2};
+    const pa_sample_spec format{PA_SAMPLE_S16LE, captureRate, 2};
     pa_buffer_attr attributes{};
     attributes.maxlength = std::uint32_t(-1);
     attributes.fragsize = framesPerRead * 4;
     int error = 0;
-    pa_simple* capture = pa_simple_new(nullptr, "cue latency", PA_STREAM_RECORD, "nul.monitor", "capture", &spec,
+    pa_simple* capture = pa_simple_new(nullptr, "cue latency", PA_STREAM_RECORD, "nul.monitor", "capture", &format,
                                        nullptr, &attributes, &error);
     if (!capture) {
         std::fprintf(stderr, "cannot record the sink\n");
