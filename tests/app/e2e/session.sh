@@ -98,10 +98,12 @@ start_window_manager() {
         mutter) command=(dbus-run-session -- mutter --x11 --replace --sm-disable) ;;
         *) fail "unknown desktop '$desktop'" ;;
     esac
-    setsid "${command[@]}" >"$work/wm.log" 2>&1 &
-    track $!
-    groups+=($!)
-    wait_until 300 window_manager_name >/dev/null || fail "$desktop did not start"
+    setsid "${command[@]}" >>"$work/wm.log" 2>&1 &
+    wm=$!
+    track $wm
+    groups+=($wm)
+    # Ready once it names itself; given up at once when it ends without.
+    wait_until 300 eval 'window_manager_name >/dev/null || ! signal_own 0 $wm' && window_manager_name >/dev/null
 }
 
 # start_display WIDTH HEIGHT: Xvfb on a free display number, then the window
@@ -116,9 +118,9 @@ start_display() {
     printf 'autospawn = no\n' >"$work/pulse-client.conf"
     export PULSE_CLIENTCONFIG=$work/pulse-client.conf
     # Xvfb picks a free display number itself; on a machine starting many X
-    # servers at once (and compositors with Xwayland) the number it reports
-    # has now and then not answered. A server that does not answer is
-    # replaced by another.
+    # servers at once the display it reports has now and then not answered,
+    # or stopped answering before the window manager connected. Such a
+    # server, and its window manager, are replaced by new ones.
     local attempt xvfb
     for attempt in 1 2 3; do
         : >"$work/display"
@@ -130,13 +132,15 @@ start_display() {
         wait_until 100 test -s "$work/display" || fail "Xvfb did not start"
         export DISPLAY=:$(head -n1 "$work/display")
         if wait_until 100 eval 'kill -0 $xvfb 2>/dev/null && xdpyinfo >/dev/null 2>&1'; then
-            start_window_manager
-            return
+            start_window_manager && return
+            echo "$desktop did not start on $DISPLAY (attempt $attempt)" >&2
+            signal_group TERM "$wm" || true
+        else
+            echo "Xvfb on $DISPLAY does not answer (attempt $attempt)" >&2
         fi
-        echo "Xvfb on $DISPLAY does not answer (attempt $attempt)" >&2
         signal_own TERM "$xvfb" || true
     done
-    fail "no X server answered"
+    fail "$desktop did not start on an X server that answered"
 }
 
 # The program's main window: the visible window of its process whose caption
