@@ -32,10 +32,7 @@ for way in alt-f4 file-exit file-commands-then-alt-f4; do
             xdotool key Escape
             wait_until 50 eval '[ "$(windows)" -eq 1 ]' \
                 || fail "$way: the file dialog did not close"
-            # The window manager sends Alt+F4 to the active window: the
-            # main window once the dialog has given the focus back.
-            wait_until 100 eval '[ "$(xdotool getactivewindow 2>/dev/null)" = "$frame" ]' \
-                || fail "$way: the main window did not get the focus back"
+            wait_for_focus_back
             xdotool key alt+F4 ;;
     esac
     wait_for_exit 10

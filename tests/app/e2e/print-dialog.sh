@@ -14,6 +14,7 @@ wait_until 50 eval '[ "$(windows)" -eq 1 ]' || fail "Escape did not close the pr
 alive || fail "the program ended"
 shot
 [ "$(pixel $((vx + 1)) $((vy + 1)))" = "$ivory" ] || fail "the Menu screen is gone"
+wait_for_focus_back
 xdotool key alt+F4
 wait_for_exit 10
 [ "$status" -eq 0 ] || fail "exit status $status"

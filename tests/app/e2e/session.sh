@@ -179,6 +179,14 @@ start_program() {
 }
 
 # Waits for the program to end; sets status. Fails after the timeout in seconds.
+# Waits until the main window is the active one again, as after a dialog or
+# menu has closed: the window manager sends its own keys (Alt+F4) to the
+# active window, and gives the focus back a moment after the dialog is gone.
+wait_for_focus_back() {
+    wait_until 100 eval '[ "$(xdotool getactivewindow 2>/dev/null)" = "$frame" ]' \
+        || fail "the main window did not get the focus back"
+}
+
 wait_for_exit() {
     local seconds=$1
     wait_until $((seconds * 10)) eval '! kill -0 "$app" 2>/dev/null' || fail "the program did not end"
