@@ -11,11 +11,13 @@
 #ifdef VERBOLANDIA_WITH_XCB
 #include <xcb/xcb.h>
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 #endif
 
 // What each X11 window manager does with the hints, measured with the
@@ -138,6 +140,17 @@ std::string ReadWindowManagerName()
                        static_cast<std::size_t>(xcb_get_property_value_length(nameReply.get())));
 }
 
+// The frame the window manager has put around the window (_NET_FRAME_EXTENTS:
+// left, right, top, bottom, in the X server's pixels), once it has framed it.
+std::optional<std::array<std::uint32_t, 4>> FrameExtents(xcb_connection_t* c, xcb_window_t window)
+{
+    const auto extents = Property(c, window, Atom(c, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL);
+    if (!extents || extents->format != 32 || xcb_get_property_value_length(extents.get()) < 16)
+        return std::nullopt;
+    const auto* values = static_cast<const std::uint32_t*>(xcb_get_property_value(extents.get()));
+    return std::array<std::uint32_t, 4>{values[0], values[1], values[2], values[3]};
+}
+
 // Written over the hints the toolkit made from the window flags when it
 // created the window.
 void WriteMotifHints(xcb_connection_t* c, xcb_window_t window, bool onOpenbox)
@@ -174,8 +187,7 @@ bool CWindowManagerHints::Framed([[maybe_unused]] QWidget& window) const
     xcb_connection_t* c = Connection();
     if (!c || name_.empty())
         return true;
-    const auto extents = Property(c, WindowOf(window), Atom(c, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL);
-    return extents && extents->format == 32 && xcb_get_property_value_length(extents.get()) >= 16;
+    return FrameExtents(c, WindowOf(window)).has_value();
 #else
     return true;
 #endif
@@ -189,19 +201,18 @@ bool CWindowManagerHints::FillsAvailableArea([[maybe_unused]] QWidget& window) c
     if (!c || !screen)
         return false;
     const xcb_window_t id = WindowOf(window);
-    const auto extents = Property(c, id, Atom(c, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL);
-    if (!extents || extents->format != 32 || xcb_get_property_value_length(extents.get()) < 16)
+    const auto frame = FrameExtents(c, id);
+    if (!frame)
         return false;
     const Reply<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(c, xcb_get_geometry(c, id), nullptr));
     if (!geometry)
         return false;
-    // left, right, top, bottom; in the X server's pixels, as the geometry is.
-    const auto* frame = static_cast<const std::uint32_t*>(xcb_get_property_value(extents.get()));
     const QRect available = screen->availableGeometry();
     const qreal ratio = window.devicePixelRatioF();
     const long width = std::lround(available.width() * ratio);
     const long height = std::lround(available.height() * ratio);
-    return long(geometry->width) + frame[0] + frame[1] == width && long(geometry->height) + frame[2] + frame[3] == height;
+    const auto& [left, right, top, bottom] = *frame;
+    return long(geometry->width) + left + right == width && long(geometry->height) + top + bottom == height;
 #else
     return false;
 #endif
