@@ -8,7 +8,7 @@
 
 #include "platform/DrawingSurface.h"
 #include "screens/VerbolandiaView.h"
-#include "screens/ViewState.h"
+#include "screens/ScreenLayout.h"
 
 #include <QAction>
 #include <QApplication>
@@ -174,7 +174,7 @@ void CMainFrame::BuildAccelerators()
 void CMainFrame::OnSizeSettled()
 {
     view_->ReleaseFirstPaint();
-    if (view_->Internals().layout.layoutDone)
+    if (view_->LaidOut())
         windowManager_.LaidOut(*this);
 }
 

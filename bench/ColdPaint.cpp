@@ -13,7 +13,12 @@
 #include "platform/DrawingSurface.h"
 #include "platform/SoundPlayer.h"
 #include "screens/VerbolandiaView.h"
-#include "screens/ViewState.h"
+#include "game/GameSession.h"
+#include "instructions/PageBuffer.h"
+#include "print/PrintInstructions.h"
+#include "screens/MenuScreen.h"
+#include "screens/ScreenLayout.h"
+#include "screens/SessionFont.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -60,12 +65,12 @@ int FirstPaint(int W, int H)
     view.render(&window);
     const double second = Milliseconds(timer);
 
-    if (!view.Internals().layout.layoutDone) {
+    if (!view.LaidOut()) {
         std::fprintf(stderr, "the first paint made no layout\n");
         return EXIT_FAILURE;
     }
     std::printf("first_paint %.3f second_paint %.3f face \"%s\"\n", first, second,
-                view.Internals().sessionFont.sessionFaceName.c_str());
+                view.SessionFont().sessionFaceName.c_str());
     return EXIT_SUCCESS;
 }
 

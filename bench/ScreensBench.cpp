@@ -10,7 +10,12 @@
 #include "platform/DrawingSurface.h"
 #include "platform/SoundPlayer.h"
 #include "screens/VerbolandiaView.h"
-#include "screens/ViewState.h"
+#include "game/GameSession.h"
+#include "instructions/PageBuffer.h"
+#include "print/PrintInstructions.h"
+#include "screens/MenuScreen.h"
+#include "screens/ScreenLayout.h"
+#include "screens/SessionFont.h"
 
 #include <benchmark/benchmark.h>
 
@@ -63,9 +68,9 @@ struct CBenchView {
         view->render(&window);
         benchmark::DoNotOptimize(window.constBits());
     }
-    bool Laid() const { return view->Internals().layout.layoutDone != 0; }
+    bool Laid() const { return view->LaidOut(); }
     void Click(const Rect& r) { view->OnLButtonDown(0, (r.left + r.right) / 2, (r.top + r.bottom) / 2); }
-    const CScreenLayout& Layout() const { return view->Internals().layout; }
+    const CScreenLayout& Layout() const { return view->Layout(); }
     const CGameSession& Session() const { return view->Session(); }
     // From the Menu, the first category not yet played.
     bool StartCategory()

@@ -1,7 +1,9 @@
 #include "VerbolandiaView.h"
 
+#include "KeyRouting.h"
 #include "MenuScreen.h"
 #include "PlayScreen.h"
+#include "SizeRules.h"
 #include "ViewState.h"
 #include "WindowTitle.h"
 
@@ -20,25 +22,8 @@
 
 namespace {
 
-constexpr int minimumClientWidth = 780;
-constexpr int minimumClientHeight = 540;
-// Below this the printed text would be paginated for a page too narrow to read.
-constexpr int narrowestPrintingClientWidth = 640;
-
 constexpr const char* abortMessage =
     "Program Abort: This game needs a minimum screen width of 800 and a minimum screen height of 600.";
-
-unsigned VirtualKey(int qtKey)
-{
-    switch (qtKey) {
-    case Qt::Key_F1: return VK_F1;
-    case Qt::Key_PageDown: return VK_NEXT;
-    case Qt::Key_PageUp: return VK_PRIOR;
-    case Qt::Key_End: return VK_END;
-    case Qt::Key_Home: return VK_HOME;
-    default: return 0;
-    }
-}
 
 } // namespace
 
@@ -57,7 +42,14 @@ CVerbolandiaView::~CVerbolandiaView() = default;
 const CGameSession& CVerbolandiaView::Session() const { return state_->session; }
 const std::string& CVerbolandiaView::WindowTitle() const { return state_->windowTitle; }
 const QImage& CVerbolandiaView::BackBuffer() const { return backBuffer_; }
-const CVerbolandiaView::State& CVerbolandiaView::Internals() const { return *state_; }
+bool CVerbolandiaView::LaidOut() const { return state_->layout.layoutDone != 0; }
+const CScreenLayout& CVerbolandiaView::Layout() const { return state_->layout; }
+const CSessionFont& CVerbolandiaView::SessionFont() const { return state_->sessionFont; }
+const CMenuFonts& CVerbolandiaView::MenuFonts() const { return state_->menuFonts; }
+const CPageBuffer& CVerbolandiaView::ScreenPages() const { return state_->screenPages; }
+const CFontObject& CVerbolandiaView::BodyFont() const { return state_->bodyFont; }
+int CVerbolandiaView::CurrentPage() const { return state_->currentPage; }
+const CPrintJobState& CVerbolandiaView::LastPrintJob() const { return state_->printJob; }
 
 void CVerbolandiaView::PrepareBackBuffer()
 {
@@ -134,16 +126,17 @@ void CVerbolandiaView::OnDraw(CDrawingSurface& surface)
     CScreenLayout& layout = s.layout;
     layout.clientRect = {0, 0, width(), height()};
     surface.SetBkModeTransparent();
-    const int W = layout.clientRect.right;
     const int H = layout.clientRect.bottom;
 
-    if (layout.layoutDone && layout.clientRect != layout.laidOutRect) {
+    switch (JudgeClientSize(layout.clientRect, layout.layoutDone != 0, layout.laidOutRect)) {
+    case SizeVerdict::EndQuietly:
         EndRun(false);
         return;
-    }
-    if (W < minimumClientWidth || H < minimumClientHeight) {
+    case SizeVerdict::EndWithMessage:
         EndRun(true);
         return;
+    case SizeVerdict::Draw:
+        break;
     }
 
     s.sessionFont.ComputeHeights(H);
@@ -266,45 +259,35 @@ void CVerbolandiaView::OnLButtonDown(unsigned, int x, int y)
 
 void CVerbolandiaView::OnKeyDown(unsigned key, unsigned, unsigned)
 {
-    State& s = *state_;
-    CGameSession& session = s.session;
     if (!AcceptsInput())
         return;
+    State& s = *state_;
+    CGameSession& session = s.session;
 
-    switch (key) {
-    case VK_F1:
-        if (session.mode == Menu) {
-            session.mode = Instructions;
-            s.currentPage = 1;
-            DrawInstructionsNow();
-        }
+    switch (RouteKey(key, session.mode, session.IsGameOver())) {
+    case KeyAction::ShowInstructions:
+        session.mode = Instructions;
+        s.currentPage = 1;
+        DrawInstructionsNow();
         break;
-    case VK_NEXT:
-        if (session.mode == Instructions) {
-            s.currentPage = NextInstructionsPage(s.currentPage, s.screenPages.pageCount);
-            DrawInstructionsNow();
-        }
+    case KeyAction::NextPage:
+        s.currentPage = NextInstructionsPage(s.currentPage, s.screenPages.pageCount);
+        DrawInstructionsNow();
         break;
-    case VK_PRIOR:
-        if (session.mode == Instructions) {
-            s.currentPage = PreviousInstructionsPage(s.currentPage, s.screenPages.pageCount);
-            DrawInstructionsNow();
-        }
+    case KeyAction::PreviousPage:
+        s.currentPage = PreviousInstructionsPage(s.currentPage, s.screenPages.pageCount);
+        DrawInstructionsNow();
         break;
-    case VK_END:
+    case KeyAction::BackToMenu:
         // Straight to the Menu draw: leaving the instructions never replays the introduction.
-        if (session.mode == Instructions) {
-            session.mode = Menu;
-            DrawMenuNow();
-        }
+        session.mode = Menu;
+        DrawMenuNow();
         break;
-    case VK_HOME:
-        if (session.mode == Menu && session.IsGameOver()) {
-            session.StartNewGame();
-            DrawMenuNow();
-        }
+    case KeyAction::NewGame:
+        session.StartNewGame();
+        DrawMenuNow();
         break;
-    default:
+    case KeyAction::None:
         break;
     }
 }
@@ -324,23 +307,21 @@ void CVerbolandiaView::OnSoundsBeep() { state_->session.applause = 0; }
 bool CVerbolandiaView::OnUpdateSoundsApplause() const { return state_->session.applause == 0; }
 bool CVerbolandiaView::OnUpdateSoundsBeep() const { return state_->session.applause == 1; }
 
-bool CVerbolandiaView::PrintingAllowed() const
+bool CVerbolandiaView::PrintingAllowedNow() const
 {
-    // Before the first paint the width is 0, so an early job is refused too.
-    const State& s = *state_;
-    return s.session.mode != Play && s.layout.clientRect.right > narrowestPrintingClientWidth;
+    return PrintingAllowed(state_->session.mode, state_->layout.clientRect.right);
 }
 
 bool CVerbolandiaView::OnPreparePrinting(QPrinter& printer, bool showDialog)
 {
-    if (!PrintingAllowed())
+    if (!PrintingAllowedNow())
         return false;
     return showDialog ? ShowPrintDialog(printer, this) : true;
 }
 
 void CVerbolandiaView::OnPrint(CDrawingSurface& printer, const Rect& rectDraw)
 {
-    if (!PrintingAllowed())
+    if (!PrintingAllowedNow())
         return;
     State& s = *state_;
     PrintInstructions(printer, rectDraw, s.instructionLines, s.windowTitle, s.printJob);
@@ -414,7 +395,7 @@ void CVerbolandiaView::mouseDoubleClickEvent(QMouseEvent* event)
 
 void CVerbolandiaView::keyPressEvent(QKeyEvent* event)
 {
-    const unsigned key = VirtualKey(event->key());
+    const unsigned key = VirtualKeyOf(event->key());
     // Keys held with Alt belong to the frame's menus and system keys.
     if (key == 0 || (event->modifiers() & Qt::AltModifier)) {
         QWidget::keyPressEvent(event);

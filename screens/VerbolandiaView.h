@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KeyRouting.h"
 #include "ViewHost.h"
 #include "platform/Geometry.h"
 
@@ -11,17 +12,16 @@
 #include <string>
 
 class CDrawingSurface;
+class CFontObject;
 class CGameSession;
+struct CMenuFonts;
+struct CPageBuffer;
+struct CScreenLayout;
+struct CSessionFont;
+struct CPrintJobState;
 struct CViewState;
 class ISoundPlayer;
 class QPrinter;
-
-// Virtual-key codes of the keys the view acts on.
-constexpr unsigned VK_PRIOR = 0x21;
-constexpr unsigned VK_NEXT = 0x22;
-constexpr unsigned VK_END = 0x23;
-constexpr unsigned VK_HOME = 0x24;
-constexpr unsigned VK_F1 = 0x70;
 
 // The game's widget: owns the whole state of the run (session, layout,
 // palette, fonts, instruction text and pages, print state, window title),
@@ -70,9 +70,20 @@ public:
     // The client area as currently shown.
     const QImage& BackBuffer() const;
 
-    using State = CViewState;
-    // Everything else the run owns, for the screens and for tests.
-    const State& Internals() const;
+    // What the run has laid out and chosen, for the window that holds the
+    // view, for tests and for benchmarks. Before the first paint nothing is
+    // laid out and these hold their initial values.
+    bool LaidOut() const;
+    const CScreenLayout& Layout() const;
+    const CSessionFont& SessionFont() const;
+    const CMenuFonts& MenuFonts() const;
+    // The Instructions as paginated for the screen, in their body font, and
+    // the page shown (from 1).
+    const CPageBuffer& ScreenPages() const;
+    const CFontObject& BodyFont() const;
+    int CurrentPage() const;
+    // What the last print job paginated.
+    const CPrintJobState& LastPrintJob() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -101,10 +112,11 @@ private:
     // The preparation, then the job; false when either refuses.
     bool RunPrint(QPrinter& printer, bool showDialog);
     bool AcceptsInput() const;
-    bool PrintingAllowed() const;
+    bool PrintingAllowedNow() const;
 
     IViewHost& host_;
     ISoundPlayer& sounds_;
+    using State = CViewState;
     std::unique_ptr<State> state_;
     QImage backBuffer_;
     bool showOnly_ = false;

@@ -5,7 +5,12 @@
 #include "app/VerbolandiaDoc.h"
 
 #include "screens/VerbolandiaView.h"
-#include "screens/ViewState.h"
+#include "game/GameSession.h"
+#include "instructions/PageBuffer.h"
+#include "print/PrintInstructions.h"
+#include "screens/MenuScreen.h"
+#include "screens/ScreenLayout.h"
+#include "screens/SessionFont.h"
 
 #include "RecordingSoundPlayer.h"
 
@@ -51,14 +56,13 @@ struct CFrameHarness {
     }
 
     CVerbolandiaView& View() const { return frame->View(); }
-    const CVerbolandiaView::State& State() const { return View().Internals(); }
     const CGameSession& Session() const { return View().Session(); }
     QAction& Command(int id) const { return *frame->CommandAction(id); }
 
     static QPoint Centre(const Rect& r) { return QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2); }
     void Click(const Rect& r) const { QTest::mouseClick(&View(), Qt::LeftButton, Qt::NoModifier, Centre(r)); }
-    void ChooseFirstCategory() const { Click(State().layout.categoryOvals[0]); }
-    void AnswerRight() const { Click(State().layout.choiceOvals[Session().CorrectPosition()]); }
+    void ChooseFirstCategory() const { Click(View().Layout().categoryOvals[0]); }
+    void AnswerRight() const { Click(View().Layout().choiceOvals[Session().CorrectPosition()]); }
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const
     {
         QTest::keyClick(&View(), key, modifiers);

@@ -73,7 +73,7 @@ struct ScreenSnapshot {
 
 ScreenSnapshot Snapshot(const CFrameHarness& h)
 {
-    return {h.Session().mode, h.Session().pointsOnOffer, h.State().currentPage, h.View().BackBuffer().copy()};
+    return {h.Session().mode, h.Session().pointsOnOffer, h.View().CurrentPage(), h.View().BackBuffer().copy()};
 }
 
 }
@@ -444,10 +444,10 @@ namespace {
 
 struct CUnpaintedFrame {
     CUnpaintedFrame() { frame.endExpected = true; }
-    const CVerbolandiaView::State& State() const { return frame.View().Internals(); }
+    CVerbolandiaView& View() const { return frame.View(); }
     bool Unpainted() const
     {
-        return !State().layout.layoutDone && sounds.calls.empty() && frame.windowTitle() == "Verbolandia";
+        return !View().LaidOut() && sounds.calls.empty() && frame.windowTitle() == "Verbolandia";
     }
     CVerbolandiaDoc document;
     CRecordingSoundPlayer sounds;
@@ -497,8 +497,8 @@ TEST(MainFrameStartUp, ChangesWhileTheWindowSettlesMakeNoPaintAndTheLayoutTakesT
     const CVerbolandiaView& view = f.frame.View();
     EXPECT_TRUE(f.frame.isMaximized());
     // The offscreen screen is 800 x 800; maximized, the view below the menu bar is 796 x 777.
-    EXPECT_EQ(f.State().layout.laidOutRect, (Rect{0, 0, 796, 777}));
-    EXPECT_EQ(f.State().layout.laidOutRect, (Rect{0, 0, view.width(), view.height()}));
+    EXPECT_EQ(f.View().Layout().laidOutRect, (Rect{0, 0, 796, 777}));
+    EXPECT_EQ(f.View().Layout().laidOutRect, (Rect{0, 0, view.width(), view.height()}));
     EXPECT_EQ(f.frame.windowTitle(), DecodeCp1252(view.WindowTitle()));
     EXPECT_EQ(f.sounds.calls, (std::vector<CRecordingSoundPlayer::Call>{{101, CRecordingSoundPlayer::Mode::Start}}));
     EXPECT_EQ(f.frame.endCount, 0);
@@ -515,7 +515,7 @@ TEST(MainFrameStartUp, AWindowNeverMaximizedIsPaintedAtTheBoundAndAChangeAfterwa
     ASSERT_TRUE(QTest::qWaitFor([&] { return f.frame.SizeSettled(); }, 15000));
     EXPECT_GE(sinceShown.elapsed(), boundMs * timerAccuracy);
     const CVerbolandiaView& view = f.frame.View();
-    EXPECT_EQ(f.State().layout.laidOutRect, (Rect{0, 0, view.width(), view.height()}));
+    EXPECT_EQ(f.View().Layout().laidOutRect, (Rect{0, 0, view.width(), view.height()}));
     EXPECT_EQ(view.width(), 900);
     EXPECT_EQ(f.frame.endCount, 0);
 

@@ -2,7 +2,11 @@
 
 #include "game/GameSession.h"
 #include "screens/VerbolandiaView.h"
-#include "screens/ViewState.h"
+#include "instructions/PageBuffer.h"
+#include "print/PrintInstructions.h"
+#include "screens/MenuScreen.h"
+#include "screens/ScreenLayout.h"
+#include "screens/SessionFont.h"
 
 #include <QApplication>
 #include <QTest>
@@ -50,16 +54,16 @@ public:
         view->show();
         (void)QTest::qWaitForWindowExposed(view.get());
         QApplication::processEvents();
-        if (!view->Internals().layout.layoutDone)
+        if (!view->LaidOut())
             view->repaint();
     }
 
-    bool LaidOut() const { return view->Internals().layout.layoutDone != 0; }
+    bool LaidOut() const { return view->LaidOut(); }
 
     // One random event; returns what it was, for the report of a failure.
     std::string Act()
     {
-        const auto& layout = view->Internals().layout;
+        const auto& layout = view->Layout();
         std::ostringstream what;
         const int kind = Pick(100);
         if (kind < 45) {
@@ -102,7 +106,6 @@ public:
     std::string Broken()
     {
         const CGameSession& s = view->Session();
-        const auto& state = view->Internals();
         for (; counted < sounds.calls.size(); ++counted) {
             const auto& call = sounds.calls[counted];
             // The right-answer sound plays once per word answered.
@@ -119,8 +122,8 @@ public:
         else if (s.mode == Menu && s.categoriesPlayed != std::accumulate(std::begin(s.played), std::end(s.played), 0))
             why << s.categoriesPlayed << " categories completed but played flags "
                 << std::accumulate(std::begin(s.played), std::end(s.played), 0);
-        else if (state.currentPage < 1 || state.currentPage > state.screenPages.pageCount)
-            why << "page " << state.currentPage << " of " << state.screenPages.pageCount;
+        else if (view->CurrentPage() < 1 || view->CurrentPage() > view->ScreenPages().pageCount)
+            why << "page " << view->CurrentPage() << " of " << view->ScreenPages().pageCount;
         else if (host.ends != 0 || host.messages != 0)
             why << "the view ended the program";
         return why.str();
@@ -133,7 +136,7 @@ public:
         const CGameSession& s = view->Session();
         std::ostringstream what;
         what << wordsAnswered << " words answered; now " << s.categoriesPlayed << " categories completed, total "
-             << s.totalScore << ", page " << view->Internals().currentPage;
+             << s.totalScore << ", page " << view->CurrentPage();
         return what.str();
     }
 

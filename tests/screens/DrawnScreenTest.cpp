@@ -77,7 +77,7 @@ const char* const faceList[35] = {
 // first face tried when none of the list is installed.
 QFont ExpectedSessionFont(const CViewHarness& h, const Expected& e)
 {
-    const auto& sf = h.State().sessionFont;
+    const auto& sf = h.View().SessionFont();
     auto heightOf = [&](int index) { return index >= 32 ? e.sessionFontLastThree : e.sessionFont; };
     const QString face = QString::fromStdString(sf.sessionFaceName);
     for (int index = 0; index < 35; ++index) {
@@ -176,7 +176,7 @@ void ExpectMenu(const CViewHarness& h, const Expected& e, const std::string& sco
 
     // The face name at (11 W / 12, 1), unclipped.
     ref.Text(Arial(e.faceNameFont), faceNameGrey, QPoint((11 * e.W) / 12, 1),
-             QString::fromStdString(h.State().sessionFont.sessionFaceName));
+             QString::fromStdString(h.View().SessionFont().sessionFaceName));
 
     // The help box: four widths of "W" in from both sides, two lines high,
     // half a line above the bottom; its words wrapped in its width.
@@ -258,7 +258,7 @@ TEST_P(DrawnScreen, MenuAtTheStartIsTheExpectedPicture)
     const Expected& e = GetParam();
     CDrawnHarness h(e);
     const bool none[6] = {};
-    ASSERT_EQ(h.State().sessionFont.fontOrder[0], e.firstFace);
+    ASSERT_EQ(h.View().SessionFont().fontOrder[0], e.firstFace);
     ExpectMenu(h, e, "Total Score is:     0  For:     0 Categories.  ", none);
 }
 
@@ -353,7 +353,7 @@ TEST_P(DrawnScreen, EveryInstructionsPageIsTheExpectedPicture)
 {
     const Expected& e = GetParam();
     CDrawnHarness h(e);
-    const CPageBuffer& pages = h.State().screenPages;
+    const CPageBuffer& pages = h.View().ScreenPages();
     const QFont body = ArialBold(e.bodyFont);
     const QFont heading = ArialBold(e.headingFont, true);
     const int lineHeight = CellOf(body);
@@ -365,7 +365,7 @@ TEST_P(DrawnScreen, EveryInstructionsPageIsTheExpectedPicture)
     h.Key(Qt::Key_F1);
     for (int page = 1; page <= pages.pageCount; ++page) {
         SCOPED_TRACE(page);
-        ASSERT_EQ(h.State().currentPage, page);
+        ASSERT_EQ(h.View().CurrentPage(), page);
         CReferencePicture ref(h.view->BackBuffer(), paleGreen);
         for (int i = 0; i <= pages.pages[static_cast<std::size_t>(page - 1)].lastLine; ++i) {
             const QString line = QString::fromStdString(pages.Line(page - 1, i));
@@ -380,7 +380,7 @@ TEST_P(DrawnScreen, EveryInstructionsPageIsTheExpectedPicture)
         ExpectOutside(h, ref.Image(), {}, "page");
         h.Key(Qt::Key_PageDown);
     }
-    EXPECT_EQ(h.State().currentPage, 1);
+    EXPECT_EQ(h.View().CurrentPage(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, DrawnScreen, ::testing::ValuesIn(sizes));

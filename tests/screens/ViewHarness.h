@@ -1,7 +1,12 @@
 #pragma once
 
 #include "screens/VerbolandiaView.h"
-#include "screens/ViewState.h"
+#include "game/GameSession.h"
+#include "instructions/PageBuffer.h"
+#include "print/PrintInstructions.h"
+#include "screens/MenuScreen.h"
+#include "screens/ScreenLayout.h"
+#include "screens/SessionFont.h"
 
 #include "GeometryPrinting.h"
 #include "RecordingSoundPlayer.h"
@@ -55,13 +60,13 @@ struct CViewHarness {
         view->show();
         (void)QTest::qWaitForWindowExposed(view.get());
         QApplication::processEvents();
-        if (!State().layout.layoutDone && host.endCount == 0)
+        if (!View().LaidOut() && host.endCount == 0)
             view->repaint();
     }
 
-    const CVerbolandiaView::State& State() const { return view->Internals(); }
+    CVerbolandiaView& View() const { return *view; }
     const CGameSession& Session() const { return view->Session(); }
-    const CScreenLayout& Layout() const { return State().layout; }
+    const CScreenLayout& Layout() const { return View().Layout(); }
 
     QColor Pixel(int x, int y) const
     {

@@ -291,13 +291,13 @@ TEST_P(KeysOnScreens, ActOnlyOnTheirOwnScreen)
     CViewHarness h(1000, 700);
     GoTo(h, c.screen);
     const CGameSession before = h.Session();
-    const int page = h.State().currentPage;
+    const int page = h.View().CurrentPage();
     h.sounds.calls.clear();
     h.Key(c.key, c.modifiers);
     EXPECT_EQ(h.Session().mode, c.expected) << c.name;
     EXPECT_TRUE(h.sounds.calls.empty()) << c.name;
     if (c.expected == c.screen) {
-        EXPECT_EQ(h.State().currentPage, page) << c.name;
+        EXPECT_EQ(h.View().CurrentPage(), page) << c.name;
         EXPECT_EQ(h.Session().pointsOnOffer, before.pointsOnOffer) << c.name;
         EXPECT_EQ(h.Session().wordStep, before.wordStep) << c.name;
     }
@@ -326,34 +326,34 @@ TEST(KeyInput, F1OpensTheFirstPageEveryTime)
 {
     CViewHarness h(1000, 700);
     h.Key(Qt::Key_F1);
-    EXPECT_EQ(h.State().currentPage, 1);
+    EXPECT_EQ(h.View().CurrentPage(), 1);
     EXPECT_EQ(h.Pixel(3, 350), Colour(RGB(214, 240, 214)));
     h.Key(Qt::Key_PageDown);
     h.Key(Qt::Key_F1);   // already there: nothing
-    const int page = h.State().currentPage;
-    EXPECT_EQ(page, h.State().screenPages.pageCount > 1 ? 2 : 1);
+    const int page = h.View().CurrentPage();
+    EXPECT_EQ(page, h.View().ScreenPages().pageCount > 1 ? 2 : 1);
     h.Key(Qt::Key_End);
     h.Key(Qt::Key_F1);
-    EXPECT_EQ(h.State().currentPage, 1);
+    EXPECT_EQ(h.View().CurrentPage(), 1);
 }
 
 TEST(KeyInput, PageKeysWalkThePagesAndWrapAtBothEnds)
 {
     CViewHarness h(1000, 700);
     h.Key(Qt::Key_F1);
-    const int count = h.State().screenPages.pageCount;
+    const int count = h.View().ScreenPages().pageCount;
     ASSERT_GT(count, 2) << "wrapping and walking need a first, a middle and a last page";
     h.Key(Qt::Key_PageUp);
-    EXPECT_EQ(h.State().currentPage, count) << "before the first comes the last";
+    EXPECT_EQ(h.View().CurrentPage(), count) << "before the first comes the last";
     h.Key(Qt::Key_PageDown);
-    EXPECT_EQ(h.State().currentPage, 1) << "after the last comes the first";
+    EXPECT_EQ(h.View().CurrentPage(), 1) << "after the last comes the first";
     for (int expected = 2; expected <= count; ++expected) {
         h.Key(Qt::Key_PageDown);
-        EXPECT_EQ(h.State().currentPage, expected);
+        EXPECT_EQ(h.View().CurrentPage(), expected);
     }
     for (int expected = count - 1; expected >= 1; --expected) {
         h.Key(Qt::Key_PageUp);
-        EXPECT_EQ(h.State().currentPage, expected);
+        EXPECT_EQ(h.View().CurrentPage(), expected);
     }
 }
 
@@ -361,12 +361,12 @@ TEST(KeyInput, AutoRepeatedPageDownTurnsPagesLikeFreshPresses)
 {
     CViewHarness h(1000, 700);
     h.Key(Qt::Key_F1);
-    const int count = h.State().screenPages.pageCount;
+    const int count = h.View().ScreenPages().pageCount;
     ASSERT_GT(count, 1) << "with one page every press would leave it where it is";
     for (int n = 1; n <= count + 1; ++n) {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier, QString(), true);
         QApplication::sendEvent(h.view.get(), &press);
-        EXPECT_EQ(h.State().currentPage, n % count + 1) << "repeat " << n;
+        EXPECT_EQ(h.View().CurrentPage(), n % count + 1) << "repeat " << n;
     }
 }
 
@@ -571,7 +571,7 @@ TEST(HomeKey, AfterTheSixthCategoryStartsANewGameOnlyFromTheMenu)
     EXPECT_EQ(h.Session().mode, Instructions) << "Home on the Instructions after the sixth category";
     EXPECT_EQ(h.Session().categoriesPlayed, 6);
     EXPECT_EQ(h.Session().totalScore, total);
-    EXPECT_EQ(h.State().currentPage, 2);
+    EXPECT_EQ(h.View().CurrentPage(), 2);
     EXPECT_EQ(h.view->BackBuffer(), page) << "nothing is drawn";
 
     h.Key(Qt::Key_End);
@@ -599,14 +599,14 @@ TEST(KeyInput, F1OnThePlayScreenDrawsNothingAndKeepsThePage)
     h.Key(Qt::Key_F1);
     h.Key(Qt::Key_PageDown);
     h.Key(Qt::Key_End);
-    ASSERT_EQ(h.State().currentPage, 2);
+    ASSERT_EQ(h.View().CurrentPage(), 2);
     h.Click(CentreX(h.Layout().categoryOvals[3]), CentreY(h.Layout().categoryOvals[3]));
     ASSERT_EQ(h.Session().mode, Play);
     const QImage play = h.view->BackBuffer().copy();
     h.sounds.calls.clear();
     h.Key(Qt::Key_F1);
     EXPECT_EQ(h.Session().mode, Play);
-    EXPECT_EQ(h.State().currentPage, 2);
+    EXPECT_EQ(h.View().CurrentPage(), 2);
     EXPECT_EQ(h.view->BackBuffer(), play);
     EXPECT_TRUE(h.sounds.calls.empty());
 }
@@ -668,7 +668,7 @@ TEST_P(InputDuringAWaitedSound, IsHandledAfterItAgainstTheNewState)
     }
     EXPECT_EQ(h.Session().totalScore, c.expectedTotal);
     if (c.expectedMode == Instructions) {
-        EXPECT_EQ(h.State().currentPage, 1);
+        EXPECT_EQ(h.View().CurrentPage(), 1);
         EXPECT_EQ(h.Pixel(3, 350), Colour(RGB(214, 240, 214)));
     }
 }

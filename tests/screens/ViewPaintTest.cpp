@@ -121,20 +121,20 @@ INSTANTIATE_TEST_SUITE_P(Sizes, LaterPaint,
 TEST(ViewPaint, SecondPaintAtTheSameSizeKeepsLayoutAndSessionFont)
 {
     CViewHarness h(1000, 700);
-    const std::vector<int> order(std::begin(h.State().sessionFont.fontOrder),
-                                 std::end(h.State().sessionFont.fontOrder));
-    const std::string face = h.State().sessionFont.sessionFaceName;
-    const int pages = h.State().screenPages.pageCount;
+    const std::vector<int> order(std::begin(h.View().SessionFont().fontOrder),
+                                 std::end(h.View().SessionFont().fontOrder));
+    const std::string face = h.View().SessionFont().sessionFaceName;
+    const int pages = h.View().ScreenPages().pageCount;
     // A fresh choice would draw from this stream and come out as 34, 0, 1, ...
     SetRandomSource([n = 34]() mutable { return n++; });
     h.view->repaint();
     h.view->OnFileNew();
     SetRandomSource({});
-    EXPECT_EQ(std::vector<int>(std::begin(h.State().sessionFont.fontOrder),
-                               std::end(h.State().sessionFont.fontOrder)),
+    EXPECT_EQ(std::vector<int>(std::begin(h.View().SessionFont().fontOrder),
+                               std::end(h.View().SessionFont().fontOrder)),
               order);
-    EXPECT_EQ(h.State().sessionFont.sessionFaceName, face);
-    EXPECT_EQ(h.State().screenPages.pageCount, pages);
+    EXPECT_EQ(h.View().SessionFont().sessionFaceName, face);
+    EXPECT_EQ(h.View().ScreenPages().pageCount, pages);
     EXPECT_TRUE(h.host.messages.empty());
     EXPECT_EQ(h.host.endCount, 0);
 }
@@ -239,7 +239,7 @@ TEST(MenuScreenPixels, ScoreLineOnScreenIsTheBuiltLineCentred)
     auto measuredWidth = [&](const std::string& line) {
         QImage image(10, 10, QImage::Format_RGB32);
         CDrawingSurface surface(image);
-        surface.SelectFont(&h.State().menuFonts.scoreLineFont);
+        surface.SelectFont(&h.View().MenuFonts().scoreLineFont);
         return surface.GetTextExtent(line).cx;
     };
     // The ink stops before the line's trailing spaces; the whole line,
@@ -379,11 +379,11 @@ TEST(SoundTiming, IntroductionStartsOnceTheMenuIsDrawnAndAWordBeforeItsOvals)
     view.resize(1000, 700);
     view.show();
     (void)QTest::qWaitForWindowExposed(&view);
-    if (!view.Internals().layout.layoutDone)
+    if (!view.LaidOut())
         view.repaint();
     ASSERT_EQ(sounds.shots.size(), 1u);
     ASSERT_EQ(sounds.shots[0].first, 101);
-    const CScreenLayout& layout = view.Internals().layout;
+    const CScreenLayout& layout = view.Layout();
     EXPECT_EQ(At(sounds.shots[0].second, QPoint(500, 150)), Colour(RGB(248, 244, 202)));
     EXPECT_EQ(At(sounds.shots[0].second, FillPoint(layout.categoryOvals[5])),
               Colour(categoryOvalColours[5]));
@@ -406,19 +406,19 @@ TEST(SoundTiming, IntroductionStartsOnceTheMenuIsDrawnAndAWordBeforeItsOvals)
 TEST(ViewPaint, FirstPaintLaysOutFromTheClientSize)
 {
     CViewHarness h(1000, 700);
-    const auto& s = h.State();
-    EXPECT_EQ(s.layout.laidOutRect, (Rect{0, 0, 1000, 700}));
-    EXPECT_EQ(s.layout.categoryOvals[0], (Rect{71, 70, 465, 223}));
-    EXPECT_EQ(s.layout.choiceOvals[2], (Rect{535, 420, 928, 573}));
-    EXPECT_EQ(s.layout.pageNumberBox, (Rect{988, 0, 997, 14}));
-    EXPECT_EQ(s.layout.faceNameFont.Request().height, 13);
-    EXPECT_EQ(s.layout.headingFont.Request().height, 35);
-    EXPECT_EQ(s.sessionFont.fontHeights[0], 50);
-    EXPECT_EQ(s.sessionFont.fontHeights[34], 41);
-    EXPECT_TRUE(s.sessionFont.font.HasFont());
-    EXPECT_FALSE(s.sessionFont.sessionFaceName.empty());
-    EXPECT_TRUE(s.bodyFont.HasFont());
-    EXPECT_GE(s.screenPages.pageCount, 1);
+    const CVerbolandiaView& v = h.View();
+    EXPECT_EQ(v.Layout().laidOutRect, (Rect{0, 0, 1000, 700}));
+    EXPECT_EQ(v.Layout().categoryOvals[0], (Rect{71, 70, 465, 223}));
+    EXPECT_EQ(v.Layout().choiceOvals[2], (Rect{535, 420, 928, 573}));
+    EXPECT_EQ(v.Layout().pageNumberBox, (Rect{988, 0, 997, 14}));
+    EXPECT_EQ(v.Layout().faceNameFont.Request().height, 13);
+    EXPECT_EQ(v.Layout().headingFont.Request().height, 35);
+    EXPECT_EQ(v.SessionFont().fontHeights[0], 50);
+    EXPECT_EQ(v.SessionFont().fontHeights[34], 41);
+    EXPECT_TRUE(v.SessionFont().font.HasFont());
+    EXPECT_FALSE(v.SessionFont().sessionFaceName.empty());
+    EXPECT_TRUE(v.BodyFont().HasFont());
+    EXPECT_GE(v.ScreenPages().pageCount, 1);
 }
 
 } // namespace

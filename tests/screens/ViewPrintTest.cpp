@@ -94,23 +94,23 @@ TEST(Printing, AJobFromTheInstructionsLeavesTheScreensAsTheyWere)
     CViewHarness h(1000, 700);
     h.Key(Qt::Key_F1);
     h.Key(Qt::Key_PageDown);
-    const int page = h.State().currentPage;
-    const CPageBuffer pages = h.State().screenPages;
+    const int page = h.View().CurrentPage();
+    const CPageBuffer pages = h.View().ScreenPages();
     const QImage shown = h.view->BackBuffer().copy();
 
     PdfTarget pdf;
     ASSERT_TRUE(h.view->PrintTo(pdf.printer));
     EXPECT_TRUE(pdf.Written());
-    EXPECT_GT(h.State().printJob.printPages.pageCount, 0);
-    EXPECT_EQ(pdf.Pages(), h.State().printJob.printPages.pageCount) << "every page in one job";
+    EXPECT_GT(h.View().LastPrintJob().printPages.pageCount, 0);
+    EXPECT_EQ(pdf.Pages(), h.View().LastPrintJob().printPages.pageCount) << "every page in one job";
 
     EXPECT_EQ(h.Session().mode, Instructions);
-    EXPECT_EQ(h.State().currentPage, page);
-    EXPECT_EQ(h.State().screenPages.pageCount, pages.pageCount);
-    EXPECT_EQ(h.State().screenPages.lineHeight, pages.lineHeight);
-    ASSERT_EQ(h.State().screenPages.pages.size(), pages.pages.size());
+    EXPECT_EQ(h.View().CurrentPage(), page);
+    EXPECT_EQ(h.View().ScreenPages().pageCount, pages.pageCount);
+    EXPECT_EQ(h.View().ScreenPages().lineHeight, pages.lineHeight);
+    ASSERT_EQ(h.View().ScreenPages().pages.size(), pages.pages.size());
     for (size_t p = 0; p < pages.pages.size(); ++p)
-        EXPECT_EQ(h.State().screenPages.pages[p].lines, pages.pages[p].lines) << "page " << p;
+        EXPECT_EQ(h.View().ScreenPages().pages[p].lines, pages.pages[p].lines) << "page " << p;
     EXPECT_EQ(h.view->BackBuffer(), shown);
 }
 
@@ -119,9 +119,9 @@ TEST(Printing, TwoJobsInARowPrintTheSamePages)
     CViewHarness h(1000, 700);
     PdfTarget first, second;
     ASSERT_TRUE(h.view->PrintTo(first.printer));
-    const CPageBuffer pages = h.State().printJob.printPages;
+    const CPageBuffer pages = h.View().LastPrintJob().printPages;
     ASSERT_TRUE(h.view->PrintTo(second.printer));
-    EXPECT_EQ(h.State().printJob.printPages.pageCount, pages.pageCount);
+    EXPECT_EQ(h.View().LastPrintJob().printPages.pageCount, pages.pageCount);
     EXPECT_EQ(h.Session().mode, Menu);
 }
 

@@ -1,0 +1,29 @@
+#include "KeyRouting.h"
+
+#include "game/GameSession.h"
+
+#include <Qt>
+
+KeyAction RouteKey(unsigned virtualKey, int mode, bool gameOver)
+{
+    switch (virtualKey) {
+    case VK_F1: return mode == Menu ? KeyAction::ShowInstructions : KeyAction::None;
+    case VK_NEXT: return mode == Instructions ? KeyAction::NextPage : KeyAction::None;
+    case VK_PRIOR: return mode == Instructions ? KeyAction::PreviousPage : KeyAction::None;
+    case VK_END: return mode == Instructions ? KeyAction::BackToMenu : KeyAction::None;
+    case VK_HOME: return mode == Menu && gameOver ? KeyAction::NewGame : KeyAction::None;
+    default: return KeyAction::None;
+    }
+}
+
+unsigned VirtualKeyOf(int qtKey)
+{
+    switch (qtKey) {
+    case Qt::Key_F1: return VK_F1;
+    case Qt::Key_PageDown: return VK_NEXT;
+    case Qt::Key_PageUp: return VK_PRIOR;
+    case Qt::Key_End: return VK_END;
+    case Qt::Key_Home: return VK_HOME;
+    default: return 0;
+    }
+}

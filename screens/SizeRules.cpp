@@ -1,0 +1,17 @@
+#include "SizeRules.h"
+
+#include "game/GameSession.h"
+
+SizeVerdict JudgeClientSize(const Rect& client, bool laidOut, const Rect& laidOutRect)
+{
+    if (laidOut && client != laidOutRect)
+        return SizeVerdict::EndQuietly;
+    if (client.right < minimumClientWidth || client.bottom < minimumClientHeight)
+        return SizeVerdict::EndWithMessage;
+    return SizeVerdict::Draw;
+}
+
+bool PrintingAllowed(int mode, int clientWidth)
+{
+    return mode != Play && clientWidth > narrowestPrintingClientWidth;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/Geometry.h"
+
+// The smallest client area the layout is made for; exactly this size passes.
+constexpr int minimumClientWidth = 780;
+constexpr int minimumClientHeight = 540;
+// Below this the printed text would be paginated for a page too narrow to read.
+constexpr int narrowestPrintingClientWidth = 640;
+
+// What a paint does with the client area it finds.
+enum class SizeVerdict {
+    Draw,
+    EndQuietly,     // the size changed after the layout: the run ends, no message
+    EndWithMessage, // too small to lay out: the abort message, then the end
+};
+
+// The layout is made once, from the first size that passes; any other size
+// afterwards ends the run. client is the client rectangle, its origin at 0, 0.
+SizeVerdict JudgeClientSize(const Rect& client, bool laidOut, const Rect& laidOutRect);
+
+// Printing is refused on the Play screen, and for a client width of 640 or
+// less (also before the first paint, while the width is still 0). mode is a
+// ScreenMode.
+bool PrintingAllowed(int mode, int clientWidth);

@@ -1,0 +1,137 @@
+#include "screens/KeyRouting.h"
+#include "screens/SizeRules.h"
+
+#include "game/GameSession.h"
+
+#include "GeometryPrinting.h"
+
+#include <gtest/gtest.h>
+
+#include <Qt>
+
+#include <ostream>
+
+namespace {
+
+// Key codes as the keyboard sends them, written out rather than taken from
+// the game's names for them.
+constexpr unsigned F1 = 0x70, PageDown = 0x22, PageUp = 0x21, End = 0x23, Home = 0x24;
+
+struct KeyCase {
+    unsigned key;
+    int mode;
+    bool gameOver;
+    KeyAction expected;
+};
+
+void PrintTo(const KeyCase& c, std::ostream* os)
+{
+    static const char* const modes[] = {"Menu", "Instructions", "Play"};
+    *os << "key 0x" << std::hex << c.key << std::dec << " on " << modes[c.mode]
+        << (c.gameOver ? ", game over" : "");
+}
+
+class KeyRoute : public ::testing::TestWithParam<KeyCase> {};
+
+TEST_P(KeyRoute, ActsOnlyOnTheScreenTheKeyBelongsTo)
+{
+    const KeyCase& c = GetParam();
+    EXPECT_EQ(RouteKey(c.key, c.mode, c.gameOver), c.expected);
+}
+
+using A = KeyAction;
+INSTANTIATE_TEST_SUITE_P(EveryKeyOnEveryScreen, KeyRoute, ::testing::Values(
+    KeyCase{F1,       Menu,         false, A::ShowInstructions},
+    KeyCase{F1,       Menu,         true,  A::ShowInstructions},
+    KeyCase{F1,       Instructions, false, A::None},
+    KeyCase{F1,       Play,         false, A::None},
+    KeyCase{PageDown, Instructions, false, A::NextPage},
+    KeyCase{PageDown, Instructions, true,  A::NextPage},
+    KeyCase{PageDown, Menu,         false, A::None},
+    KeyCase{PageDown, Play,         false, A::None},
+    KeyCase{PageUp,   Instructions, false, A::PreviousPage},
+    KeyCase{PageUp,   Menu,         false, A::None},
+    KeyCase{PageUp,   Play,         false, A::None},
+    KeyCase{End,      Instructions, false, A::BackToMenu},
+    KeyCase{End,      Instructions, true,  A::BackToMenu},
+    KeyCase{End,      Menu,         false, A::None},
+    KeyCase{End,      Play,         false, A::None},
+    KeyCase{Home,     Menu,         true,  A::NewGame},
+    KeyCase{Home,     Menu,         false, A::None},
+    KeyCase{Home,     Instructions, true,  A::None},
+    KeyCase{Home,     Play,         true,  A::None},
+    // Keys the game does not use, next to the ones it does.
+    KeyCase{0x71,     Menu,         false, A::None}, // F2
+    KeyCase{0x20,     Instructions, false, A::None}, // Space
+    KeyCase{0x25,     Instructions, false, A::None}, // Left
+    KeyCase{0x0D,     Menu,         true,  A::None}, // Return
+    KeyCase{0,        Menu,         true,  A::None}));
+
+TEST(KeyRoute, NamesTheFiveQtKeysByTheirVirtualKeyCodes)
+{
+    const struct {
+        int qtKey;
+        unsigned code;
+    } cases[] = {
+        {Qt::Key_F1, 0x70},   {Qt::Key_PageDown, 0x22}, {Qt::Key_PageUp, 0x21}, {Qt::Key_End, 0x23},
+        {Qt::Key_Home, 0x24}, {Qt::Key_F2, 0},          {Qt::Key_Left, 0},      {Qt::Key_Return, 0},
+        {Qt::Key_A, 0},       {Qt::Key_Space, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(VirtualKeyOf(c.qtKey), c.code) << "Qt key 0x" << std::hex << c.qtKey;
+}
+
+struct SizeCase {
+    Rect client;
+    bool laidOut;
+    Rect laidOutRect;
+    SizeVerdict expected;
+};
+
+void PrintTo(const SizeCase& c, std::ostream* os)
+{
+    *os << c.client.right << " x " << c.client.bottom;
+    if (c.laidOut)
+        *os << " after a layout for " << c.laidOutRect.right << " x " << c.laidOutRect.bottom;
+}
+
+class ClientSize : public ::testing::TestWithParam<SizeCase> {};
+
+TEST_P(ClientSize, IsJudgedAtEveryPaint)
+{
+    const SizeCase& c = GetParam();
+    EXPECT_EQ(JudgeClientSize(c.client, c.laidOut, c.laidOutRect), c.expected);
+}
+
+using V = SizeVerdict;
+constexpr Rect none{};
+INSTANTIATE_TEST_SUITE_P(BeforeAndAfterTheLayout, ClientSize, ::testing::Values(
+    SizeCase{{0, 0, 780, 540},   false, none,               V::Draw},
+    SizeCase{{0, 0, 779, 540},   false, none,               V::EndWithMessage},
+    SizeCase{{0, 0, 780, 539},   false, none,               V::EndWithMessage},
+    SizeCase{{0, 0, 0, 0},       false, none,               V::EndWithMessage},
+    SizeCase{{0, 0, 3840, 2160}, false, none,               V::Draw},
+    SizeCase{{0, 0, 1000, 700},  true,  {0, 0, 1000, 700},  V::Draw},
+    SizeCase{{0, 0, 1000, 699},  true,  {0, 0, 1000, 700},  V::EndQuietly},
+    SizeCase{{0, 0, 1001, 700},  true,  {0, 0, 1000, 700},  V::EndQuietly},
+    // Smaller than the minimum after the layout: the size changed, so no message.
+    SizeCase{{0, 0, 640, 480},   true,  {0, 0, 1000, 700},  V::EndQuietly},
+    SizeCase{{0, 0, 780, 540},   true,  {0, 0, 780, 540},   V::Draw}));
+
+TEST(PrintGate, RefusesOnThePlayScreenAndForAClientOf640OrLess)
+{
+    const struct {
+        int mode;
+        int clientWidth;
+        bool allowed;
+    } cases[] = {
+        {Menu, 1000, true},  {Instructions, 1000, true}, {Play, 1000, false},
+        {Menu, 641, true},   {Menu, 640, false},         {Instructions, 640, false},
+        {Menu, 0, false},    {Play, 641, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PrintingAllowed(c.mode, c.clientWidth), c.allowed)
+            << "mode " << c.mode << ", client width " << c.clientWidth;
+}
+
+} // namespace
