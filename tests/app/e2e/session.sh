@@ -1,8 +1,10 @@
 # Sourced by the end-to-end tests. Gives each test its own X server with a
 # window manager, starts the real program in it, and reads the screen back.
 # Everything a test starts is stopped when it exits, however it exits.
-#   E2E_DESKTOP  the window manager: openbox (the default), xfwm4, kwin or mutter
-#   E2E_SCALE    the program's scale factor (QT_SCALE_FACTOR), 1 by default
+#   E2E_DESKTOP      the window manager: openbox (the default), xfwm4, kwin or mutter
+#   E2E_SCALE        the program's scale factor (QT_SCALE_FACTOR), 1 by default
+#   E2E_LAYOUT_DUMP  the layout_dump program of the same build, which prints the
+#                    game's rectangles for a client size (the build sets it)
 set -euo pipefail
 
 program=${1:?usage: $0 path/to/verbolandia}
@@ -227,9 +229,6 @@ crop_hash() {
 ivory=248,244,202
 black=0,0,0
 
-# After the frame is up: finds the view (the client area below the menu bar)
-# by its first ivory row, and lays out the rectangles the game uses, by the
-# same integer arithmetic as the game. Sets vx vy W H and the box variables.
 # ivory_rows X: the rows, counted from the frame's top, of the first 80 where
 # column X of the last screenshot is ivory.
 ivory_rows() {
@@ -237,6 +236,28 @@ ivory_rows() {
         | awk -F'[,: ()]+' '/^[0-9]/ && $3 == 248 && $4 == 244 && $5 == 202 { print $2 }'
 }
 
+# read_layout: the game's rectangles for a view of W x H, as the game itself
+# computes them, by name into layout ("left top right bottom"); asked again
+# only when the size changes.
+declare -A layout=()
+layout_size=
+read_layout() {
+    [ "$W $H" = "$layout_size" ] && return 0
+    local dump=${E2E_LAYOUT_DUMP:-} lines name rect
+    [ -x "$dump" ] || fail "E2E_LAYOUT_DUMP names no layout_dump program: '$dump'"
+    lines=$("$dump" "$W" "$H") || fail "layout_dump $W $H failed"
+    layout=()
+    while read -r name rect; do layout[$name]=$rect; done <<<"$lines"
+    for name in categoryOval{0..5} choiceOval{0..2} pointsValueBox; do
+        [ -n "${layout[$name]:-}" ] || fail "layout_dump $W $H gave no $name"
+    done
+    layout_size="$W $H"
+}
+
+# After the frame is up: finds the view (the client area below the menu bar)
+# by its first ivory row, and reads the game's rectangles for its size. Sets
+# vx vy W H, the ovals' columns (leftL leftR rightL rightR), their rows'
+# tops (rowTop), their height (ovalHeight) and the points box (pointsBox).
 locate_view() {
     read_geometry "$frame"
     shot
@@ -248,24 +269,25 @@ locate_view() {
     vx=$wx
     W=$ww
     H=$((wy + wh - vy))
-    local Y0=$((H / 10)) G=$((7 * H / 32)) S=$((12 * H / 48))
-    leftL=$((W / 14)); leftR=$((W / 2 - W / 28))
-    rightL=$((W / 28 + W / 2)); rightR=$((13 * W / 14))
-    rowTop=($Y0 $((Y0 + S)) $((Y0 + 2 * S)))
-    ovalHeight=$G
-    local X=$((W / 130 + (W / 99 + W / 7)))
-    pointsBox=($X 1 $((X + W / 25)) $((H / 16)))
+    ((W > 0 && H > 0)) || return 1
+    read_layout
+    local -a left0=(${layout[categoryOval0]}) right0=(${layout[categoryOval1]})
+    local -a left1=(${layout[categoryOval2]}) left2=(${layout[categoryOval4]})
+    leftL=${left0[0]} leftR=${left0[2]} rightL=${right0[0]} rightR=${right0[2]}
+    rowTop=(${left0[1]} ${left1[1]} ${left2[1]})
+    ovalHeight=$((left0[3] - left0[1]))
+    pointsBox=(${layout[pointsValueBox]})
 }
 
+# centre NAME: screen coordinates of the centre of the game's rectangle NAME.
+centre() {
+    local l t r b
+    read -r l t r b <<<"${layout[$1]}"
+    echo "$((vx + (l + r) / 2)) $((vy + (t + b) / 2))"
+}
 # Screen coordinates of the centre of category oval k (0..5) or choice oval p (0..2).
-category_centre() {
-    local k=$1 row=$(($1 / 2)) l r
-    if ((k % 2 == 0)); then l=$leftL r=$leftR; else l=$rightL r=$rightR; fi
-    echo "$((vx + (l + r) / 2)) $((vy + ${rowTop[$row]} + ovalHeight / 2))"
-}
-choice_centre() {
-    echo "$((vx + (rightL + rightR) / 2)) $((vy + ${rowTop[$1]} + ovalHeight / 2))"
-}
+category_centre() { centre "categoryOval$1"; }
+choice_centre() { centre "choiceOval$1"; }
 
 view_hash() { crop_hash "$vx" "$vy" "$W" "$H"; }
 points_hash() {

@@ -16,11 +16,11 @@ echo "$compositor: ${W}x$H view at $vx,$vy on the ${screen_w}x$screen_h screen"
 [ "$W" -ge 780 ] && [ "$H" -ge 540 ] || fail "the view is only ${W}x$H"
 
 # The whole client area is on the screen. The Menu screen puts its first row
-# of ovals W/14 from both sides and H/10 from the top, and the help box's
-# bottom edge h2/2 + 1 rows above the bottom, where the box is two text
-# lines (2 h2) high between its outlines; the menu bar stands above it. Had
-# the window run off the screen on any side, the part seen would miss that
-# side's margin.
+# of ovals a margin in from both sides and from the top (the game's layout,
+# as session.sh reads it), and the help box's bottom edge h2/2 + 1 rows above
+# the bottom, where the box is two text lines (2 h2) high between its
+# outlines; the menu bar stands above it. Had the window run off the screen
+# on any side, the part seen would miss that side's margin.
 check_view_on_screen() {
     local runs y x first last red
     y=$((vy + rowTop[0] + ovalHeight / 2))
