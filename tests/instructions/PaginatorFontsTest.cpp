@@ -119,7 +119,7 @@ TEST_P(ExtremeClient, LosesNoWordWithRealFonts)
 
 INSTANTIATE_TEST_SUITE_P(Clients, ExtremeClient,
                          ::testing::Values(ExtremeCase{"TallAndNarrow", 780, 4000}, ExtremeCase{"VeryWide", 8000, 540}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(PaginatorWithRealFonts, TallNarrowClientNeedsMoreThanTenPages)
 {
