@@ -46,7 +46,7 @@ public:
     void PlaySoundAndWait(int) override {}
 };
 
-double Milliseconds(const QElapsedTimer& timer) { return timer.nsecsElapsed() / 1e6; }
+double Milliseconds(const QElapsedTimer& timer) { return static_cast<double>(timer.nsecsElapsed()) / 1e6; }
 
 int FirstPaint(int W, int H)
 {

@@ -112,7 +112,7 @@ BENCHMARK(FirstPaint)->Apply(Sizes);
 
 void MenuRepaint(benchmark::State& state)
 {
-    CBenchView bench(state.range(0), state.range(1));
+    CBenchView bench(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     bench.Paint();
     for (auto _ : state)
         bench.Paint();
@@ -122,7 +122,7 @@ BENCHMARK(MenuRepaint)->Apply(Sizes);
 // A right answer: the whole paint routine with the next word, then the copy.
 void PlayNewWord(benchmark::State& state)
 {
-    CBenchView bench(state.range(0), state.range(1));
+    CBenchView bench(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     bench.Paint();
     if (!bench.StartCategory()) {
         state.SkipWithError("the category was not chosen");
@@ -146,7 +146,7 @@ BENCHMARK(PlayNewWord)->Apply(Sizes);
 
 void PlayRepaint(benchmark::State& state)
 {
-    CBenchView bench(state.range(0), state.range(1));
+    CBenchView bench(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     bench.Paint();
     if (!bench.StartCategory()) {
         state.SkipWithError("the category was not chosen");
@@ -160,7 +160,7 @@ BENCHMARK(PlayRepaint)->Apply(Sizes);
 // A wrong answer: the points header alone, then the copy.
 void PointsHeader(benchmark::State& state)
 {
-    CBenchView bench(state.range(0), state.range(1));
+    CBenchView bench(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     bench.Paint();
     if (!bench.StartCategory()) {
         state.SkipWithError("the category was not chosen");
@@ -178,7 +178,7 @@ BENCHMARK(PointsHeader)->Apply(Sizes);
 // Page Down draws the next page at once and shows it.
 void InstructionsPageTurn(benchmark::State& state)
 {
-    CBenchView bench(state.range(0), state.range(1));
+    CBenchView bench(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     bench.Paint();
     bench.view->OnKeyDown(VK_F1, 1, 0);
     if (bench.Session().mode != Instructions) {
@@ -193,7 +193,7 @@ BENCHMARK(InstructionsPageTurn)->Apply(Sizes);
 
 void InstructionsRepaint(benchmark::State& state)
 {
-    CBenchView bench(state.range(0), state.range(1));
+    CBenchView bench(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     bench.Paint();
     bench.view->OnKeyDown(VK_F1, 1, 0);
     if (bench.Session().mode != Instructions) {

@@ -4,18 +4,13 @@
 
 #include <string>
 
-namespace {
-constexpr COLORREF textBlack = RGB(0, 0, 0);
-constexpr COLORREF pageNumberRed = RGB(200, 0, 0);
-}
-
 void DrawInstructionsPage(CDrawingSurface& surface, const InstructionsScreenResources& resources,
                           const CPageBuffer& screenPages, int currentPage)
 {
     const int W = resources.clientRect.right;
     const int H = resources.clientRect.bottom;
 
-    surface.SetTextColor(textBlack);
+    surface.SetTextColor(resources.textColour);
     surface.FillRect(resources.clientRect, *resources.paleGreenBrush);
     surface.SetBkModeTransparent();
     // A page number outside the buffer draws no lines rather than reading
@@ -23,11 +18,11 @@ void DrawInstructionsPage(CDrawingSurface& surface, const InstructionsScreenReso
     DrawPageLines(surface, screenPages, currentPage - 1, W / 34, H / 34, resources.bodyFont,
                   resources.headingFont);
 
-    surface.SetTextColor(pageNumberRed);
+    surface.SetTextColor(resources.pageNumberColour);
     const std::string number = std::to_string(currentPage);
     surface.SelectFont(resources.pageNumberFont);
     surface.DrawText(number, resources.pageNumberBox, DT_SINGLELINE | DT_VCENTER | DT_RIGHT);
-    surface.SetTextColor(textBlack);
+    surface.SetTextColor(resources.textColour);
 }
 
 void DrawPageLines(CDrawingSurface& surface, const CPageBuffer& pages, int page, int x, int top,

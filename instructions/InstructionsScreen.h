@@ -15,6 +15,10 @@ struct InstructionsScreenResources {
     const CFontObject* headingFont = nullptr;
     const CFontObject* pageNumberFont = nullptr;
     Rect pageNumberBox;
+    // The page's lines are drawn in textColour, and the surface is left with
+    // it; the page number alone is drawn in pageNumberColour.
+    COLORREF textColour = 0;
+    COLORREF pageNumberColour = 0;
 };
 
 // Draws page currentPage (from 1) of screenPages on a surface of the client area.

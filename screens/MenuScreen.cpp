@@ -9,10 +9,6 @@
 
 #include <cstdio>
 
-const COLORREF categoryNameColours[6] = {
-    RGB(255, 0, 255), RGB(32, 160, 0), RGB(192, 0, 64),
-    RGB(255, 0, 0), RGB(96, 32, 255), RGB(255, 128, 0)};
-
 const char* const menuHelpText =
     "Click on one of the six category buttons to select the words you wish to play. "
     "To Print instructions, press Ctrl and P. "
@@ -66,8 +62,7 @@ void DrawMenuScreen(CDrawingSurface& surface, const CScreenLayout& layout, const
     const Extent title = surface.GetTextExtent("W");
     const Rect menuTitleBox{0, title.cy / 3, W, title.cy / 3 + title.cy};
     surface.SetBkModeTransparent();
-    // Black whichever routine opened the surface and whatever it drew before.
-    surface.SetTextColor(RGB(0, 0, 0));
+    surface.SetTextColor(paints.menuTitleText);
     surface.DrawText("VERBOLANDIA", menuTitleBox, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
 
     fonts.helpFont.Create(MenuFont("Arial", H / 39));
@@ -76,6 +71,7 @@ void DrawMenuScreen(CDrawingSurface& surface, const CScreenLayout& layout, const
     const int helpBottom = H - help.cy / 2;
     const Rect helpBox{4 * help.cx, helpBottom - 2 * help.cy, W - 4 * help.cx, helpBottom};
     surface.SelectPen(paints.redPen);
+    surface.SetTextColor(paints.helpText);
     surface.DrawText(menuHelpText, helpBox, DT_WORDBREAK);
     surface.MoveTo(helpBox.left - 4, helpBox.top - 2);
     surface.LineTo(helpBox.right + 4, helpBox.top - 2);
@@ -94,13 +90,13 @@ void DrawMenuScreen(CDrawingSurface& surface, const CScreenLayout& layout, const
     for (int k = 0; k < CWordTable::categoryCount; ++k) {
         if (session.played[k])
             continue;
-        surface.SetTextColor(categoryNameColours[k]);
+        surface.SetTextColor(paints.categoryOvalText[k]);
         surface.DrawText(CWordTable::CategoryName(k), layout.categoryOvals[k],
                          DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     }
 
     surface.SelectFont(&layout.faceNameFont);
-    surface.SetTextColor(RGB(228, 228, 228));
+    surface.SetTextColor(paints.faceNameText);
     surface.TextOut((11 * W) / 12, 1, sessionFont.sessionFaceName);
 
     fonts.scoreLineFont.Create(MenuFont("Arial", H / 32));
@@ -109,6 +105,6 @@ void DrawMenuScreen(CDrawingSurface& surface, const CScreenLayout& layout, const
     const std::string scoreLine = BuildScoreLine(session);
     const int scoreBottom = helpBox.top - score.cy / 4;
     const Rect scoreLineBox{0, scoreBottom - score.cy, W, scoreBottom};
-    surface.SetTextColor(RGB(240, 0, 160));
+    surface.SetTextColor(paints.scoreLineText);
     surface.DrawText(scoreLine, scoreLineBox, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
 }

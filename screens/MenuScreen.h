@@ -16,9 +16,6 @@ struct CMenuFonts {
     CFontObject scoreLineFont;
 };
 
-// Text colours of the six category names.
-extern const COLORREF categoryNameColours[6];
-
 extern const char* const menuHelpText;
 
 // "Total Score is:", "  For:", " Categories.  ", then the average once a

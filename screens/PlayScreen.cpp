@@ -29,12 +29,13 @@ void DrawPointsHeader(QPaintDevice& clientArea, const CScreenLayout& layout, con
 
     char points[16];
     std::snprintf(points, sizeof points, "%2i", static_cast<int>(session.pointsOnOffer));
-    surface.SetTextColor(RGB(255, 255, 0));
+    surface.SetTextColor(paints.pointsValueText);
     surface.SelectFont(&layout.pointsFont);
     surface.DrawText(points, layout.pointsValueBox, DT_VCENTER | DT_SINGLELINE);
+    surface.SetTextColor(paints.pointsLabelText);
     surface.DrawText("Points:", layout.pointsLabelBox, DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
 
-    surface.SetTextColor(RGB(0, 255, 255));
+    surface.SetTextColor(paints.categoryNameText);
     surface.DrawText(CWordTable::CategoryName(session.category), layout.categoryNameBox, centred);
 }
 
@@ -60,7 +61,7 @@ void DrawPlayScreen(CDrawingSurface& surface, QPaintDevice& clientArea, const CS
     }
 
     surface.SelectFont(&sessionFont.font);
-    surface.SetTextColor(RGB(0, 0, 180));
+    surface.SetTextColor(paints.playWordText);
     const int row = session.CurrentWordRow();
     surface.DrawText(CWordTable::Word(session.category, row, 0), layout.spanishOval, centred);
     for (int p = 0; p < 3; ++p)

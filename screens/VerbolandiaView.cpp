@@ -185,7 +185,8 @@ void CVerbolandiaView::DrawInstructionsNow()
     State& s = *state_;
     const InstructionsScreenResources resources{s.layout.clientRect, &s.paints.paleGreenBrush,
                                                 &s.bodyFont, &s.layout.headingFont,
-                                                &s.layout.pageNumberFont, s.layout.pageNumberBox};
+                                                &s.layout.pageNumberFont, s.layout.pageNumberBox,
+                                                s.paints.instructionsText, s.paints.pageNumberText};
     DrawOnClientArea([&](CDrawingSurface& surface) {
         DrawInstructionsPage(surface, resources, s.screenPages, s.currentPage);
     });

@@ -24,8 +24,8 @@ public:
     int Width(std::string_view text) override
     {
         int width = 0;
-        for (unsigned char c : text)
-            width += charWidth + c % 3;
+        for (const char c : text)
+            width += charWidth + static_cast<unsigned char>(c) % 3;
         return width;
     }
     int Height(std::string_view) override { return lineHeight; }

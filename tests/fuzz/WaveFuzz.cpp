@@ -15,8 +15,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!sound)
         return 0;
     if ((sound->channels != 1 && sound->channels != 2) || (sound->bitsPerSample != 8 && sound->bitsPerSample != 16)
-        || sound->sampleRate < 1000 || sound->sampleRate > 768000 || sound->samples.size() % sound->channels != 0
-        || sound->samples.size() * sound->bitsPerSample / 8 > size)
+        || sound->sampleRate < 1000 || sound->sampleRate > 768000)
+        std::abort();
+    const auto channels = static_cast<std::size_t>(sound->channels);
+    const auto bytesPerSample = static_cast<std::size_t>(sound->bitsPerSample / 8);
+    if (sound->samples.size() % channels != 0 || sound->samples.size() * bytesPerSample > size)
         std::abort();
     const auto mono = ToMono(*sound, 22050);
     const double expected = double(sound->FrameCount()) * 22050 / sound->sampleRate;

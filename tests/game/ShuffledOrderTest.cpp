@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A stream that holds more than needed is read no further.
         StreamCase{"ThreeStopsAtTheLastFreeValue", 3, {1, 0, 2, 2, 2}, {1, 0, 2}, 3},
         StreamCase{"One", 1, {12345}, {0}, 1}),
-    [](const testing::TestParamInfo<StreamCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<StreamCase>& testInfo) { return testInfo.param.name; });
 
 TEST(ShuffledOrder, OrdersThirtyFiveValuesByTheirFirstAppearanceInTheStream)
 {

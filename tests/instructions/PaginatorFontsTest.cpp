@@ -119,7 +119,7 @@ TEST_P(ExtremeClient, LosesNoWordWithRealFonts)
 
 INSTANTIATE_TEST_SUITE_P(Clients, ExtremeClient,
                          ::testing::Values(ExtremeCase{"TallAndNarrow", 780, 4000}, ExtremeCase{"VeryWide", 8000, 540}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(PaginatorWithRealFonts, TallNarrowClientNeedsMoreThanTenPages)
 {
@@ -217,7 +217,8 @@ struct BuiltInAt1000x700 : ::testing::Test {
     void Draw(int currentPage)
     {
         const InstructionsScreenResources resources{Rect{0, 0, W, H}, &paleGreen, &bodyFont, &headingFont,
-                                                    &pageNumberFont, Rect{(W - 3) - H / 75, 0, W - 3, H / 50}};
+                                                    &pageNumberFont, Rect{(W - 3) - H / 75, 0, W - 3, H / 50},
+                                                    RGB(0, 0, 0), RGB(200, 0, 0)};
         CDrawingSurface surface(image);
         DrawInstructionsPage(surface, resources, pages, currentPage);
     }

@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
         SettingCase{"BreaksInARowLeaveEmptyLines", {"a ,, ,, .. b"}, {"a ", "", "", "", "b "}},
         SettingCase{"HeadingIsALineOfItsOwnWords", {"[Definitions .. Text"}, {"[Definitions ", "", "Text "}},
         SettingCase{"TextEndsOnTheCurrentLine", {"a ,, "}, {"a ", ""}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 struct FitCase {
     const char* name;
@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
         FitCase{"TooWideWordAfterABreakLeavesTheEmptyLineEmpty", "ab ,, verylongword cd", 10,
                 {"ab ", "", "verylongword ", "cd "}},
         FitCase{"TooWideFirstWordLeavesLineZeroEmpty", "verylongword cd", 10, {"", "verylongword ", "cd "}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(Paginator, MeasuresTheWholeLineAfterEveryWord)
 {
@@ -209,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FullPageCase{"LineBreakOnTheLastLine", FillerLines(L - 1) + "last ,, next"},
                       FullPageCase{"ParagraphBreakOnTheLastLine", FillerLines(L - 1) + "last .. next"},
                       FullPageCase{"ParagraphBreakOnTheLineBeforeTheLast", FillerLines(L - 2) + "last .. next"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(Paginator, WordThatDoesNotFitOnTheLastLineStartsTheNextPage)
 {
@@ -315,7 +315,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LimitCase{"ZeroHeightAreaStillHoldsThreeLines", 941, 0, 0, screenLinesPerPageCap, 3},
                       LimitCase{"LineTallerThanTheAreaStillThreeLines", 941, 20, 25, screenLinesPerPageCap, 3},
                       LimitCase{"ZeroWidthSetsEveryWordAlone", 0, 658, 25, printerLinesPerPageCap, 26}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(Paginator, KeepsLinesAndPagesBeyondAnyFixedBuffer)
 {

@@ -35,7 +35,7 @@ public:
 unsigned SeedFromEnvironment()
 {
     bool given = false;
-    const unsigned seed = qEnvironmentVariableIntValue("VERBOLANDIA_MONKEY_SEED", &given);
+    const auto seed = static_cast<unsigned>(qEnvironmentVariableIntValue("VERBOLANDIA_MONKEY_SEED", &given));
     return given ? seed : unsigned(std::chrono::steady_clock::now().time_since_epoch().count());
 }
 
@@ -86,7 +86,7 @@ public:
             static const Qt::Key keys[] = {Qt::Key_F1,   Qt::Key_PageDown, Qt::Key_PageUp, Qt::Key_End,
                                            Qt::Key_Home, Qt::Key_Escape,   Qt::Key_Return, Qt::Key_Space,
                                            Qt::Key_A,    Qt::Key_F2,       Qt::Key_Left,   Qt::Key_Tab};
-            const Qt::Key key = keys[Pick(std::size(keys))];
+            const Qt::Key key = keys[Pick(static_cast<int>(std::size(keys)))];
             const auto modifiers = Pick(8) == 0 ? Qt::KeyboardModifiers(Qt::ControlModifier) : Qt::NoModifier;
             what << "key " << QKeySequence(key | modifiers).toString().toStdString();
             QTest::keyClick(view.get(), key, modifiers);
@@ -141,7 +141,7 @@ public:
     }
 
 private:
-    int Pick(std::size_t n) { return int(std::uniform_int_distribution<std::size_t>(0, n - 1)(random)); }
+    int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); }
 
     std::mt19937 random;
     CQuietHost host;

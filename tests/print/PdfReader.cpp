@@ -65,11 +65,11 @@ PdfContents ReadPdf(const std::string& path)
     }
     contents.pageCount = pages.captured(1).toInt();
 
-    QByteArray text;
-    if (!Run(PDFTOTEXT_EXECUTABLE, {"-layout", "-enc", "UTF-8", file, "-"}, text, contents.error))
+    QByteArray layoutText;
+    if (!Run(PDFTOTEXT_EXECUTABLE, {"-layout", "-enc", "UTF-8", file, "-"}, layoutText, contents.error))
         return contents;
     // pdftotext ends every page with a form feed.
-    QList<QByteArray> pageTexts = text.split('\f');
+    QList<QByteArray> pageTexts = layoutText.split('\f');
     if (!pageTexts.isEmpty() && pageTexts.back().trimmed().isEmpty())
         pageTexts.removeLast();
     for (const QByteArray& page : pageTexts)

@@ -44,9 +44,9 @@ public:
     std::string RealisedFace(const CFontObject& font) override
     {
         requests.push_back(font.Request());
-        const std::string asked = UpperCaseAscii(font.Request().faceName);
+        const std::string requested = UpperCaseAscii(font.Request().faceName);
         for (const std::string& face : installed_)
-            if (UpperCaseAscii(face) == asked)
+            if (UpperCaseAscii(face) == requested)
                 return face;
         return "DejaVu Sans";
     }

@@ -65,14 +65,14 @@ TEST_P(NoSoundServerPlays, NothingAndNeitherCallHangs)
     // A bound against hanging, not a measure of speed: the recording's own
     // length, the player's half-second margin, and a second for a loaded
     // machine.
-    EXPECT_LT(clock.elapsed() / 1000.0, c.seconds + 0.5 + 1.0);
+    EXPECT_LT(static_cast<double>(clock.elapsed()) / 1000.0, c.seconds + 0.5 + 1.0);
     EXPECT_FALSE(player.IsPlaying());
 }
 
 INSTANTIATE_TEST_SUITE_P(Recordings, NoSoundServerPlays,
                          testing::Values(Case{101, 2.7}, Case{102, 0.4}, Case{106, 0.45}, Case{108, 2.6},
                                          Case{109, 0.9}, Case{138, 0.7}),
-                         [](const auto& info) { return std::to_string(info.param.number); });
+                         [](const auto& testInfo) { return std::to_string(testInfo.param.number); });
 
 TEST_F(NoSoundServer, StartingSoundsOneAfterAnotherStaysSilent)
 {

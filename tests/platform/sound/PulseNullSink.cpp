@@ -138,5 +138,5 @@ std::optional<CWaveSound> CPulseNullSink::StopCapture()
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
     const QByteArray bytes = file.readAll();
-    return DecodeWave(std::as_bytes(std::span(bytes.constData(), bytes.size())));
+    return DecodeWave(std::as_bytes(std::span(bytes.constData(), static_cast<std::size_t>(bytes.size()))));
 }

@@ -90,7 +90,8 @@ protected:
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
         const QByteArray bytes = file.readAll();
-        const auto sound = DecodeWave(std::as_bytes(std::span(bytes.constData(), bytes.size())));
+        const auto sound =
+            DecodeWave(std::as_bytes(std::span(bytes.constData(), static_cast<std::size_t>(bytes.size()))));
         EXPECT_TRUE(sound.has_value()) << path.toStdString();
         if (!sound)
             return 0;
@@ -154,7 +155,7 @@ TEST_F(RealAudio, ANewSoundCutsThePreviousOneOffAtOnceAndPlaysWhole)
         player.StartSound(longTone.number);
         sinceStart.start();
         QTest::qWait(300);
-        cutAfter = sinceStart.elapsed() / 1000.0;
+        cutAfter = static_cast<double>(sinceStart.elapsed()) / 1000.0;
         player.StartSound(shortTone.number);
     });
     const CToneRun cut = OnlyRun(capture, longTone.hertz);
@@ -245,7 +246,7 @@ TEST_F(RealAudio, AnOutputThatNeverPlaysCannotHoldUpAWait)
     QElapsedTimer clock;
     clock.start();
     player.PlaySoundAndWait(longTone.number);
-    const double waited = clock.elapsed() / 1000.0;
+    const double waited = static_cast<double>(clock.elapsed()) / 1000.0;
     EXPECT_TRUE(sink->Pactl({QStringLiteral("suspend-sink"), QStringLiteral("nul"), QStringLiteral("0")}));
     // A bound against hanging, not a measure of speed: the recording's length
     // plus the player's half-second margin, and a second for a loaded machine.
@@ -263,7 +264,7 @@ double SecondsTaken(const std::function<void()>& call)
     QElapsedTimer clock;
     clock.start();
     call();
-    return clock.elapsed() / 1000.0;
+    return static_cast<double>(clock.elapsed()) / 1000.0;
 }
 
 class RealAudioServerFault : public RealAudio {

@@ -32,7 +32,7 @@ std::optional<CWaveSound> Embedded(int number)
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
     const QByteArray bytes = file.readAll();
-    return DecodeWave(std::as_bytes(std::span(bytes.constData(), bytes.size())));
+    return DecodeWave(std::as_bytes(std::span(bytes.constData(), static_cast<std::size_t>(bytes.size()))));
 }
 
 double Db(double amplitude)
@@ -70,7 +70,7 @@ TEST_P(EmbeddedRecording, IsNeitherClippedNorMuchQuieterOrLouderThanTheOthers)
         sumSquares += double(s) * s;
         peak = std::max(peak, std::abs(int(s)));
     }
-    const double rmsDb = Db(std::sqrt(sumSquares / sound->samples.size()) / 32768);
+    const double rmsDb = Db(std::sqrt(sumSquares / static_cast<double>(sound->samples.size())) / 32768);
     EXPECT_LT(Db(peak / 32768.0), -0.5);
     EXPECT_GT(rmsDb, -25.0);
     EXPECT_LT(rmsDb, -16.0);
@@ -92,7 +92,7 @@ TEST_P(EmbeddedRecording, StartsAndEndsInSilenceSoNothingAudibleIsCut)
 }
 
 INSTANTIATE_TEST_SUITE_P(Played, EmbeddedRecording, testing::ValuesIn(Recordings()),
-                         [](const auto& info) { return std::to_string(info.param.number); });
+                         [](const auto& testInfo) { return std::to_string(testInfo.param.number); });
 
 TEST(EmbeddedRecordings, LeaveOutTheNumbersNothingPlays)
 {

@@ -30,7 +30,9 @@ std::vector<double> ToneLevels(const CWaveSound& sound, double hertz)
 std::vector<CToneRun> ToneRuns(const CWaveSound& sound, double hertz)
 {
     const std::vector<double> levels = ToneLevels(sound, hertz);
-    const double frameSeconds = std::lround(sound.sampleRate * toneFrameSeconds) / double(sound.sampleRate);
+    const double frameSeconds =
+        static_cast<double>(std::lround(sound.sampleRate * toneFrameSeconds)) / sound.sampleRate;
+    auto seconds = [frameSeconds](std::size_t frames) { return static_cast<double>(frames) * frameSeconds; };
     const double loudest = levels.empty() ? 0 : *std::max_element(levels.begin(), levels.end());
     const double threshold = std::max(loudest / 2, 0.02);
     const std::size_t joinFrames = 4;
@@ -42,7 +44,7 @@ std::vector<CToneRun> ToneRuns(const CWaveSound& sound, double hertz)
         if (levels[i] < threshold)
             continue;
         if (open && i - lastOn > joinFrames) {
-            runs.push_back({first * frameSeconds, (lastOn + 1) * frameSeconds});
+            runs.push_back({seconds(first), seconds(lastOn + 1)});
             open = false;
         }
         if (!open) {
@@ -52,7 +54,7 @@ std::vector<CToneRun> ToneRuns(const CWaveSound& sound, double hertz)
         lastOn = i;
     }
     if (open)
-        runs.push_back({first * frameSeconds, (lastOn + 1) * frameSeconds});
+        runs.push_back({seconds(first), seconds(lastOn + 1)});
     std::sort(runs.begin(), runs.end(), [](const CToneRun& a, const CToneRun& b) { return a.Seconds() > b.Seconds(); });
     return runs;
 }

@@ -98,9 +98,9 @@ inline std::vector<std::int16_t> Tone(double hertz, double seconds, int rate, do
     for (std::size_t i = 0; i < n; ++i) {
         double gain = amplitude;
         if (i < ramp)
-            gain *= double(i) / ramp;
+            gain *= static_cast<double>(i) / static_cast<double>(ramp);
         if (n - 1 - i < ramp)
-            gain *= double(n - 1 - i) / ramp;
+            gain *= static_cast<double>(n - 1 - i) / static_cast<double>(ramp);
         out[i] = std::int16_t(std::lround(32767 * gain * std::sin(2 * std::numbers::pi * hertz * double(i) / rate)));
     }
     return out;

@@ -82,11 +82,11 @@ TEST_P(WaveDecoderAccepts, AndGivesTheFormatAndEverySample)
     EXPECT_EQ(sound->channels, c.channels);
     EXPECT_EQ(sound->bitsPerSample, c.bits);
     EXPECT_EQ(sound->samples, c.samples);
-    EXPECT_EQ(sound->FrameCount(), c.samples.size() / c.channels);
+    EXPECT_EQ(sound->FrameCount(), c.samples.size() / static_cast<std::size_t>(c.channels));
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, WaveDecoderAccepts, testing::ValuesIn(AcceptedFiles()),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& testInfo) { return testInfo.param.name; });
 
 struct Rejected {
     std::string name;
@@ -145,7 +145,7 @@ TEST_P(WaveDecoderRejects, WithoutASound)
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, WaveDecoderRejects, testing::ValuesIn(RejectedFiles()),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& testInfo) { return testInfo.param.name; });
 
 TEST(WaveToMono, AveragesTheTwoChannelsOfEachFrame)
 {

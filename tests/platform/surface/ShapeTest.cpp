@@ -34,7 +34,7 @@ struct EllipseCase {
     const char* name;
     Rect box;
     int penWidth;
-    qreal ratio;
+    int ratio; // device pixels per pixel
 };
 
 void PrintTo(const EllipseCase& c, std::ostream* os)
@@ -78,11 +78,11 @@ TEST_P(EllipseDrawing, FillsWithTheBrushOutlinesWithThePenAndStaysInsideItsBox)
 
 INSTANTIATE_TEST_SUITE_P(
     Boxes, EllipseDrawing,
-    ::testing::Values(EllipseCase{"Wide", {10, 10, 150, 90}, 2, 1.0},
-                      EllipseCase{"OddSized", {23, 17, 120, 110}, 2, 1.0},
-                      EllipseCase{"ThinPen", {10, 10, 150, 90}, 1, 1.0},
-                      EllipseCase{"AtDoubleResolution", {10, 10, 150, 90}, 2, 2.0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::Values(EllipseCase{"Wide", {10, 10, 150, 90}, 2, 1},
+                      EllipseCase{"OddSized", {23, 17, 120, 110}, 2, 1},
+                      EllipseCase{"ThinPen", {10, 10, 150, 90}, 1, 1},
+                      EllipseCase{"AtDoubleResolution", {10, 10, 150, 90}, 2, 2}),
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(FillRect, FillsExactlyTheRectangleWithTheGivenBrushAndNoOutline)
 {
@@ -151,7 +151,7 @@ TEST(DoubleResolution, DrawsLogicalCoordinatesAtTwiceThePixels)
 TEST(DoubleResolution, MeasuresTextInLogicalPixelsAndDrawsItTwiceAsFine)
 {
     const CFontObject font = MakeFont("Arial", 40);
-    auto drawH = [&](qreal ratio, Extent& extent) {
+    auto drawH = [&](int ratio, Extent& extent) {
         QImage image = WhiteImage(200 * ratio, 100 * ratio, ratio);
         CDrawingSurface surface(image);
         surface.SelectFont(&font);
@@ -161,8 +161,8 @@ TEST(DoubleResolution, MeasuresTextInLogicalPixelsAndDrawsItTwiceAsFine)
         return *InkBounds(image, qRgb(255, 255, 255));
     };
     Extent single, twice;
-    const QRect inkSingle = drawH(1.0, single);
-    const QRect inkTwice = drawH(2.0, twice);
+    const QRect inkSingle = drawH(1, single);
+    const QRect inkTwice = drawH(2, twice);
     EXPECT_EQ(twice, single);
     EXPECT_NEAR(inkTwice.height(), 2 * inkSingle.height(), 2);
     EXPECT_NEAR(inkTwice.top(), 2 * inkSingle.top(), 2);

@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LineCase{"Right", DT_RIGHT | DT_VCENTER | DT_SINGLELINE, {50, 40, 350, 160}},
                       LineCase{"CentredInAnOddBox", DT_CENTER | DT_VCENTER | DT_SINGLELINE, {13, 7, 290, 94}},
                       LineCase{"RightInANarrowBox", DT_RIGHT | DT_VCENTER | DT_SINGLELINE, {200, 100, 340, 150}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 // The rows of the image that carry ink, as runs [first, last].
 std::vector<std::pair<int, int>> InkBands(const QImage& image)
@@ -185,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
                                {50, 10, 170, 190}},
                       ClipCase{"WrappedLinesBelowTheBox", "HH HH HH HH HH", DT_WORDBREAK, {50, 10, 120, 80},
                                {50, 10, 120, 200}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(TextPlacement, TextOutPutsTheTextCellsTopLeftCornerAtThePoint)
 {
