@@ -5,7 +5,8 @@
 // The fixed vocabulary: 6 categories x 5 rows x 4 strings (the Spanish word in
 // column 0, three English candidates in columns 1 to 3), the answer key, the
 // category names and the pronunciation numbers. Strings are 8-bit
-// Windows-1252 ("MA\xD1" "ANA"); the drawing layer decodes them.
+// Windows-1252 ("MA\xD1" "ANA", or "MA\321ANA" in octal: Ñ is 0xD1); the
+// drawing layer decodes them.
 class CWordTable {
 public:
     static constexpr int categoryCount = 6;

@@ -3,6 +3,7 @@
 #include "game/ShuffledOrder.h"
 #include "platform/FontResolver.h"
 
+// clang-format off
 const char* const FontFaceList[fontFaceCount] = {
     "Glowworm", "Yearbook Outline", "Comic Sans MS Bold", "DynameBlackSSK",
     "Franklin Gothic Heavy", "Bertram", "Challenge Extra Bold", "Ginko",
@@ -14,6 +15,7 @@ const char* const FontFaceList[fontFaceCount] = {
     "Snap ITC", "Stencil", "Verdana", "JOAN",
     "BATAVIA", "MICRODOT", "HELTERSKELTER",
 };
+// clang-format on
 
 namespace {
 

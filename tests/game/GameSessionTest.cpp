@@ -194,10 +194,12 @@ TEST(GameSession, AverageScoreIsTheTotalPerCategoryRoundedHalfUp)
     struct Case {
         int total, categories, average;
     };
+    // clang-format off
     const Case cases[] = {
         {37, 2, 19}, {10, 3, 3}, {11, 2, 6}, {25, 2, 13}, {0, 1, 0},
         {120, 6, 20}, {3, 6, 1}, {2, 6, 0}, {1, 2, 1}, {20, 1, 20},
     };
+    // clang-format on
     for (const Case& c : cases) {
         CGameSession s;
         s.totalScore = c.total;
@@ -246,10 +248,12 @@ TEST(GameSession, TheCorrectPositionIsWhereverTheRightColumnIsShown)
         std::array<int, 3> choiceOrder;
         int position;
     };
+    // clang-format off
     const Case cases[] = {
         {{1, 2, 3}, 0}, {{1, 3, 2}, 0}, {{2, 1, 3}, 1},
         {{3, 1, 2}, 1}, {{2, 3, 1}, 2}, {{3, 2, 1}, 2},
     };
+    // clang-format on
     CGameSession s;
     s.mode = Play;
     for (int c = 0; c < 6; ++c) {

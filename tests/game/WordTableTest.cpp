@@ -46,7 +46,7 @@ const Row expectedRows[6][5] = {
      {"REPRESA", "DAM", "CANAL", "RAILROAD", 132},
      {"MUELLE", "PIER", "BRIDGE", "AIRPORT", 133}},
     {{"AMANECER", "DAWN", "DUSK", "DAYTIME", 134},
-     {"MA\xD1" "ANA", "MORNING", "NOON", "DAWN", 135},
+     {"MA\321ANA", "MORNING", "NOON", "DAWN", 135},
      {"MEDIODIA", "NOON", "MIDNIGHT", "DUSK", 136},
      {"TARDE", "AFTERNOON", "NIGHT", "MIDNIGHT", 137},
      {"NOCHE", "NIGHT", "NOON", "DAYTIME", 138}},

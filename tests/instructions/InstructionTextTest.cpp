@@ -28,6 +28,7 @@ std::size_t IndexOf(const std::string& line)
 
 // The font list as the session font tries it; the instruction text lists the
 // same faces in the same order.
+// clang-format off
 const char* const faceNames[35] = {
     "Glowworm", "Yearbook Outline", "Comic Sans MS Bold", "DynameBlackSSK", "Franklin Gothic Heavy",
     "Bertram", "Challenge Extra Bold", "Ginko", "Mead Bold", "Ransom Bold", "Trebuchet MS Bold", "Artistik",
@@ -35,6 +36,7 @@ const char* const faceNames[35] = {
     "Cooper Black", "Forte", "Harrington", "Jokerman", "Westminster", "Playbill", "Matisse ITC",
     "ShoestringSSK", "Snap ITC", "Stencil", "Verdana", "JOAN", "BATAVIA", "MICRODOT", "HELTERSKELTER",
 };
+// clang-format on
 
 std::vector<std::string> ExpectedClosingSections()
 {

@@ -171,11 +171,13 @@ TEST_P(HeadingBreak, MovesAHeadingOffTheLastTwoLines)
     }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Lines, HeadingBreak,
                          ::testing::Values(HeadingCase{0, 1, 2, 0, 0},              // the text's first word
                                            HeadingCase{L - 3, 1, L - 1, 0, L - 3},  // stays: fits with its text line
                                            HeadingCase{L - 2, 2, L - 2, 1, 0},
                                            HeadingCase{L - 1, 2, L - 1, 1, 0}));
+// clang-format on
 
 TEST(Paginator, HeadingBreakInTheMiddleOfALineWritesNoWordTwice)
 {

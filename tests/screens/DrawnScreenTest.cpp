@@ -37,6 +37,7 @@ struct Expected {
 
 void PrintTo(const Expected& e, std::ostream* os) { *os << e.W << " x " << e.H; }
 
+// clang-format off
 const Expected sizes[] = {
     {1000, 700, 25, 17, 21, 13, 30, 25, 35, 15, 50, 41, 7,
      {{71, 70, 465, 223}, {535, 70, 928, 223}, {71, 245, 465, 398},
@@ -47,6 +48,7 @@ const Expected sizes[] = {
       {417, 189, 724, 307}, {55, 324, 363, 442}, {417, 324, 724, 442}},
      {7, 1, 118, 33}, {124, 1, 155, 33}, {162, 1, 618, 33}, {770, 0, 777, 10}},
 };
+// clang-format on
 
 const QColor ivory(248, 244, 202), black(0, 0, 0), paleGreen(214, 240, 214);
 const QColor red(255, 0, 0), faceNameGrey(228, 228, 228), scoreMagenta(240, 0, 160);
@@ -55,15 +57,20 @@ const QColor pageNumberRed(200, 0, 0);
 // Play colours 0..3: orange, cyan, spring green, yellow.
 const QColor playColours[4] = {{255, 128, 64}, {0, 255, 255}, {0, 255, 128}, {255, 255, 0}};
 // Category ovals: yellow, pink, cyan, lime, orange, silver.
+// clang-format off
 const QColor ovalColours[6] = {{255, 255, 0}, {255, 200, 200}, {0, 255, 255},
                                {192, 255, 0}, {255, 128, 64}, {192, 192, 192}};
+// clang-format on
+// clang-format off
 const QColor nameColours[6] = {{255, 0, 255}, {32, 160, 0}, {192, 0, 64},
                                {255, 0, 0}, {96, 32, 255}, {255, 128, 0}};
+// clang-format on
 const char* const categoryNames[6] = {"TOOLS", "MONTHS", "IN THE CITY", "CAR PARTS", "ENGINEERING", "IN A DAY"};
 const char* const helpText =
     "Click on one of the six category buttons to select the words you wish to play. "
     "To Print instructions, press Ctrl and P. To view instructions, press F1. To Exit, press Alt and F4.";
 
+// clang-format off
 const char* const faceList[35] = {
     "Glowworm", "Yearbook Outline", "Comic Sans MS Bold", "DynameBlackSSK", "Franklin Gothic Heavy",
     "Bertram", "Challenge Extra Bold", "Ginko", "Mead Bold", "Ransom Bold", "Trebuchet MS Bold",
@@ -71,6 +78,7 @@ const char* const faceList[35] = {
     "Vrinda", "Cooper Black", "Forte", "Harrington", "Jokerman", "Westminster", "Playbill",
     "Matisse ITC", "ShoestringSSK", "Snap ITC", "Stencil", "Verdana", "JOAN", "BATAVIA", "MICRODOT",
     "HELTERSKELTER"};
+// clang-format on
 
 // The font the game words are drawn in: the face of the list the run chose,
 // at the height of its place in the list, or bold Arial at the height of the

@@ -47,6 +47,7 @@ TEST_P(LayoutRectangles, AreTheIntegerQuotientsOfTheClientSize)
     EXPECT_EQ(Pick(layout, c.rectIndex), c.expected) << "rectangle " << c.rectIndex;
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     KnownClients, LayoutRectangles,
     ::testing::Values(LayoutCase{1000, 700, 0, {71, 70, 465, 223}},
@@ -63,6 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LayoutCase{780, 540, 5, {417, 324, 724, 442}},
                       LayoutCase{780, 540, 7, {124, 1, 155, 33}},
                       LayoutCase{780, 540, 8, {162, 1, 618, 33}}));
+// clang-format on
 
 TEST(ScreenLayout, PlayOvalsReuseTheMenuColumns)
 {

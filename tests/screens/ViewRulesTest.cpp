@@ -40,6 +40,7 @@ TEST_P(KeyRoute, ActsOnlyOnTheScreenTheKeyBelongsTo)
 }
 
 using A = KeyAction;
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(EveryKeyOnEveryScreen, KeyRoute, ::testing::Values(
     KeyCase{F1,       Menu,         false, A::ShowInstructions},
     KeyCase{F1,       Menu,         true,  A::ShowInstructions},
@@ -66,6 +67,7 @@ INSTANTIATE_TEST_SUITE_P(EveryKeyOnEveryScreen, KeyRoute, ::testing::Values(
     KeyCase{0x25,     Instructions, false, A::None}, // Left
     KeyCase{0x0D,     Menu,         true,  A::None}, // Return
     KeyCase{0,        Menu,         true,  A::None}));
+// clang-format on
 
 TEST(KeyRoute, NamesTheFiveQtKeysByTheirVirtualKeyCodes)
 {
@@ -105,6 +107,7 @@ TEST_P(ClientSize, IsJudgedAtEveryPaint)
 
 using V = SizeVerdict;
 constexpr Rect none{};
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(BeforeAndAfterTheLayout, ClientSize, ::testing::Values(
     SizeCase{{0, 0, 780, 540},   false, none,               V::Draw},
     SizeCase{{0, 0, 779, 540},   false, none,               V::EndWithMessage},
@@ -117,6 +120,7 @@ INSTANTIATE_TEST_SUITE_P(BeforeAndAfterTheLayout, ClientSize, ::testing::Values(
     // Smaller than the minimum after the layout: the size changed, so no message.
     SizeCase{{0, 0, 640, 480},   true,  {0, 0, 1000, 700},  V::EndQuietly},
     SizeCase{{0, 0, 780, 540},   true,  {0, 0, 780, 540},   V::Draw}));
+// clang-format on
 
 TEST(PrintGate, RefusesOnThePlayScreenAndForAClientOf640OrLess)
 {

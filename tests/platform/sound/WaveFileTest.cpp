@@ -30,6 +30,7 @@ std::vector<Accepted> AcceptedFiles()
 {
     const std::vector<std::int16_t> ramp{0, 1000, -1000, 32767, -32768, 7};
     std::vector<Accepted> cases;
+    // clang-format off
     cases.push_back({"Plain16BitMono", File({Fmt(1, 22050, 16), Data16(ramp)}), 22050, 1, 16, ramp});
     cases.push_back({"EighteenByteFmt", File({Fmt(1, 22050, 16, 1, 18), Data16(ramp)}), 22050, 1, 16, ramp});
     cases.push_back({"FactListAndDispChunksAreSkipped",
@@ -62,6 +63,7 @@ std::vector<Accepted> AcceptedFiles()
                      }(),
                      22050, 1, 16, ramp});
     cases.push_back({"EmptyDataChunkIsAnEmptySound", File({Fmt(1, 22050, 16), Data16({})}), 22050, 1, 16, {}});
+    // clang-format on
     return cases;
 }
 

@@ -56,7 +56,7 @@ TEST(Cp1252, DecodesEveryByteToADistinctCharacterAndBack)
 
 TEST(Cp1252, DecodesTheWordWithTheEnye)
 {
-    EXPECT_EQ(DecodeCp1252("MA\xD1" "ANA"), QString::fromUtf8("MAÑANA"));
+    EXPECT_EQ(DecodeCp1252("MA\321ANA"), QString::fromUtf8("MAÑANA"));
     EXPECT_EQ(DecodeCp1252(std::string_view("A\0B", 3)), QString::fromUtf16(u"A\0B", 3));
 }
 

@@ -49,7 +49,7 @@ TEST_P(PrintedPages, EachStartedPageIsOnePageOfTheDocument)
         surface.SetBkModeTransparent();
         for (int page = 1; page <= pages; ++page) {
             surface.StartPage();
-            const std::string text = "PAGE " + std::to_string(page) + " MA\xD1" "ANA";
+            const std::string text = "PAGE " + std::to_string(page) + " MA\321ANA";
             surface.TextOut(300, 300, text);
             surface.EndPage();
         }

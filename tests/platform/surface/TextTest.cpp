@@ -171,6 +171,7 @@ TEST_P(Clipping, ShowsTheTextInsideTheBoxAndNothingOutsideIt)
     EXPECT_TRUE(InkBounds(clipped, white).has_value());
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Boxes, Clipping,
     ::testing::Values(ClipCase{"LongLineAtTheRight", "HHHHHHHHHHHH", DT_VCENTER | DT_SINGLELINE, {50, 40, 150, 160},
@@ -186,6 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ClipCase{"WrappedLinesBelowTheBox", "HH HH HH HH HH", DT_WORDBREAK, {50, 10, 120, 80},
                                {50, 10, 120, 200}}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
+// clang-format on
 
 TEST_F(TextPlacement, TextOutPutsTheTextCellsTopLeftCornerAtThePoint)
 {
@@ -263,8 +265,8 @@ TEST(Windows1252Text, DrawsTheEnyeOfManana)
         CDrawingSurface surface(drawn);
         surface.SelectFont(&font);
         surface.SetBkModeTransparent();
-        surface.TextOut(5, 10, "MA\xD1" "ANA");
-        EXPECT_EQ(surface.GetTextExtent("MA\xD1" "ANA").cx, surface.GetTextExtent("MANANA").cx);
+        surface.TextOut(5, 10, "MA\321ANA");
+        EXPECT_EQ(surface.GetTextExtent("MA\321ANA").cx, surface.GetTextExtent("MANANA").cx);
     }
     QImage expected = WhiteImage(300, 80);
     {
