@@ -36,8 +36,7 @@ private:
 
 }
 
-CAboutBox::CAboutBox(QWidget* parent)
-    : QDialog(parent)
+CAboutBox::CAboutBox(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QString::fromLatin1(caption));
     setModal(true);

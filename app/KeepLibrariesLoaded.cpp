@@ -7,7 +7,4 @@
 // with no library left to name in a suppression. Leaving every library
 // mapped until the process ends keeps those references visible; memory
 // the program itself loses is still found.
-extern "C" int dlclose(void*)
-{
-    return 0;
-}
+extern "C" int dlclose(void*) { return 0; }

@@ -7,8 +7,8 @@
 #include "VerbolandiaDoc.h"
 
 #include "platform/DrawingSurface.h"
-#include "screens/VerbolandiaView.h"
 #include "screens/ScreenLayout.h"
+#include "screens/VerbolandiaView.h"
 
 #include <QAction>
 #include <QApplication>
@@ -49,8 +49,7 @@ constexpr CSizeSettleWatch::Intervals settleIntervals{
 }
 
 CMainFrame::CMainFrame(CVerbolandiaDoc& document, ISoundPlayer& sounds, QWidget* parent)
-    : QMainWindow(parent)
-    , document_(document)
+    : QMainWindow(parent), document_(document)
 {
     // A caption and nothing else: no system menu, no minimize, maximize or
     // close box, no sizing border, wherever the window manager honours it.
@@ -136,8 +135,8 @@ void CMainFrame::BuildMenus()
     QMenu* sounds = menuBar()->addMenu(QStringLiteral("Sounds"));
     sounds->addAction(AddCommand(ID_SOUNDS_APPLAUSE, QStringLiteral("Applause"), QKeySequence(),
                                  [this] { OnSoundsApplause(); }));
-    sounds->addAction(AddCommand(ID_SOUNDS_BEEP, QStringLiteral("Beep"), QKeySequence(),
-                                 [this] { OnSoundsBeep(); }));
+    sounds->addAction(
+        AddCommand(ID_SOUNDS_BEEP, QStringLiteral("Beep"), QKeySequence(), [this] { OnSoundsBeep(); }));
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->addAction(AddCommand(ID_APP_ABOUT, QStringLiteral("&About Verbolandia..."), QKeySequence(),
@@ -156,10 +155,14 @@ void CMainFrame::BuildAccelerators()
     // The edit and pane keys have no command behind them; they are taken here
     // so that they never reach the view's key handler.
     const auto nothing = [] {};
-    AddAccelerator(ID_EDIT_UNDO, {QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::ALT | Qt::Key_Backspace)}, nothing);
-    AddAccelerator(ID_EDIT_CUT, {QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::SHIFT | Qt::Key_Delete)}, nothing);
-    AddAccelerator(ID_EDIT_COPY, {QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)}, nothing);
-    AddAccelerator(ID_EDIT_PASTE, {QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)}, nothing);
+    AddAccelerator(ID_EDIT_UNDO, {QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::ALT | Qt::Key_Backspace)},
+                   nothing);
+    AddAccelerator(ID_EDIT_CUT, {QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::SHIFT | Qt::Key_Delete)},
+                   nothing);
+    AddAccelerator(ID_EDIT_COPY, {QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)},
+                   nothing);
+    AddAccelerator(ID_EDIT_PASTE, {QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)},
+                   nothing);
     AddAccelerator(ID_NEXT_PANE, {QKeySequence(Qt::Key_F6)}, nothing);
     AddAccelerator(ID_PREV_PANE, {QKeySequence(Qt::SHIFT | Qt::Key_F6)}, nothing);
 
@@ -178,10 +181,7 @@ void CMainFrame::OnSizeSettled()
         windowManager_.LaidOut(*this);
 }
 
-bool CMainFrame::SizeSettled() const
-{
-    return settle_->Settled();
-}
+bool CMainFrame::SizeSettled() const { return settle_->Settled(); }
 
 QAction* CMainFrame::CommandAction(int id) const
 {
@@ -203,10 +203,7 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-void CMainFrame::SetTitle(const std::string& title)
-{
-    setWindowTitle(DecodeCp1252(title));
-}
+void CMainFrame::SetTitle(const std::string& title) { setWindowTitle(DecodeCp1252(title)); }
 
 void CMainFrame::ShowAbortMessage(const std::string& text)
 {
@@ -252,10 +249,7 @@ void CMainFrame::OnFileOpen()
         view_->OnFileNew();
 }
 
-void CMainFrame::OnFileSave()
-{
-    document_.OnSaveDocument();
-}
+void CMainFrame::OnFileSave() { document_.OnSaveDocument(); }
 
 void CMainFrame::OnFilePrint()
 {
@@ -265,10 +259,7 @@ void CMainFrame::OnFilePrint()
         view_->OnFilePrint();
 }
 
-void CMainFrame::OnAppExit()
-{
-    close();
-}
+void CMainFrame::OnAppExit() { close(); }
 
 void CMainFrame::OnAppAbout()
 {

@@ -61,8 +61,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    QAction* AddCommand(int id, const QString& text, const QKeySequence& key,
-                        std::function<void()> handler);
+    QAction* AddCommand(int id, const QString& text, const QKeySequence& key, std::function<void()> handler);
     QAction* AddAccelerator(int id, const QList<QKeySequence>& keys, std::function<void()> handler);
     void BuildMenus();
     void BuildAccelerators();

@@ -6,12 +6,12 @@
 
 CSizeSettleWatch::CSizeSettleWatch(QWidget& window, Intervals intervals, std::function<bool()> ready,
                                    std::function<bool()> confirmed, std::function<void()> settled)
-    : QObject(&window)
-    , window_(window)
-    , intervals_(intervals)
-    , ready_(std::move(ready))
-    , confirmed_(std::move(confirmed))
-    , onSettled_(std::move(settled))
+    : QObject(&window),
+      window_(window),
+      intervals_(intervals),
+      ready_(std::move(ready)),
+      confirmed_(std::move(confirmed)),
+      onSettled_(std::move(settled))
 {
     quiet_.setSingleShot(true);
     connect(&quiet_, &QTimer::timeout, this, &CSizeSettleWatch::QuietIntervalPassed);
@@ -36,11 +36,8 @@ bool CSizeSettleWatch::eventFilter(QObject* watched, QEvent* event)
         break;
     case QEvent::Expose:
     case QEvent::Resize:
-    case QEvent::WindowStateChange:
-        Restart();
-        break;
-    default:
-        break;
+    case QEvent::WindowStateChange: Restart(); break;
+    default: break;
     }
     return false;
 }

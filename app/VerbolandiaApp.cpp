@@ -9,8 +9,7 @@
 #include <QScreen>
 #include <QSettings>
 
-CVerbolandiaApp::CVerbolandiaApp(int& argc, char** argv)
-    : application_(argc, argv)
+CVerbolandiaApp::CVerbolandiaApp(int& argc, char** argv) : application_(argc, argv)
 {
     QApplication::setApplicationName(QString::fromLatin1(CProfileSettings::application));
     QApplication::setOrganizationName(QString::fromLatin1(CProfileSettings::organisation));

@@ -14,7 +14,4 @@ bool CVerbolandiaDoc::OnOpenDocument(const QString& path)
     return true;
 }
 
-bool CVerbolandiaDoc::OnSaveDocument()
-{
-    return true;
-}
+bool CVerbolandiaDoc::OnSaveDocument() { return true; }

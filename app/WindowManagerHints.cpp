@@ -103,7 +103,8 @@ template <typename T> using Reply = std::unique_ptr<T, FreeReply>;
 xcb_atom_t Atom(xcb_connection_t* c, const char* name)
 {
     const Reply<xcb_intern_atom_reply_t> reply(
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr));
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name),
+                              nullptr));
     return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
 
@@ -155,8 +156,8 @@ std::optional<std::array<std::uint32_t, 4>> FrameExtents(xcb_connection_t* c, xc
 // created the window.
 void WriteMotifHints(xcb_connection_t* c, xcb_window_t window, bool onOpenbox)
 {
-    const std::uint32_t functions = onOpenbox ? mwmFuncMove | mwmFuncResize | mwmFuncMaximize | mwmFuncClose
-                                              : mwmFuncMaximize | mwmFuncClose;
+    const std::uint32_t functions =
+        onOpenbox ? mwmFuncMove | mwmFuncResize | mwmFuncMaximize | mwmFuncClose : mwmFuncMaximize | mwmFuncClose;
     const std::uint32_t hints[5] = {mwmHintsFunctions | mwmHintsDecorations, functions,
                                     mwmDecorBorder | mwmDecorTitle, 0, 0};
     SetCardinals(c, window, "_MOTIF_WM_HINTS", "_MOTIF_WM_HINTS", hints, 5);

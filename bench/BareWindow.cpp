@@ -24,8 +24,9 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QMainWindow window;
-    window.menuBar()->addMenu(QStringLiteral("&File"))->addAction(QStringLiteral("E&xit"), &app,
-                                                                   &QApplication::quit);
+    window.menuBar()
+        ->addMenu(QStringLiteral("&File"))
+        ->addAction(QStringLiteral("E&xit"), &app, &QApplication::quit);
     window.setCentralWidget(new CIvory);
     window.showMaximized();
     return QApplication::exec();

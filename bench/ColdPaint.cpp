@@ -8,17 +8,17 @@
 //                                        on an A4 page, and a second one
 //
 // Prints one line of "name milliseconds" pairs.
+#include "game/GameSession.h"
 #include "instructions/InstructionText.h"
+#include "instructions/PageBuffer.h"
 #include "instructions/Paginator.h"
 #include "platform/DrawingSurface.h"
 #include "platform/SoundPlayer.h"
-#include "screens/VerbolandiaView.h"
-#include "game/GameSession.h"
-#include "instructions/PageBuffer.h"
 #include "print/PrintInstructions.h"
 #include "screens/MenuScreen.h"
 #include "screens/ScreenLayout.h"
 #include "screens/SessionFont.h"
+#include "screens/VerbolandiaView.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -7,15 +7,15 @@
 // Every frame is timed at three client sizes. The device-pixel ratio is the
 // screen's: run once as it is and once with QT_SCALE_FACTOR=2 (a 1920 x 1080
 // client at ratio 2 is a 4K screen). bench/run-benchmarks.sh does both.
-#include "platform/DrawingSurface.h"
-#include "platform/SoundPlayer.h"
-#include "screens/VerbolandiaView.h"
 #include "game/GameSession.h"
 #include "instructions/PageBuffer.h"
+#include "platform/DrawingSurface.h"
+#include "platform/SoundPlayer.h"
 #include "print/PrintInstructions.h"
 #include "screens/MenuScreen.h"
 #include "screens/ScreenLayout.h"
 #include "screens/SessionFont.h"
+#include "screens/VerbolandiaView.h"
 
 #include <benchmark/benchmark.h>
 

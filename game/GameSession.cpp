@@ -7,10 +7,7 @@
 #include <cstdlib>
 #include <ctime>
 
-CGameSession::CGameSession()
-{
-    std::srand(static_cast<unsigned>(std::time(nullptr)));
-}
+CGameSession::CGameSession() { std::srand(static_cast<unsigned>(std::time(nullptr))); }
 
 void CGameSession::ChooseCategory(int k)
 {
@@ -49,10 +46,7 @@ void CGameSession::AnswerRight()
     }
 }
 
-void CGameSession::AnswerWrong()
-{
-    pointsOnOffer = pointsOnOffer >= 2 ? pointsOnOffer / 2 : 0;
-}
+void CGameSession::AnswerWrong() { pointsOnOffer = pointsOnOffer >= 2 ? pointsOnOffer / 2 : 0; }
 
 void CGameSession::StartNewGame()
 {
@@ -74,15 +68,9 @@ int CGameSession::AverageScore() const
     return (totalScore + categoriesPlayed / 2) / categoriesPlayed;
 }
 
-bool CGameSession::IsGameOver() const
-{
-    return categoriesPlayed >= CWordTable::categoryCount;
-}
+bool CGameSession::IsGameOver() const { return categoriesPlayed >= CWordTable::categoryCount; }
 
-int CGameSession::CurrentWordRow() const
-{
-    return wordOrder[wordStep];
-}
+int CGameSession::CurrentWordRow() const { return wordOrder[wordStep]; }
 
 int CGameSession::CorrectPosition() const
 {
@@ -95,7 +83,4 @@ int CGameSession::CorrectPosition() const
     return -1;
 }
 
-int CGameSession::RightAnswerSound() const
-{
-    return applause == 1 ? SOUND_APPLAUSE : SOUND_BEEP;
-}
+int CGameSession::RightAnswerSound() const { return applause == 1 ? SOUND_APPLAUSE : SOUND_BEEP; }

@@ -20,10 +20,7 @@ int Draw()
 
 } // namespace
 
-void SetRandomSource(RandomSource source)
-{
-    Source() = std::move(source);
-}
+void SetRandomSource(RandomSource source) { Source() = std::move(source); }
 
 void ShuffledOrder(int n, int* out)
 {

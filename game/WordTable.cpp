@@ -68,16 +68,13 @@ const char* const categoryNames[CWordTable::categoryCount] = {
 
 int CellIndex(int category, int row, int column)
 {
-    return category * CWordTable::rowsPerCategory * CWordTable::columnsPerRow
-           + row * CWordTable::columnsPerRow + column;
+    return category * CWordTable::rowsPerCategory * CWordTable::columnsPerRow + row * CWordTable::columnsPerRow +
+        column;
 }
 
 } // namespace
 
-const char* CWordTable::Word(int category, int row, int column)
-{
-    return words[CellIndex(category, row, column)];
-}
+const char* CWordTable::Word(int category, int row, int column) { return words[CellIndex(category, row, column)]; }
 
 bool CWordTable::IsCorrect(int category, int row, int column)
 {
@@ -90,7 +87,4 @@ int CWordTable::WordSoundId(int category, int row)
     return SOUND_WORD_FIRST + rowsPerCategory * category + row;
 }
 
-const char* CWordTable::CategoryName(int category)
-{
-    return categoryNames[category];
-}
+const char* CWordTable::CategoryName(int category) { return categoryNames[category]; }

@@ -117,8 +117,7 @@ CInstructionLines::CInstructionLines()
 {
 }
 
-CInstructionLines::CInstructionLines(std::vector<std::string> textLines)
-    : slots_(std::move(textLines))
+CInstructionLines::CInstructionLines(std::vector<std::string> textLines) : slots_(std::move(textLines))
 {
     slots_.emplace_back(endMarker);
 }

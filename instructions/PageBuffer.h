@@ -9,11 +9,11 @@
 // the text needs, so no text is ever cut off, whatever the page size.
 struct CPageBuffer {
     struct Page {
-        std::vector<std::string> lines;   // lines[0..lastLine] make the page
+        std::vector<std::string> lines; // lines[0..lastLine] make the page
         std::int32_t lastLine = 0;
     };
 
-    std::vector<Page> pages;              // pages.size() == pageCount
+    std::vector<Page> pages; // pages.size() == pageCount
     std::int32_t pageCount = 1;
     std::int32_t linesPerPage = 0;
     std::int32_t lineHeight = 0;

@@ -17,7 +17,8 @@ constexpr int pixelsMeasuredWhole = 2;
 int RoundedPixels(long long units)
 {
     const long long shifted = units + unitsPerPixel / 2;
-    return static_cast<int>(shifted >= 0 ? shifted / unitsPerPixel : -((-shifted + unitsPerPixel - 1) / unitsPerPixel));
+    return static_cast<int>(shifted >= 0 ? shifted / unitsPerPixel
+                                         : -((-shifted + unitsPerPixel - 1) / unitsPerPixel));
 }
 
 } // namespace
@@ -40,10 +41,7 @@ int CPieceMeasure::Width(std::string_view text)
     return width;
 }
 
-int CPieceMeasure::Height(std::string_view text)
-{
-    return surface_.GetTextExtent(text).cy;
-}
+int CPieceMeasure::Height(std::string_view text) { return surface_.GetTextExtent(text).cy; }
 
 long long CPieceMeasure::Piece(std::string_view piece)
 {
@@ -59,8 +57,8 @@ long long CPieceMeasure::Join(char left, char right)
     auto found = joins_.find(key);
     if (found == joins_.end()) {
         const char pair[2] = {left, right};
-        const long long kerning = surface_.GetTextAdvance64(std::string_view(pair, 2))
-                                - Piece(std::string_view(&left, 1)) - Piece(std::string_view(&right, 1));
+        const long long kerning = surface_.GetTextAdvance64(std::string_view(pair, 2)) -
+            Piece(std::string_view(&left, 1)) - Piece(std::string_view(&right, 1));
         found = joins_.emplace(key, kerning).first;
     }
     return found->second;
@@ -78,9 +76,9 @@ void PaginateForScreen(const CInstructionLines& text, int W, int H, CDrawingSurf
     surface.SelectFont(previous);
 }
 
-void PaginateForPrinter(const CInstructionLines& text, int usableWidth, int usableHeight,
-                        int fontHeight, CDrawingSurface& printer, CFontObject& printHeadingFont,
-                        CFontObject& printBodyFont, CPageBuffer& printPages)
+void PaginateForPrinter(const CInstructionLines& text, int usableWidth, int usableHeight, int fontHeight,
+                        CDrawingSurface& printer, CFontObject& printHeadingFont, CFontObject& printBodyFont,
+                        CPageBuffer& printPages)
 {
     printHeadingFont.Create(
         FontRequest{"Arial Bold", (fontHeight * 3) / 2, FW_DONTCARE, true, FontParameters::Fixed});

@@ -10,10 +10,7 @@ namespace {
 // past the bottom of a tiny area.
 constexpr int minLinesPerPage = 3;
 
-bool IsControlWord(const std::string& t)
-{
-    return t == ",," || t == ".." || t == "...";
-}
+bool IsControlWord(const std::string& t) { return t == ",," || t == ".." || t == "..."; }
 
 class PageWriter {
 public:
@@ -123,16 +120,15 @@ private:
 
 } // namespace
 
-void Paginate(const CInstructionLines& text, ITextMeasure& measure, int usableWidth,
-              int usableHeight, int linesPerPageCap, CPageBuffer& out)
+void Paginate(const CInstructionLines& text, ITextMeasure& measure, int usableWidth, int usableHeight,
+              int linesPerPageCap, CPageBuffer& out)
 {
     out.usableWidth = usableWidth;
     out.usableHeight = usableHeight;
     out.lineHeight = measure.Height("MW");
     // A surface that measures nothing reports a height of 0; it counts as
     // one pixel here so the division stays defined.
-    const int L = std::max(minLinesPerPage,
-                           std::min(usableHeight / std::max(1, out.lineHeight), linesPerPageCap));
+    const int L = std::max(minLinesPerPage, std::min(usableHeight / std::max(1, out.lineHeight), linesPerPageCap));
     out.linesPerPage = L;
 
     PageWriter writer(measure, usableWidth, L, out);

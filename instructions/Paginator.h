@@ -58,8 +58,8 @@ constexpr int printerLinesPerPageCap = 44;
 
 // Flows the words of the text into pages. usableWidth, usableHeight and the
 // cap are the caller's; lineHeight and linesPerPage are measured here.
-void Paginate(const CInstructionLines& text, ITextMeasure& measure, int usableWidth,
-              int usableHeight, int linesPerPageCap, CPageBuffer& out);
+void Paginate(const CInstructionLines& text, ITextMeasure& measure, int usableWidth, int usableHeight,
+              int linesPerPageCap, CPageBuffer& out);
 
 // For a client area of W x H: makes bodyFont ("Arial Bold", H / 27) and
 // paginates on the given surface of the client area.
@@ -68,6 +68,6 @@ void PaginateForScreen(const CInstructionLines& text, int W, int H, CDrawingSurf
 
 // For a printer page: makes printHeadingFont and printBodyFont from fontHeight
 // and paginates on the printer surface; the surface's font is restored on return.
-void PaginateForPrinter(const CInstructionLines& text, int usableWidth, int usableHeight,
-                        int fontHeight, CDrawingSurface& printer, CFontObject& printHeadingFont,
-                        CFontObject& printBodyFont, CPageBuffer& printPages);
+void PaginateForPrinter(const CInstructionLines& text, int usableWidth, int usableHeight, int fontHeight,
+                        CDrawingSurface& printer, CFontObject& printHeadingFont, CFontObject& printBodyFont,
+                        CPageBuffer& printPages);

@@ -102,10 +102,7 @@ void ClosePainter(QPaintDevice& device)
     painters.erase(found);
 }
 
-QColor ToColor(COLORREF colour)
-{
-    return QColor(GetRValue(colour), GetGValue(colour), GetBValue(colour));
-}
+QColor ToColor(COLORREF colour) { return QColor(GetRValue(colour), GetGValue(colour), GetBValue(colour)); }
 
 QRect ToQRect(const Rect& r)
 {
@@ -125,8 +122,7 @@ const QFont& DefaultFont()
 // a line also breaks at the last space before the word that would cross it.
 // The spaces at a break are dropped. A word wider than the box is not split:
 // it takes a line of its own and is clipped at the box's edge.
-std::vector<QString> BreakLines(const QString& text, const QFontMetrics& metrics, int width,
-                                bool wrap)
+std::vector<QString> BreakLines(const QString& text, const QFontMetrics& metrics, int width, bool wrap)
 {
     std::vector<QString> lines;
     qsizetype start = 0;
@@ -174,7 +170,9 @@ std::vector<QString> BreakLines(const QString& text, const QFontMetrics& metrics
 } // namespace
 
 struct CDrawingSurface::State {
-    explicit State(QPaintDevice& d) : device(d), shared(OpenPainter(d)), metrics(font, &d), exactMetrics(font, &d) {}
+    explicit State(QPaintDevice& d) : device(d), shared(OpenPainter(d)), metrics(font, &d), exactMetrics(font, &d)
+    {
+    }
 
     QPainter* Painter() const { return shared.painter; }
 
@@ -232,20 +230,11 @@ struct CDrawingSurface::State {
 
 CDrawingSurface::CDrawingSurface(QPaintDevice& device) : state_(std::make_unique<State>(device)) {}
 
-CDrawingSurface::~CDrawingSurface()
-{
-    ClosePainter(state_->device);
-}
+CDrawingSurface::~CDrawingSurface() { ClosePainter(state_->device); }
 
-void CDrawingSurface::SelectBrush(const CBrush& brush)
-{
-    state_->brush = brush;
-}
+void CDrawingSurface::SelectBrush(const CBrush& brush) { state_->brush = brush; }
 
-void CDrawingSurface::SelectPen(const CPen& pen)
-{
-    state_->pen = pen;
-}
+void CDrawingSurface::SelectPen(const CPen& pen) { state_->pen = pen; }
 
 // An empty font object selects the default font.
 const CFontObject* CDrawingSurface::SelectFont(const CFontObject* font)
@@ -267,20 +256,11 @@ const CFontObject* CDrawingSurface::SelectFont(const CFontObject* font)
     return previous;
 }
 
-const CFontObject* CDrawingSurface::SelectedFont() const
-{
-    return state_->fontObject;
-}
+const CFontObject* CDrawingSurface::SelectedFont() const { return state_->fontObject; }
 
-void CDrawingSurface::SetBkModeTransparent()
-{
-    state_->transparent = true;
-}
+void CDrawingSurface::SetBkModeTransparent() { state_->transparent = true; }
 
-void CDrawingSurface::SetTextColor(COLORREF colour)
-{
-    state_->textColour = colour;
-}
+void CDrawingSurface::SetTextColor(COLORREF colour) { state_->textColour = colour; }
 
 void CDrawingSurface::FillRect(const Rect& rect, const CBrush& brush)
 {
@@ -303,10 +283,7 @@ void CDrawingSurface::Ellipse(const Rect& bounds)
     painter->drawEllipse(QRectF(box.left() + inset, box.top() + inset, width, height));
 }
 
-void CDrawingSurface::MoveTo(int x, int y)
-{
-    state_->position = QPoint(x, y);
-}
+void CDrawingSurface::MoveTo(int x, int y) { state_->position = QPoint(x, y); }
 
 void CDrawingSurface::LineTo(int x, int y)
 {
@@ -415,7 +392,4 @@ void CDrawingSurface::StartPage()
         paged->newPage();
 }
 
-void CDrawingSurface::EndPage()
-{
-    state_->shared.pageEnded = true;
-}
+void CDrawingSurface::EndPage() { state_->shared.pageEnded = true; }

@@ -27,6 +27,7 @@ public:
     CBrush() = default;
     explicit CBrush(COLORREF colour) : colour_(colour) {}
     COLORREF Colour() const { return colour_; }
+
 private:
     COLORREF colour_ = 0;
 };
@@ -38,6 +39,7 @@ public:
     CPen(COLORREF colour, int width) : colour_(colour), width_(width) {}
     COLORREF Colour() const { return colour_; }
     int Width() const { return width_; }
+
 private:
     COLORREF colour_ = 0;
     int width_ = 1;
@@ -55,6 +57,7 @@ public:
     // measures the face at several sizes, and a font made at the first paint
     // for a screen not yet shown is not needed until that screen is drawn.
     const QFont& Font() const;
+
 private:
     bool hasFont_ = false;
     FontRequest request_;
@@ -121,9 +124,9 @@ public:
     void EndPage();
 
     struct State;
+
 private:
     std::unique_ptr<State> state_;
 };
 
 constexpr COLORREF CLR_INVALID = 0xFFFFFFFF;
-

@@ -11,8 +11,8 @@ constexpr int FW_BOLD = 700;
 enum class FontParameters { Fixed, Candidate };
 
 struct FontRequest {
-    std::string faceName;   // a family ("Arial") or a full face name ("Arial Bold")
-    int height = 0;         // cell height (ascent + descent) in device pixels
+    std::string faceName; // a family ("Arial") or a full face name ("Arial Bold")
+    int height = 0;       // cell height (ascent + descent) in device pixels
     int weight = FW_DONTCARE;
     bool underline = false;
     FontParameters parameters = FontParameters::Fixed;

@@ -49,10 +49,7 @@ QString CompactStyle(QString style)
     return style.toCaseFolded();
 }
 
-QString RealisedFamilyOf(const QString& family)
-{
-    return QFontInfo(QFont(family)).family();
-}
+QString RealisedFamilyOf(const QString& family) { return QFontInfo(QFont(family)).family(); }
 
 // What fontconfig gives for a name it knows nothing about; a name that
 // realises as anything else is installed or is an alias of an installed face.
@@ -103,10 +100,7 @@ const std::set<QString>& InstalledFamilyKeys()
     return keys;
 }
 
-bool IsInstalledFamilyName(const QString& family)
-{
-    return InstalledFamilyKeys().count(FamilyKey(family)) > 0;
-}
+bool IsInstalledFamilyName(const QString& family) { return InstalledFamilyKeys().count(FamilyKey(family)) > 0; }
 
 ResolvedFace Resolve(const QString& name)
 {
@@ -222,8 +216,7 @@ QFont MakeRequestedFont(const FontRequest& request)
 
     using Key = std::tuple<QString, QString, int, int, int>;
     static std::map<Key, int> sizes;
-    const Key key{face.family, face.style, request.weight, static_cast<int>(font.styleStrategy()),
-                  cellHeight};
+    const Key key{face.family, face.style, request.weight, static_cast<int>(font.styleStrategy()), cellHeight};
     auto found = sizes.find(key);
     if (found == sizes.end())
         found = sizes.emplace(key, PixelSizeForCellHeight(font, cellHeight)).first;

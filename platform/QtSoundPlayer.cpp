@@ -73,9 +73,9 @@ struct Request {
 class CSoundLink {
 public:
     CSoundLink()
-        : loop(pa_mainloop_new())
-        , requests(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC))
-        , reports(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC))
+        : loop(pa_mainloop_new()),
+          requests(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)),
+          reports(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC))
     {
     }
     ~CSoundLink()
@@ -125,8 +125,7 @@ public:
     void ReportEnded(quint64 generation)
     {
         quint64 seen = ended.load();
-        while (seen < generation && !ended.compare_exchange_weak(seen, generation)) {
-        }
+        while (seen < generation && !ended.compare_exchange_weak(seen, generation)) {}
         (void)eventfd_write(reports, 1);
     }
 
@@ -175,7 +174,8 @@ public:
     {
         current = this;
         pa_mainloop_api* api = pa_mainloop_get_api(link->loop);
-        pa_io_event* requests = api->io_new(api, link->requests, PA_IO_EVENT_INPUT, &CSoundConnection::Handed, this);
+        pa_io_event* requests =
+            api->io_new(api, link->requests, PA_IO_EVENT_INPUT, &CSoundConnection::Handed, this);
         Connect();
         // Ends when the mailbox says so (pa_mainloop_quit from Handed).
         while (pa_mainloop_prepare(link->loop, PollTimeout()) >= 0) {
@@ -274,7 +274,8 @@ private:
         // server reports it drained.
         Forget(pa_stream_flush(stream, nullptr, nullptr));
         const Pcm& pcm = *request.pcm;
-        if (pa_stream_write(stream, pcm.data(), pcm.size() * sizeof(std::int16_t), nullptr, 0, PA_SEEK_RELATIVE) < 0) {
+        if (pa_stream_write(stream, pcm.data(), pcm.size() * sizeof(std::int16_t), nullptr, 0, PA_SEEK_RELATIVE) <
+            0) {
             link->ReportEnded(request.generation);
             return;
         }
@@ -383,7 +384,8 @@ private:
     {
         if (!pending)
             return -1;
-        const auto left = std::chrono::duration_cast<std::chrono::microseconds>(pending->cue + startLimit - Clock::now());
+        const auto left =
+            std::chrono::duration_cast<std::chrono::microseconds>(pending->cue + startLimit - Clock::now());
         return int(std::max<qint64>(left.count(), 0) + 1000);
     }
 
@@ -405,14 +407,16 @@ public:
     {
         if (!link->Usable())
             return;
-        QByteArray name = QCoreApplication::instance() ? QCoreApplication::applicationName().toUtf8() : QByteArray();
+        QByteArray name =
+            QCoreApplication::instance() ? QCoreApplication::applicationName().toUtf8() : QByteArray();
         if (name.isEmpty())
             name = "sound player";
         worker = std::thread([connection = CSoundConnection(link, name)]() mutable { connection.Run(); });
         if (QCoreApplication::instance()) {
             // Wakes a wait on this thread's event loop when the server reports.
             reports = std::make_unique<QSocketNotifier>(link->reports, QSocketNotifier::Read);
-            QObject::connect(reports.get(), &QSocketNotifier::activated, [this] { CSoundLink::Clear(link->reports); });
+            QObject::connect(reports.get(), &QSocketNotifier::activated,
+                             [this] { CSoundLink::Clear(link->reports); });
         }
     }
 
@@ -446,7 +450,8 @@ public:
     void Wait()
     {
         const quint64 mine = generation;
-        const bool eventLoop = QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread();
+        const bool eventLoop =
+            QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread();
         QTimer bound;
         if (eventLoop) {
             bound.setSingleShot(true);
@@ -458,7 +463,8 @@ public:
         // ended; timers and paints go on being served.
         while (generation == mine && link->ended.load() < mine && Clock::now() < due) {
             if (eventLoop) {
-                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
+                                                QEventLoop::WaitForMoreEvents);
             } else {
                 pollfd wake{link->reports, POLLIN, 0};
                 const auto left = std::chrono::ceil<std::chrono::milliseconds>(due - Clock::now()).count();
@@ -475,10 +481,7 @@ public:
                 dispatcher->wakeUp();
     }
 
-    bool IsPlaying() const
-    {
-        return generation > 0 && link->ended.load() < generation && Clock::now() < due;
-    }
+    bool IsPlaying() const { return generation > 0 && link->ended.load() < generation && Clock::now() < due; }
 
 private:
     std::shared_ptr<const Pcm> Load(int number)
@@ -494,7 +497,8 @@ private:
         if (!file.open(QIODevice::ReadOnly))
             return nullptr;
         const QByteArray bytes = file.readAll();
-        const auto sound = DecodeWave(std::as_bytes(std::span(bytes.constData(), static_cast<std::size_t>(bytes.size()))));
+        const auto sound =
+            DecodeWave(std::as_bytes(std::span(bytes.constData(), static_cast<std::size_t>(bytes.size()))));
         if (!sound)
             return nullptr;
         auto mono = std::make_shared<Pcm>(ToMono(*sound, streamRate));
@@ -514,17 +518,11 @@ private:
     Clock::time_point due;
 };
 
-CQtSoundPlayer::CQtSoundPlayer(QString recordings)
-    : impl(std::make_unique<Impl>(std::move(recordings)))
-{
-}
+CQtSoundPlayer::CQtSoundPlayer(QString recordings) : impl(std::make_unique<Impl>(std::move(recordings))) {}
 
 CQtSoundPlayer::~CQtSoundPlayer() = default;
 
-void CQtSoundPlayer::StartSound(int number)
-{
-    impl->Start(number);
-}
+void CQtSoundPlayer::StartSound(int number) { impl->Start(number); }
 
 void CQtSoundPlayer::PlaySoundAndWait(int number)
 {
@@ -532,7 +530,4 @@ void CQtSoundPlayer::PlaySoundAndWait(int number)
         impl->Wait();
 }
 
-bool CQtSoundPlayer::IsPlaying() const
-{
-    return impl->IsPlaying();
-}
+bool CQtSoundPlayer::IsPlaying() const { return impl->IsPlaying(); }

@@ -15,8 +15,7 @@ constexpr std::uint32_t highestRate = 768000;
 
 std::uint32_t ReadLe32(const std::byte* p)
 {
-    return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16
-        | std::uint32_t(p[3]) << 24;
+    return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24;
 }
 
 std::uint16_t ReadLe16(const std::byte* p)
@@ -24,10 +23,7 @@ std::uint16_t ReadLe16(const std::byte* p)
     return std::uint16_t(std::uint16_t(p[0]) | std::uint16_t(p[1]) << 8);
 }
 
-bool HasTag(const std::byte* p, std::string_view tag)
-{
-    return std::memcmp(p, tag.data(), 4) == 0;
-}
+bool HasTag(const std::byte* p, std::string_view tag) { return std::memcmp(p, tag.data(), 4) == 0; }
 
 } // namespace
 
@@ -67,8 +63,8 @@ std::optional<CWaveSound> DecodeWave(std::span<const std::byte> file)
     const std::uint16_t channels = ReadLe16(fmt.data() + 2);
     const std::uint32_t rate = ReadLe32(fmt.data() + 4);
     const std::uint16_t bits = ReadLe16(fmt.data() + 14);
-    if (formatTag != formatPcm || (channels != 1 && channels != 2) || (bits != 8 && bits != 16)
-        || rate < lowestRate || rate > highestRate)
+    if (formatTag != formatPcm || (channels != 1 && channels != 2) || (bits != 8 && bits != 16) ||
+        rate < lowestRate || rate > highestRate)
         return std::nullopt;
 
     CWaveSound sound;
@@ -112,9 +108,9 @@ std::vector<std::int16_t> ToMono(const CWaveSound& sound, int sampleRate)
 
     // The output keeps the sound's duration: frames * target / source,
     // rounded to the nearest frame.
-    const std::size_t outFrames = std::size_t(
-        (std::uint64_t(frames) * std::uint64_t(sampleRate) + std::uint64_t(sound.sampleRate) / 2)
-        / std::uint64_t(sound.sampleRate));
+    const std::size_t outFrames =
+        std::size_t((std::uint64_t(frames) * std::uint64_t(sampleRate) + std::uint64_t(sound.sampleRate) / 2) /
+                    std::uint64_t(sound.sampleRate));
     std::vector<std::int16_t> out(outFrames);
     const double step = double(sound.sampleRate) / sampleRate;
     for (std::size_t i = 0; i < outFrames; ++i) {

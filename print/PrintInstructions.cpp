@@ -29,9 +29,8 @@ void PrintInstructions(CDrawingSurface& printer, const Rect& rectDraw, const CIn
                        const std::string& windowTitle, CPrintJobState& state)
 {
     state.layout = CPrintLayout::FromDrawRect(rectDraw);
-    PaginateForPrinter(text, state.layout.usableWidth, state.layout.usableHeight,
-                       state.layout.fontHeight, printer, state.printHeadingFont, state.printBodyFont,
-                       state.printPages);
+    PaginateForPrinter(text, state.layout.usableWidth, state.layout.usableHeight, state.layout.fontHeight, printer,
+                       state.printHeadingFont, state.printBodyFont, state.printPages);
     const int pageCount = state.printPages.pageCount;
     for (state.printPageIndex = 0; state.printPageIndex < pageCount; ++state.printPageIndex) {
         PrintInstructionsPage(printer, windowTitle, state);

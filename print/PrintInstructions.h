@@ -44,8 +44,7 @@ void PrintInstructions(CDrawingSurface& printer, const Rect& rectDraw, const CIn
 
 // One page: the running header (title, and from page 2 on the page number)
 // and the body lines of page state.printPageIndex.
-void PrintInstructionsPage(CDrawingSurface& printer, const std::string& windowTitle,
-                           CPrintJobState& state);
+void PrintInstructionsPage(CDrawingSurface& printer, const std::string& windowTitle, CPrintJobState& state);
 
 // The standard print dialog offering pages 1 to 1, showing the printer's
 // settings and leaving the chosen ones in it; true when confirmed. A parent

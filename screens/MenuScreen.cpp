@@ -9,10 +9,9 @@
 
 #include <cstdio>
 
-const char* const menuHelpText =
-    "Click on one of the six category buttons to select the words you wish to play. "
-    "To Print instructions, press Ctrl and P. "
-    "To view instructions, press F1. To Exit, press Alt and F4.";
+const char* const menuHelpText = "Click on one of the six category buttons to select the words you wish to play. "
+                                 "To Print instructions, press Ctrl and P. "
+                                 "To view instructions, press F1. To Exit, press Alt and F4.";
 
 namespace {
 

@@ -65,6 +65,6 @@ void DrawPlayScreen(CDrawingSurface& surface, QPaintDevice& clientArea, const CS
     const int row = session.CurrentWordRow();
     surface.DrawText(CWordTable::Word(session.category, row, 0), layout.spanishOval, centred);
     for (int p = 0; p < 3; ++p)
-        surface.DrawText(CWordTable::Word(session.category, row, session.choiceOrder[p]),
-                         layout.choiceOvals[p], centred);
+        surface.DrawText(CWordTable::Word(session.category, row, session.choiceOrder[p]), layout.choiceOvals[p],
+                         centred);
 }

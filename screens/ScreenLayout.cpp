@@ -43,6 +43,5 @@ void CScreenLayout::MakeFixedFonts(int H)
 
 Rect CScreenLayout::AnswerColumn() const
 {
-    return {categoryOvals[1].left, categoryOvals[1].top, categoryOvals[1].right,
-            categoryOvals[5].bottom};
+    return {categoryOvals[1].left, categoryOvals[1].top, categoryOvals[1].right, categoryOvals[5].bottom};
 }

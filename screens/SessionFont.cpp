@@ -38,10 +38,7 @@ FontRequest CandidateRequest(const std::string& face, int height)
 
 } // namespace
 
-bool CSurfaceFaceProbe::CanReadBackAs(const std::string& faceName)
-{
-    return CanReadBackAsNamed(faceName);
-}
+bool CSurfaceFaceProbe::CanReadBackAs(const std::string& faceName) { return CanReadBackAsNamed(faceName); }
 
 std::string CSurfaceFaceProbe::RealisedFace(const CFontObject& font)
 {

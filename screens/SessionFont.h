@@ -27,6 +27,7 @@ public:
     explicit CSurfaceFaceProbe(CDrawingSurface& surface) : surface_(surface) {}
     bool CanReadBackAs(const std::string& faceName) override;
     std::string RealisedFace(const CFontObject& font) override;
+
 private:
     CDrawingSurface& surface_;
 };

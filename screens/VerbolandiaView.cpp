@@ -62,8 +62,7 @@ void CVerbolandiaView::PrepareBackBuffer()
     if (s.layout.layoutDone && client != s.layout.laidOutRect)
         return;
     const qreal ratio = devicePixelRatioF();
-    QSize pixels(static_cast<int>(std::ceil(width() * ratio)),
-                 static_cast<int>(std::ceil(height() * ratio)));
+    QSize pixels(static_cast<int>(std::ceil(width() * ratio)), static_cast<int>(std::ceil(height() * ratio)));
     pixels = pixels.expandedTo(QSize(1, 1));
     if (backBuffer_.size() == pixels && backBuffer_.devicePixelRatio() == ratio)
         return;
@@ -129,14 +128,9 @@ void CVerbolandiaView::OnDraw(CDrawingSurface& surface)
     const int H = layout.clientRect.bottom;
 
     switch (JudgeClientSize(layout.clientRect, layout.layoutDone != 0, layout.laidOutRect)) {
-    case SizeVerdict::EndQuietly:
-        EndRun(false);
-        return;
-    case SizeVerdict::EndWithMessage:
-        EndRun(true);
-        return;
-    case SizeVerdict::Draw:
-        break;
+    case SizeVerdict::EndQuietly: EndRun(false); return;
+    case SizeVerdict::EndWithMessage: EndRun(true); return;
+    case SizeVerdict::Draw: break;
     }
 
     s.sessionFont.ComputeHeights(H);
@@ -151,14 +145,9 @@ void CVerbolandiaView::OnDraw(CDrawingSurface& surface)
             s.session.introPlayed = 1;
         }
         break;
-    case Instructions:
-        DrawInstructionsNow();
-        break;
-    case Play:
-        DrawPlayScreen(surface, backBuffer_, layout, s.paints, s.sessionFont, s.session, sounds_);
-        break;
-    default:
-        break;
+    case Instructions: DrawInstructionsNow(); break;
+    case Play: DrawPlayScreen(surface, backBuffer_, layout, s.paints, s.sessionFont, s.session, sounds_); break;
+    default: break;
     }
 }
 
@@ -183,13 +172,12 @@ void CVerbolandiaView::MakeLayout(CDrawingSurface& surface)
 void CVerbolandiaView::DrawInstructionsNow()
 {
     State& s = *state_;
-    const InstructionsScreenResources resources{s.layout.clientRect, &s.paints.paleGreenBrush,
-                                                &s.bodyFont, &s.layout.headingFont,
-                                                &s.layout.pageNumberFont, s.layout.pageNumberBox,
-                                                s.paints.instructionsText, s.paints.pageNumberText};
-    DrawOnClientArea([&](CDrawingSurface& surface) {
-        DrawInstructionsPage(surface, resources, s.screenPages, s.currentPage);
-    });
+    const InstructionsScreenResources resources{
+        s.layout.clientRect,       &s.paints.paleGreenBrush, &s.bodyFont,
+        &s.layout.headingFont,     &s.layout.pageNumberFont, s.layout.pageNumberBox,
+        s.paints.instructionsText, s.paints.pageNumberText};
+    DrawOnClientArea(
+        [&](CDrawingSurface& surface) { DrawInstructionsPage(surface, resources, s.screenPages, s.currentPage); });
 }
 
 void CVerbolandiaView::DrawMenuNow()
@@ -288,8 +276,7 @@ void CVerbolandiaView::OnKeyDown(unsigned key, unsigned, unsigned)
         session.StartNewGame();
         DrawMenuNow();
         break;
-    case KeyAction::None:
-        break;
+    case KeyAction::None: break;
     }
 }
 
@@ -332,9 +319,8 @@ bool CVerbolandiaView::RunPrint(QPrinter& printer, bool showDialog)
 {
     if (!OnPreparePrinting(printer, showDialog))
         return false;
-    return RunPrintJob(printer, [this](CDrawingSurface& surface, const Rect& rectDraw) {
-        OnPrint(surface, rectDraw);
-    });
+    return RunPrintJob(printer,
+                       [this](CDrawingSurface& surface, const Rect& rectDraw) { OnPrint(surface, rectDraw); });
 }
 
 bool CVerbolandiaView::PrintTo(QPrinter& printer) { return RunPrint(printer, false); }

@@ -49,8 +49,8 @@ public:
     void OnKeyDown(unsigned key, unsigned repeatCount, unsigned flags);
 
     // Commands of the frame and their enable rules.
-    void OnFileNew();          // repaints; the game is unchanged
-    void OnFilePrint();        // print dialog, then the job
+    void OnFileNew();   // repaints; the game is unchanged
+    void OnFilePrint(); // print dialog, then the job
     bool OnUpdateFilePrint() const;
     void OnSoundsApplause();
     void OnSoundsBeep();

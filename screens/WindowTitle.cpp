@@ -13,8 +13,8 @@ std::string FormatTitleTime(const std::tm& t)
 {
     char text[64];
     const int year = ((t.tm_year + 1900) % 100 + 100) % 100;
-    std::snprintf(text, sizeof text, "%d/%d/%02d %d:%02d:%02d", t.tm_mon + 1, t.tm_mday, year,
-                  t.tm_hour, t.tm_min, t.tm_sec);
+    std::snprintf(text, sizeof text, "%d/%d/%02d %d:%02d:%02d", t.tm_mon + 1, t.tm_mday, year, t.tm_hour, t.tm_min,
+                  t.tm_sec);
     return text;
 }
 

@@ -4,13 +4,13 @@
 #include "app/MainFrame.h"
 #include "app/VerbolandiaDoc.h"
 
-#include "screens/VerbolandiaView.h"
 #include "game/GameSession.h"
 #include "instructions/PageBuffer.h"
 #include "print/PrintInstructions.h"
 #include "screens/MenuScreen.h"
 #include "screens/ScreenLayout.h"
 #include "screens/SessionFont.h"
+#include "screens/VerbolandiaView.h"
 
 #include "RecordingSoundPlayer.h"
 
@@ -42,8 +42,7 @@ public:
 // A maximized frame on the offscreen screen, with a fake sound player, once
 // its size has settled and the view has had its first paint.
 struct CFrameHarness {
-    CFrameHarness()
-        : frame(std::make_unique<CTestFrame>(document, sounds))
+    CFrameHarness() : frame(std::make_unique<CTestFrame>(document, sounds))
     {
         frame->showMaximized();
         (void)QTest::qWaitForWindowExposed(frame.get());

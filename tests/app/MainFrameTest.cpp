@@ -3,12 +3,12 @@
 #include "app/AboutBox.h"
 
 #include <QDeadlineTimer>
-#include <QFileDialog>
 #include <QElapsedTimer>
-#include <QFileSystemModel>
+#include <QFileDialog>
 #include <QFileInfo>
-#include <QLabel>
+#include <QFileSystemModel>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPushButton>
@@ -26,7 +26,7 @@ namespace {
 
 struct MenuEntry {
     QString title;
-    std::vector<QString> items;  // an empty text stands for a separator
+    std::vector<QString> items; // an empty text stands for a separator
 };
 
 std::vector<MenuEntry> ReadMenuBar(const CMainFrame& frame)
@@ -112,7 +112,7 @@ TEST(MainFrame, SoundsMenuTogglesBetweenApplauseAndBeep)
     CFrameHarness h;
     struct Step {
         const char* what;
-        int command;  // 0: nothing, only open the menu
+        int command; // 0: nothing, only open the menu
         bool applauseEnabled;
         bool beepEnabled;
         int applause;
@@ -209,8 +209,9 @@ TEST(MainFrame, CtrlPOpensThePrintDialogOnTheMenuAndInstructionsScreens)
         ASSERT_EQ(h.Session().mode, instructions ? Instructions : Menu);
         bool printDialog = false;
         CModalWatcher watcher;
-        const int shown = watcher.Run([&] { h.Key(Qt::Key_P, Qt::ControlModifier); },
-                                      [&](QWidget& w) { printDialog = qobject_cast<QPrintDialog*>(&w) != nullptr; });
+        const int shown =
+            watcher.Run([&] { h.Key(Qt::Key_P, Qt::ControlModifier); },
+                        [&](QWidget& w) { printDialog = qobject_cast<QPrintDialog*>(&w) != nullptr; });
         EXPECT_EQ(shown, 1) << "instructions " << instructions;
         EXPECT_TRUE(printDialog) << "instructions " << instructions;
         EXPECT_EQ(h.Session().mode, instructions ? Instructions : Menu);
@@ -224,11 +225,11 @@ TEST(MainFrame, EditAndPaneAcceleratorsNeverReachTheView)
         Qt::KeyboardModifiers modifiers;
     };
     const Accelerator accelerators[] = {
-        {Qt::Key_Z, Qt::ControlModifier},      {Qt::Key_Backspace, Qt::AltModifier},
-        {Qt::Key_X, Qt::ControlModifier},      {Qt::Key_Delete, Qt::ShiftModifier},
-        {Qt::Key_C, Qt::ControlModifier},      {Qt::Key_Insert, Qt::ControlModifier},
-        {Qt::Key_V, Qt::ControlModifier},      {Qt::Key_Insert, Qt::ShiftModifier},
-        {Qt::Key_F6, Qt::NoModifier},          {Qt::Key_F6, Qt::ShiftModifier},
+        {Qt::Key_Z, Qt::ControlModifier}, {Qt::Key_Backspace, Qt::AltModifier},
+        {Qt::Key_X, Qt::ControlModifier}, {Qt::Key_Delete, Qt::ShiftModifier},
+        {Qt::Key_C, Qt::ControlModifier}, {Qt::Key_Insert, Qt::ControlModifier},
+        {Qt::Key_V, Qt::ControlModifier}, {Qt::Key_Insert, Qt::ShiftModifier},
+        {Qt::Key_F6, Qt::NoModifier},     {Qt::Key_F6, Qt::ShiftModifier},
     };
     // On the Menu, the Instructions (whose page keys are the view's) and Play.
     for (const int screen : {Menu, Instructions, Play}) {
@@ -363,18 +364,20 @@ TEST(MainFrame, AboutBoxShowsIconVersionCreditAndADefaultOk)
     QSize iconSize, boxSize;
     bool okIsDefault = false;
     CModalWatcher watcher;
-    const int shown = watcher.Run([&] { h.Command(ID_APP_ABOUT).trigger(); }, [&](QWidget& w) {
-        auto* about = qobject_cast<CAboutBox*>(&w);
-        if (!about)
-            return;
-        caption = about->windowTitle();
-        version = about->VersionLabel().text();
-        credit = about->CreditLabel().text();
-        iconSize = about->IconLabel().pixmap().deviceIndependentSize().toSize();
-        boxSize = about->size();
-        okIsDefault = about->OkButton().isDefault() && about->OkButton().text() == "OK";
-        QTest::mouseClick(const_cast<QPushButton*>(&about->OkButton()), Qt::LeftButton);
-    });
+    const int shown =
+        watcher.Run([&] { h.Command(ID_APP_ABOUT).trigger(); },
+                    [&](QWidget& w) {
+                        auto* about = qobject_cast<CAboutBox*>(&w);
+                        if (!about)
+                            return;
+                        caption = about->windowTitle();
+                        version = about->VersionLabel().text();
+                        credit = about->CreditLabel().text();
+                        iconSize = about->IconLabel().pixmap().deviceIndependentSize().toSize();
+                        boxSize = about->size();
+                        okIsDefault = about->OkButton().isDefault() && about->OkButton().text() == "OK";
+                        QTest::mouseClick(const_cast<QPushButton*>(&about->OkButton()), Qt::LeftButton);
+                    });
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(caption, "About Verbolandia");
     EXPECT_EQ(version, "Verbolandia Version D615");
@@ -395,10 +398,11 @@ TEST(MainFrame, AboutBoxClosesWithEscape)
     CFrameHarness h;
     bool escaped = false;
     CModalWatcher watcher;
-    watcher.Run([&] { h.Command(ID_APP_ABOUT).trigger(); }, [&](QWidget& w) {
-        QTest::keyClick(&w, Qt::Key_Escape);
-        escaped = !w.isVisible();
-    });
+    watcher.Run([&] { h.Command(ID_APP_ABOUT).trigger(); },
+                [&](QWidget& w) {
+                    QTest::keyClick(&w, Qt::Key_Escape);
+                    escaped = !w.isVisible();
+                });
     EXPECT_TRUE(escaped);
 }
 
@@ -500,7 +504,8 @@ TEST(MainFrameStartUp, ChangesWhileTheWindowSettlesMakeNoPaintAndTheLayoutTakesT
     EXPECT_EQ(f.View().Layout().laidOutRect, (Rect{0, 0, 796, 777}));
     EXPECT_EQ(f.View().Layout().laidOutRect, (Rect{0, 0, view.width(), view.height()}));
     EXPECT_EQ(f.frame.windowTitle(), DecodeCp1252(view.WindowTitle()));
-    EXPECT_EQ(f.sounds.calls, (std::vector<CRecordingSoundPlayer::Call>{{101, CRecordingSoundPlayer::Mode::Start}}));
+    EXPECT_EQ(f.sounds.calls,
+              (std::vector<CRecordingSoundPlayer::Call>{{101, CRecordingSoundPlayer::Mode::Start}}));
     EXPECT_EQ(f.frame.endCount, 0);
 }
 

@@ -54,4 +54,6 @@ TEST_P(SizeSettleInterval, SettlesAfterTheIntervalThatTheConfirmationChooses)
 }
 
 INSTANTIATE_TEST_SUITE_P(Confirmation, SizeSettleInterval, testing::ValuesIn(intervalCases),
-                         [](const testing::TestParamInfo<IntervalCase>& param) { return std::string(param.param.name); });
+                         [](const testing::TestParamInfo<IntervalCase>& param) {
+                             return std::string(param.param.name);
+                         });

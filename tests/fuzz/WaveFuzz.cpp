@@ -14,8 +14,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto sound = DecodeWave(std::as_bytes(std::span(data, size)));
     if (!sound)
         return 0;
-    if ((sound->channels != 1 && sound->channels != 2) || (sound->bitsPerSample != 8 && sound->bitsPerSample != 16)
-        || sound->sampleRate < 1000 || sound->sampleRate > 768000)
+    if ((sound->channels != 1 && sound->channels != 2) ||
+        (sound->bitsPerSample != 8 && sound->bitsPerSample != 16) || sound->sampleRate < 1000 ||
+        sound->sampleRate > 768000)
         std::abort();
     const auto channels = static_cast<std::size_t>(sound->channels);
     const auto bytesPerSample = static_cast<std::size_t>(sound->bitsPerSample / 8);

@@ -19,8 +19,7 @@ public:
     {
         SetRandomSource([state = state_]() {
             if (state->next >= state->values.size()) {
-                ADD_FAILURE() << "the generator was asked for more than " << state->values.size()
-                              << " values";
+                ADD_FAILURE() << "the generator was asked for more than " << state->values.size() << " values";
                 return static_cast<int>(state->next++);
             }
             return state->values[state->next++];

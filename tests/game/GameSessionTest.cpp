@@ -13,10 +13,7 @@
 
 namespace {
 
-std::array<int, 3> NextRandValues()
-{
-    return {std::rand(), std::rand(), std::rand()};
-}
+std::array<int, 3> NextRandValues() { return {std::rand(), std::rand(), std::rand()}; }
 
 std::array<int, 3> RandValuesAfterSeed(std::time_t t)
 {
@@ -121,11 +118,11 @@ TEST(GameSession, DrawsFiveForTheWordsThenThreeAndFourForEveryWord)
 {
     CGameSession s;
     FixedRandomStream stream({
-        1, 6, 3, 0, 4, 2,   // word order: 6 repeats 1
-        4, 2, 0,            // first word, choices
-        7, 2, 1, 0,         // first word, colours
-        0, 3, 2, 1,         // second word, choices: 3 repeats 0
-        1, 0, 3, 2,         // second word, colours
+        1, 6, 3, 0, 4, 2, // word order: 6 repeats 1
+        4, 2, 0,          // first word, choices
+        7, 2, 1, 0,       // first word, colours
+        0, 3, 2, 1,       // second word, choices: 3 repeats 0
+        1, 0, 3, 2,       // second word, colours
     });
     s.ChooseCategory(5);
     EXPECT_EQ(std::vector<int>(s.wordOrder, s.wordOrder + 5), (std::vector<int>{1, 3, 0, 4, 2}));
@@ -264,8 +261,8 @@ TEST(GameSession, TheCorrectPositionIsWhereverTheRightColumnIsShown)
             for (const Case& k : cases) {
                 std::copy(k.choiceOrder.begin(), k.choiceOrder.end(), s.choiceOrder);
                 EXPECT_EQ(s.CorrectPosition(), k.position)
-                    << "category " << c << " row " << row << " order " << k.choiceOrder[0]
-                    << k.choiceOrder[1] << k.choiceOrder[2];
+                    << "category " << c << " row " << row << " order " << k.choiceOrder[0] << k.choiceOrder[1]
+                    << k.choiceOrder[2];
             }
         }
     }

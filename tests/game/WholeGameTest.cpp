@@ -158,11 +158,8 @@ TEST(WholeGame, ACategoryEarnsTheSumOfItsFiveAnswers)
         int points;
     };
     const Case cases[] = {
-        {{0, 0, 0, 0, 0}, 20},
-        {{1, 1, 1, 1, 1}, 10},
-        {{0, 1, 2, 3, 4}, 7},
-        {{3, 3, 3, 3, 0}, 4},
-        {{9, 0, 9, 0, 2}, 9},
+        {{0, 0, 0, 0, 0}, 20}, {{1, 1, 1, 1, 1}, 10}, {{0, 1, 2, 3, 4}, 7},
+        {{3, 3, 3, 3, 0}, 4},  {{9, 0, 9, 0, 2}, 9},
     };
     for (const Case& c : cases) {
         CGameSession s;

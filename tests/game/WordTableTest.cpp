@@ -1,5 +1,5 @@
-#include "game/SoundIds.h"
 #include "game/WordTable.h"
+#include "game/SoundIds.h"
 
 #include <gtest/gtest.h>
 

@@ -113,8 +113,9 @@ TEST(InstructionText, EverySourceLineHasTextAndFitsTheLineCopy)
     for (const auto& line : Source()) {
         EXPECT_NE(line.find_first_not_of(' '), std::string::npos) << "empty line";
         EXPECT_LE(line.size(), 359u) << line;
-        EXPECT_TRUE(std::all_of(line.begin(), line.end(), [](char c) { return IsPrintableCp1252(static_cast<unsigned char>(c)); }))
-            << line;
+        EXPECT_TRUE(std::all_of(line.begin(), line.end(), [](char c) {
+            return IsPrintableCp1252(static_cast<unsigned char>(c));
+        })) << line;
     }
 }
 
@@ -146,9 +147,10 @@ TEST(InstructionText, HasEightHeadingsEachAloneWithAnEmptyLineAfterAndTwoBefore)
             EXPECT_NE(pages.Line(0, i - 3), "") << line;
         }
     }
-    EXPECT_EQ(headings, (std::vector<std::string>{
-                            "[Introduction to VERBOLANDIA ", "[Definitions ", "[Description and Events ",
-                            "[Play Screen ", "[How to Play ", "[Fonts ", "[Sounds ", "[Minimum System Requirements "}));
+    EXPECT_EQ(headings,
+              (std::vector<std::string>{"[Introduction to VERBOLANDIA ", "[Definitions ",
+                                        "[Description and Events ", "[Play Screen ", "[How to Play ", "[Fonts ",
+                                        "[Sounds ", "[Minimum System Requirements "}));
 }
 
 TEST(InstructionText, ProseSectionsHaveTheirParagraphsAndLineBreaks)

@@ -93,7 +93,8 @@ TEST_P(ScreenSetup, TakesItsAreaAndBodyFontFromTheClientSize)
 }
 
 INSTANTIATE_TEST_SUITE_P(Clients, ScreenSetup,
-                         ::testing::Values(ClientCase{1000, 700, 941, 658, 25}, ClientCase{780, 540, 734, 508, 20}));
+                         ::testing::Values(ClientCase{1000, 700, 941, 658, 25},
+                                           ClientCase{780, 540, 734, 508, 20}));
 
 struct ExtremeCase {
     const char* name;
@@ -118,7 +119,8 @@ TEST_P(ExtremeClient, LosesNoWordWithRealFonts)
 }
 
 INSTANTIATE_TEST_SUITE_P(Clients, ExtremeClient,
-                         ::testing::Values(ExtremeCase{"TallAndNarrow", 780, 4000}, ExtremeCase{"VeryWide", 8000, 540}),
+                         ::testing::Values(ExtremeCase{"TallAndNarrow", 780, 4000},
+                                           ExtremeCase{"VeryWide", 8000, 540}),
                          [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(PaginatorWithRealFonts, TallNarrowClientNeedsMoreThanTenPages)
@@ -216,9 +218,10 @@ struct BuiltInAt1000x700 : ::testing::Test {
 
     void Draw(int currentPage)
     {
-        const InstructionsScreenResources resources{Rect{0, 0, W, H}, &paleGreen, &bodyFont, &headingFont,
-                                                    &pageNumberFont, Rect{(W - 3) - H / 75, 0, W - 3, H / 50},
-                                                    RGB(0, 0, 0), RGB(200, 0, 0)};
+        const InstructionsScreenResources resources{Rect{0, 0, W, H}, &paleGreen,
+                                                    &bodyFont,        &headingFont,
+                                                    &pageNumberFont,  Rect{(W - 3) - H / 75, 0, W - 3, H / 50},
+                                                    RGB(0, 0, 0),     RGB(200, 0, 0)};
         CDrawingSurface surface(image);
         DrawInstructionsPage(surface, resources, pages, currentPage);
     }

@@ -13,8 +13,7 @@ CPageBuffer Paginated(const std::vector<std::string>& source, int widthInChars, 
 {
     FixedWidthMeasure measure(1, 10);
     CPageBuffer pages;
-    Paginate(CInstructionLines(source), measure, widthInChars, linesPerPage * 10, printerLinesPerPageCap,
-             pages);
+    Paginate(CInstructionLines(source), measure, widthInChars, linesPerPage * 10, printerLinesPerPageCap, pages);
     return pages;
 }
 
@@ -101,9 +100,13 @@ INSTANTIATE_TEST_SUITE_P(
         // "abcd efg " is 9 wide, "abcd efgh " 10.
         FitCase{"LineOneNarrowerFits", "abcd efg", 10, {"abcd efg "}},
         FitCase{"LineAsWideAsTheAreaDoesNotFit", "abcd efgh", 10, {"abcd ", "efgh "}},
-        FitCase{"TooWideWordIsSetAloneAndTheNextWordFollowsOnTheNextLine", "ab verylongword cd", 10,
+        FitCase{"TooWideWordIsSetAloneAndTheNextWordFollowsOnTheNextLine",
+                "ab verylongword cd",
+                10,
                 {"ab ", "verylongword ", "cd "}},
-        FitCase{"TooWideWordAfterABreakLeavesTheEmptyLineEmpty", "ab ,, verylongword cd", 10,
+        FitCase{"TooWideWordAfterABreakLeavesTheEmptyLineEmpty",
+                "ab ,, verylongword cd",
+                10,
                 {"ab ", "", "verylongword ", "cd "}},
         FitCase{"TooWideFirstWordLeavesLineZeroEmpty", "verylongword cd", 10, {"", "verylongword ", "cd "}}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
@@ -193,7 +196,10 @@ struct FullPageCase {
     std::string source;
 };
 
-void PrintTo(const FullPageCase& c, std::ostream* os) { *os << '"' << c.source << "\" on pages of " << L << " lines"; }
+void PrintTo(const FullPageCase& c, std::ostream* os)
+{
+    *os << '"' << c.source << "\" on pages of " << L << " lines";
+}
 
 class BreakThatFillsThePage : public ::testing::TestWithParam<FullPageCase> {};
 

@@ -78,16 +78,10 @@ std::string Relative(const fs::path& file, const fs::path& root)
     return file.lexically_relative(root).generic_string();
 }
 
-std::string TopFolder(const std::string& relative)
-{
-    return relative.substr(0, relative.find('/'));
-}
+std::string TopFolder(const std::string& relative) { return relative.substr(0, relative.find('/')); }
 
 // A header and the source file of its name: "screens/ViewState".
-std::string UnitOf(const std::string& relative)
-{
-    return fs::path(relative).replace_extension().generic_string();
-}
+std::string UnitOf(const std::string& relative) { return fs::path(relative).replace_extension().generic_string(); }
 
 struct CInclude {
     std::string from; // relative path of the including file

@@ -103,10 +103,7 @@ struct LayeringCase {
     std::set<std::string> expectedKeys;
 };
 
-void PrintTo(const LayeringCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
+void PrintTo(const LayeringCase& c, std::ostream* os) { *os << c.name; }
 
 class LayeringCases : public testing::TestWithParam<LayeringCase> {};
 

@@ -1,12 +1,12 @@
 #include "RecordingSoundPlayer.h"
 
 #include "game/GameSession.h"
-#include "screens/VerbolandiaView.h"
 #include "instructions/PageBuffer.h"
 #include "print/PrintInstructions.h"
 #include "screens/MenuScreen.h"
 #include "screens/ScreenLayout.h"
 #include "screens/SessionFont.h"
+#include "screens/VerbolandiaView.h"
 
 #include <QApplication>
 #include <QTest>
@@ -68,9 +68,11 @@ public:
         const int kind = Pick(100);
         if (kind < 45) {
             // Mostly where the game reacts: the ovals of both screens.
-            const Rect* targets[] = {&layout.categoryOvals[Pick(6)], &layout.choiceOvals[Pick(3)], &layout.spanishOval};
+            const Rect* targets[] = {&layout.categoryOvals[Pick(6)], &layout.choiceOvals[Pick(3)],
+                                     &layout.spanishOval};
             const Rect& r = *targets[Pick(3)];
-            const QPoint at(r.left + Pick(std::max(1, r.right - r.left)), r.top + Pick(std::max(1, r.bottom - r.top)));
+            const QPoint at(r.left + Pick(std::max(1, r.right - r.left)),
+                            r.top + Pick(std::max(1, r.bottom - r.top)));
             what << "click on an oval at " << at.x() << "," << at.y();
             QTest::mouseClick(view.get(), Qt::LeftButton, Qt::NoModifier, at);
         } else if (kind < 60) {
@@ -119,7 +121,8 @@ public:
             why << "word step " << s.wordStep;
         else if (s.totalScore < 0 || s.totalScore > 4 * wordsAnswered)
             why << "total " << s.totalScore << " after " << wordsAnswered << " words answered";
-        else if (s.mode == Menu && s.categoriesPlayed != std::accumulate(std::begin(s.played), std::end(s.played), 0))
+        else if (s.mode == Menu &&
+                 s.categoriesPlayed != std::accumulate(std::begin(s.played), std::end(s.played), 0))
             why << s.categoriesPlayed << " categories completed but played flags "
                 << std::accumulate(std::begin(s.played), std::end(s.played), 0);
         else if (view->CurrentPage() < 1 || view->CurrentPage() > view->ScreenPages().pageCount)
@@ -161,7 +164,8 @@ TEST(Monkey, RandomEventsKeepTheSessionWithinItsRules)
     for (int i = 0; i < events; ++i) {
         const std::string event = monkey.Act();
         const std::string broken = monkey.Broken();
-        ASSERT_TRUE(broken.empty()) << "after event " << i << " (" << event << "): " << broken << "; seed " << seed;
+        ASSERT_TRUE(broken.empty()) << "after event " << i << " (" << event << "): " << broken << "; seed "
+                                    << seed;
     }
     std::printf("monkey: %s\n", monkey.Progress().c_str());
 }

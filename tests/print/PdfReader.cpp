@@ -19,12 +19,12 @@ bool Run(const QString& program, const QStringList& arguments, QByteArray& outpu
     }
     QProcess process;
     process.start(program, arguments);
-    if (!process.waitForFinished(toolTimeoutMs) || process.exitStatus() != QProcess::NormalExit
-        || process.exitCode() != 0) {
+    if (!process.waitForFinished(toolTimeoutMs) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0) {
         process.kill();
         process.waitForFinished(1000);
-        error = (program + " " + arguments.join(' ') + " failed: ").toStdString()
-                + process.readAllStandardError().toStdString();
+        error = (program + " " + arguments.join(' ') + " failed: ").toStdString() +
+            process.readAllStandardError().toStdString();
         return false;
     }
     output = process.readAllStandardOutput();
@@ -88,8 +88,7 @@ PdfContents ReadPdf(const std::string& path)
         while (it.hasNext()) {
             const auto m = it.next();
             words.push_back(PdfWord{Unescape(m.captured(5)).toStdString(), m.captured(1).toDouble(),
-                                    m.captured(2).toDouble(), m.captured(3).toDouble(),
-                                    m.captured(4).toDouble()});
+                                    m.captured(2).toDouble(), m.captured(3).toDouble(), m.captured(4).toDouble()});
         }
         contents.pageBoxes.push_back(std::move(words));
     }

@@ -42,8 +42,8 @@ void ExpectSameLayout(const CPrintLayout& actual, const CPrintLayout& expected)
 TEST(PrintLayout, ComputesTheMarginsAndFontHeightFromThePrintableArea)
 {
     for (const LayoutCase& c : layoutCases) {
-        SCOPED_TRACE(testing::Message() << c.rectDraw.right - c.rectDraw.left << " x "
-                                        << c.rectDraw.bottom - c.rectDraw.top);
+        SCOPED_TRACE(testing::Message()
+                     << c.rectDraw.right - c.rectDraw.left << " x " << c.rectDraw.bottom - c.rectDraw.top);
         ExpectSameLayout(CPrintLayout::FromDrawRect(c.rectDraw), c.layout);
     }
 }
@@ -57,8 +57,8 @@ TEST(PrintLayout, AJobMakesItsBodyHeadingAndHeaderFontsFromTheFontHeight)
     const CInstructionLines text;
     CPrintJobState state;
     for (const LayoutCase& c : layoutCases) {
-        SCOPED_TRACE(testing::Message() << c.rectDraw.right - c.rectDraw.left << " x "
-                                        << c.rectDraw.bottom - c.rectDraw.top);
+        SCOPED_TRACE(testing::Message()
+                     << c.rectDraw.right - c.rectDraw.left << " x " << c.rectDraw.bottom - c.rectDraw.top);
         CDrawingSurface surface(image);
         PrintInstructions(surface, c.rectDraw, text, "Title", state);
 

@@ -14,7 +14,8 @@
 
 namespace {
 
-const std::string windowTitle = "Verbolandia, Spanish words for English speakers -- 12/18/26 9:05:03 -- Version D615";
+const std::string windowTitle =
+    "Verbolandia, Spanish words for English speakers -- 12/18/26 9:05:03 -- Version D615";
 
 // The words a reader should find in the printed text, straight from the
 // source lines: markup removed, the "[" of a heading dropped.
@@ -63,8 +64,7 @@ std::vector<std::string> HeaderWords(int pageIndex)
 }
 
 // The first word with this text whose top lies between minY and maxY.
-const PdfWord* FindWord(const std::vector<PdfWord>& words, const std::string& text, double minY,
-                        double maxY = 1e9)
+const PdfWord* FindWord(const std::vector<PdfWord>& words, const std::string& text, double minY, double maxY = 1e9)
 {
     for (const PdfWord& w : words)
         if (w.text == text && w.yMin >= minY && w.yMin <= maxY)
@@ -171,8 +171,13 @@ TEST_F(PrintedJob, PrintsEveryWordOfTheInstructionsInOrderAndHeadingsWithoutThei
     for (const std::string& w : printed)
         EXPECT_NE(w.front(), '[') << w;
 
-    const char* const headings[] = {"Introduction to VERBOLANDIA", "Definitions", "Description and Events",
-                                    "Play Screen", "How to Play", "Fonts", "Sounds",
+    const char* const headings[] = {"Introduction to VERBOLANDIA",
+                                    "Definitions",
+                                    "Description and Events",
+                                    "Play Screen",
+                                    "How to Play",
+                                    "Fonts",
+                                    "Sounds",
                                     "Minimum System Requirements"};
     for (const char* heading : headings) {
         const std::vector<std::string> words = SplitWords(heading);
@@ -353,7 +358,8 @@ TEST_F(PrintedJob, PageNumbersArePaddedToTwoCharactersAndEndAtTheHeaderBoxsRight
         const PdfTextRun* run = nullptr;
         for (const PdfTextRun& r : pdf.pageRuns[static_cast<std::size_t>(p)]) {
             const double middle = r.top + r.height / 2;
-            if (middle > boxTop && middle < boxBottom && QString::fromStdString(r.text).trimmed() == number.c_str())
+            if (middle > boxTop && middle < boxBottom &&
+                QString::fromStdString(r.text).trimmed() == number.c_str())
                 run = &r;
         }
         if (p == 0) {

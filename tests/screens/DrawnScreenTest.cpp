@@ -26,11 +26,11 @@ QRect Q(const Rect& r) { return QRect(r.left, r.top, r.right - r.left, r.bottom 
 // Cell heights of the fonts and the rectangles, for one client size.
 struct Expected {
     int W, H;
-    int titleFont, helpFont, scoreFont, faceNameFont;    // Menu
-    int pointsFont;                                      // Play header
-    int bodyFont, headingFont, pageNumberFont;           // Instructions
-    int sessionFont, sessionFontLastThree;               // the game words
-    int firstFace;                                       // the face tried first in these tests
+    int titleFont, helpFont, scoreFont, faceNameFont; // Menu
+    int pointsFont;                                   // Play header
+    int bodyFont, headingFont, pageNumberFont;        // Instructions
+    int sessionFont, sessionFontLastThree;            // the game words
+    int firstFace;                                    // the face tried first in these tests
     Rect ovals[6];
     Rect pointsLabelBox, pointsValueBox, categoryNameBox, pageNumberBox;
 };
@@ -161,10 +161,10 @@ void ExpectOutside(const CViewHarness& h, const QImage& expected, const std::vec
             if (skipped || h.Pixel(x, y) == expected.pixelColor(x, y))
                 continue;
             if (++wrong <= 4)
-                where += QString::asprintf("(%d, %d) shows %s, expected %s; ", x, y,
-                                           qPrintable(h.Pixel(x, y).name()),
-                                           qPrintable(expected.pixelColor(x, y).name()))
-                             .toStdString();
+                where +=
+                    QString::asprintf("(%d, %d) shows %s, expected %s; ", x, y, qPrintable(h.Pixel(x, y).name()),
+                                      qPrintable(expected.pixelColor(x, y).name()))
+                        .toStdString();
         }
     EXPECT_EQ(wrong, 0) << what << ": " << where;
 }
@@ -249,7 +249,10 @@ void AnswerWrong(CViewHarness& h, const Expected& e)
 // that starts with the expected first face: with none of the list
 // installed, its height is the height the fallback takes.
 struct CFirstFaceStream {
-    explicit CFirstFaceStream(int first) { SetRandomSource([n = first]() mutable { return n++; }); }
+    explicit CFirstFaceStream(int first)
+    {
+        SetRandomSource([n = first]() mutable { return n++; });
+    }
 };
 
 struct CDrawnHarness : private CFirstFaceStream, CViewHarness {
@@ -315,8 +318,7 @@ void ExpectPlay(const CViewHarness& h, const Expected& e, const char* points, in
     const CGameSession& s = h.Session();
     const QFont words = ExpectedSessionFont(h, e);
     const int row = s.CurrentWordRow();
-    ExpectOval(h, spanish, playColours[s.colourOrder[0]], words, wordBlue,
-               CWordTable::Word(category, row, 0));
+    ExpectOval(h, spanish, playColours[s.colourOrder[0]], words, wordBlue, CWordTable::Word(category, row, 0));
     for (int p = 0; p < 3; ++p)
         ExpectOval(h, choices[p], playColours[s.colourOrder[p + 1]], words, wordBlue,
                    CWordTable::Word(category, row, s.choiceOrder[p]));

@@ -11,7 +11,7 @@ namespace {
 
 struct LayoutCase {
     int W, H;
-    int rectIndex;   // 0..5 categoryOvals, 6 pointsLabelBox, 7 pointsValueBox, 8 categoryNameBox, 9 pageNumberBox
+    int rectIndex; // 0..5 categoryOvals, 6 pointsLabelBox, 7 pointsValueBox, 8 categoryNameBox, 9 pageNumberBox
     Rect expected;
 };
 

@@ -132,8 +132,9 @@ TEST_P(SessionFontChoice, KeepsTheInstalledFaceAndItsReportedName)
     font.Choose(faces);
 
     EXPECT_EQ(font.sessionFaceName, c.installed);
-    const int position = static_cast<int>(std::find(std::begin(font.fontOrder), std::end(font.fontOrder),
-                                                    IndexOf(c.listed)) - std::begin(font.fontOrder));
+    const int position =
+        static_cast<int>(std::find(std::begin(font.fontOrder), std::end(font.fontOrder), IndexOf(c.listed)) -
+                         std::begin(font.fontOrder));
     ASSERT_LT(position, fontFaceCount);
     ExpectFacesAskedInOrder(font, faces.asked, position + 1);
     // The faces ruled out before it are never made; it is made once for an
@@ -194,8 +195,8 @@ TEST(SessionFont, MakesAFaceThatMayBeInstalledAndRefusesItByItsName)
     font.Choose(faces);
 
     auto positionOf = [&](int face) {
-        return static_cast<int>(std::find(std::begin(font.fontOrder), std::end(font.fontOrder), face)
-                                - std::begin(font.fontOrder));
+        return static_cast<int>(std::find(std::begin(font.fontOrder), std::end(font.fontOrder), face) -
+                                std::begin(font.fontOrder));
     };
     ASSERT_LT(positionOf(1), positionOf(5));
     EXPECT_EQ(font.sessionFaceName, "Bertram");
@@ -215,6 +216,7 @@ TEST(SessionFont, ReportedNameIsCutTo255Characters)
         explicit CLongName(std::string face) : face_(std::move(face)) {}
         bool CanReadBackAs(const std::string&) override { return true; }
         std::string RealisedFace(const CFontObject&) override { return face_; }
+
     private:
         std::string face_;
     } probe(longFace);
@@ -244,11 +246,9 @@ TEST(SessionFont, OnTheRealFontsIsAnInstalledListedFaceOrTheFallback)
     if (installedUpper.empty()) {
         EXPECT_EQ(font.font.Request().faceName, "Arial");
         EXPECT_EQ(font.font.Request().weight, FW_BOLD);
-        EXPECT_EQ(font.sessionFaceName,
-                  QFontInfo(QFont(QStringLiteral("Arial"))).family().toStdString());
+        EXPECT_EQ(font.sessionFaceName, QFontInfo(QFont(QStringLiteral("Arial"))).family().toStdString());
     } else {
-        EXPECT_TRUE(installedUpper.count(UpperCaseAscii(font.sessionFaceName)))
-            << font.sessionFaceName;
+        EXPECT_TRUE(installedUpper.count(UpperCaseAscii(font.sessionFaceName))) << font.sessionFaceName;
     }
     EXPECT_FALSE(font.sessionFaceName.empty());
 }
@@ -291,7 +291,8 @@ TEST(SessionFont, OnTheRealFontsChoosesAsWhenEveryFaceIsMadeAndAskedAbout)
         const int nextAfterAsking = std::rand();
 
         EXPECT_EQ(nextAfterLookup, nextAfterAsking) << "seed " << seed;
-        EXPECT_TRUE(std::equal(std::begin(looked.fontOrder), std::end(looked.fontOrder), std::begin(asked.fontOrder)));
+        EXPECT_TRUE(
+            std::equal(std::begin(looked.fontOrder), std::end(looked.fontOrder), std::begin(asked.fontOrder)));
         EXPECT_EQ(looked.sessionFaceName, asked.sessionFaceName);
         EXPECT_EQ(looked.font.Request().faceName, asked.font.Request().faceName);
         EXPECT_EQ(looked.font.Request().height, asked.font.Request().height);

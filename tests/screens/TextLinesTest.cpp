@@ -16,7 +16,10 @@ struct ScoreCase {
     const char* expected;
 };
 
-void PrintTo(const ScoreCase& c, std::ostream* os) { *os << c.total << " points for " << c.played << " categories"; }
+void PrintTo(const ScoreCase& c, std::ostream* os)
+{
+    *os << c.total << " points for " << c.played << " categories";
+}
 
 class ScoreLine : public ::testing::TestWithParam<ScoreCase> {};
 
@@ -37,8 +40,9 @@ INSTANTIATE_TEST_SUITE_P(
         ScoreCase{0, 0, "Total Score is:     0  For:     0 Categories.  "},
         ScoreCase{12, 1, "Total Score is:    12  For:     1 Categories.  Average is:    12 (out of 20)."},
         ScoreCase{25, 2, "Total Score is:    25  For:     2 Categories.  Average is:    13 (out of 20)."},
-        ScoreCase{90, 6, "Total Score is:    90  For:     6 Categories.  Average is:    15 (out of 20)."
-                         "  To play again, press the Home key."}));
+        ScoreCase{90, 6,
+                  "Total Score is:    90  For:     6 Categories.  Average is:    15 (out of 20)."
+                  "  To play again, press the Home key."}));
 
 struct TitleCase {
     int year, month, day, hour, minute, second;

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "screens/VerbolandiaView.h"
 #include "game/GameSession.h"
 #include "instructions/PageBuffer.h"
 #include "print/PrintInstructions.h"
 #include "screens/MenuScreen.h"
 #include "screens/ScreenLayout.h"
 #include "screens/SessionFont.h"
+#include "screens/VerbolandiaView.h"
 
 #include "GeometryPrinting.h"
 #include "RecordingSoundPlayer.h"
@@ -17,8 +17,8 @@
 #include <QTest>
 
 #include <functional>
-#include <ostream>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -119,6 +119,6 @@ inline QColor Colour(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), Get
 // drawing code: category ovals yellow, pink, cyan, lime, orange, silver, and
 // the four Play colours orange, cyan, spring green, yellow.
 inline const COLORREF categoryOvalColours[6] = {RGB(255, 255, 0), RGB(255, 200, 200), RGB(0, 255, 255),
-                                               RGB(192, 255, 0), RGB(255, 128, 64), RGB(192, 192, 192)};
+                                                RGB(192, 255, 0), RGB(255, 128, 64),  RGB(192, 192, 192)};
 inline const COLORREF playOvalColours[4] = {RGB(255, 128, 64), RGB(0, 255, 255), RGB(0, 255, 128),
-                                           RGB(255, 255, 0)};
+                                            RGB(255, 255, 0)};

@@ -21,8 +21,8 @@ int WordSound(const CGameSession& s) { return SOUND_WORD_FIRST + 5 * s.category 
 // Where on a category oval's rectangle a press lands, and whether it chooses.
 struct CategoryPress {
     const char* where;
-    int dx, dy;   // offsets from the named corner or edge point
-    int anchor;   // 0 left edge, 1 right edge, 2 top edge, 3 bottom edge, 4 top-left corner
+    int dx, dy; // offsets from the named corner or edge point
+    int anchor; // 0 left edge, 1 right edge, 2 top edge, 3 bottom edge, 4 top-left corner
     bool chooses;
 };
 
@@ -55,23 +55,22 @@ TEST_P(CategoryOvalEdges, IncludeTheBoundingRectangleEdges)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Presses, CategoryOvalEdges,
-    ::testing::Combine(::testing::Values(0, 3, 5),
-                       ::testing::Values(CategoryPress{"left edge", 0, 0, 0, true},
-                                         CategoryPress{"left of it", -1, 0, 0, false},
-                                         CategoryPress{"right edge", 0, 0, 1, true},
-                                         CategoryPress{"right of it", 1, 0, 1, false},
-                                         CategoryPress{"top edge", 0, 0, 2, true},
-                                         CategoryPress{"above it", 0, -1, 2, false},
-                                         CategoryPress{"bottom edge", 0, 0, 3, true},
-                                         CategoryPress{"below it", 0, 1, 3, false},
-                                         CategoryPress{"ivory corner", 1, 1, 4, true})));
+INSTANTIATE_TEST_SUITE_P(Presses, CategoryOvalEdges,
+                         ::testing::Combine(::testing::Values(0, 3, 5),
+                                            ::testing::Values(CategoryPress{"left edge", 0, 0, 0, true},
+                                                              CategoryPress{"left of it", -1, 0, 0, false},
+                                                              CategoryPress{"right edge", 0, 0, 1, true},
+                                                              CategoryPress{"right of it", 1, 0, 1, false},
+                                                              CategoryPress{"top edge", 0, 0, 2, true},
+                                                              CategoryPress{"above it", 0, -1, 2, false},
+                                                              CategoryPress{"bottom edge", 0, 0, 3, true},
+                                                              CategoryPress{"below it", 0, 1, 3, false},
+                                                              CategoryPress{"ivory corner", 1, 1, 4, true})));
 
 TEST(MenuInput, PlayedCategoriesAndEmptyPageDoNothing)
 {
     CViewHarness h(1000, 700);
-    h.Click(500, 300);   // between the columns
+    h.Click(500, 300); // between the columns
     h.Click(5, 5);
     EXPECT_EQ(h.Session().mode, Menu);
     h.Click(h.Layout().categoryOvals[4].left, h.Layout().categoryOvals[4].bottom);
@@ -89,8 +88,19 @@ TEST(MenuInput, PlayedCategoriesAndEmptyPageDoNothing)
 }
 
 // Presses on the Play screen, relative to the correct and a wrong choice.
-enum class Target { CorrectTopLeft, CorrectBottomRight, CorrectTopRight, WrongFill, WrongCorner,
-                    GapBelowFirst, Spanish, SpanishEdge, Header, CategoryName, RightButtonOnWrong };
+enum class Target {
+    CorrectTopLeft,
+    CorrectBottomRight,
+    CorrectTopRight,
+    WrongFill,
+    WrongCorner,
+    GapBelowFirst,
+    Spanish,
+    SpanishEdge,
+    Header,
+    CategoryName,
+    RightButtonOnWrong
+};
 enum class Outcome { Right, Wrong, Repeat, Nothing };
 
 struct PlayPress {
@@ -101,8 +111,9 @@ struct PlayPress {
 void PrintTo(const PlayPress& c, std::ostream* os)
 {
     static const char* const targets[] = {"correct top left", "correct bottom right", "correct top right",
-                                          "wrong fill", "wrong corner", "gap below the first", "Spanish",
-                                          "Spanish edge", "header", "category name", "right button on wrong"};
+                                          "wrong fill",       "wrong corner",         "gap below the first",
+                                          "Spanish",          "Spanish edge",         "header",
+                                          "category name",    "right button on wrong"};
     static const char* const outcomes[] = {"right", "wrong", "repeat", "nothing"};
     static_assert(std::size(targets) == static_cast<std::size_t>(Target::RightButtonOnWrong) + 1);
     static_assert(std::size(outcomes) == static_cast<std::size_t>(Outcome::Nothing) + 1);
@@ -132,12 +143,17 @@ TEST_P(PlayPresses, AreJudgedByRectangleForTheRightAnswerAndByPixelForWrongOnes)
     case Target::CorrectTopRight: at = {right.right - 1, right.top + 1}; break;
     case Target::WrongFill: at = FillPoint(wrong); break;
     case Target::WrongCorner: at = {wrong.left + 4, wrong.top + 4}; break;
-    case Target::GapBelowFirst: at = {CentreX(L.choiceOvals[0]), (L.choiceOvals[0].bottom + L.choiceOvals[1].top) / 2}; break;
+    case Target::GapBelowFirst:
+        at = {CentreX(L.choiceOvals[0]), (L.choiceOvals[0].bottom + L.choiceOvals[1].top) / 2};
+        break;
     case Target::Spanish: at = FillPoint(L.spanishOval); break;
     case Target::SpanishEdge: at = {L.spanishOval.left, L.spanishOval.top}; break;
     case Target::Header: at = {CentreX(L.pointsLabelBox), CentreY(L.pointsLabelBox)}; break;
     case Target::CategoryName: at = {500, CentreY(L.categoryNameBox)}; break;
-    case Target::RightButtonOnWrong: at = FillPoint(wrong); button = Qt::RightButton; break;
+    case Target::RightButtonOnWrong:
+        at = FillPoint(wrong);
+        button = Qt::RightButton;
+        break;
     }
     if (c.outcome == Outcome::Nothing && c.target != Target::Header && c.target != Target::CategoryName &&
         c.target != Target::RightButtonOnWrong) {
@@ -171,19 +187,18 @@ TEST_P(PlayPresses, AreJudgedByRectangleForTheRightAnswerAndByPixelForWrongOnes)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Presses, PlayPresses,
-    ::testing::Values(PlayPress{Target::CorrectTopLeft, Outcome::Right},
-                      PlayPress{Target::CorrectBottomRight, Outcome::Right},
-                      PlayPress{Target::CorrectTopRight, Outcome::Right},
-                      PlayPress{Target::WrongFill, Outcome::Wrong},
-                      PlayPress{Target::WrongCorner, Outcome::Nothing},
-                      PlayPress{Target::GapBelowFirst, Outcome::Nothing},
-                      PlayPress{Target::Spanish, Outcome::Repeat},
-                      PlayPress{Target::SpanishEdge, Outcome::Repeat},
-                      PlayPress{Target::Header, Outcome::Nothing},
-                      PlayPress{Target::CategoryName, Outcome::Nothing},
-                      PlayPress{Target::RightButtonOnWrong, Outcome::Nothing}));
+INSTANTIATE_TEST_SUITE_P(Presses, PlayPresses,
+                         ::testing::Values(PlayPress{Target::CorrectTopLeft, Outcome::Right},
+                                           PlayPress{Target::CorrectBottomRight, Outcome::Right},
+                                           PlayPress{Target::CorrectTopRight, Outcome::Right},
+                                           PlayPress{Target::WrongFill, Outcome::Wrong},
+                                           PlayPress{Target::WrongCorner, Outcome::Nothing},
+                                           PlayPress{Target::GapBelowFirst, Outcome::Nothing},
+                                           PlayPress{Target::Spanish, Outcome::Repeat},
+                                           PlayPress{Target::SpanishEdge, Outcome::Repeat},
+                                           PlayPress{Target::Header, Outcome::Nothing},
+                                           PlayPress{Target::CategoryName, Outcome::Nothing},
+                                           PlayPress{Target::RightButtonOnWrong, Outcome::Nothing}));
 
 // A coloured pixel of a wrong oval's outline on the column's left or right
 // edge, for the strict test.
@@ -320,7 +335,8 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"Alt+End on Instructions", Instructions, Qt::Key_End, Qt::AltModifier, Instructions},
                       KeyCase{"End on Instructions", Instructions, Qt::Key_End, Qt::NoModifier, Menu},
                       KeyCase{"Shift+End on Instructions", Instructions, Qt::Key_End, Qt::ShiftModifier, Menu},
-                      KeyCase{"Escape on Instructions", Instructions, Qt::Key_Escape, Qt::NoModifier, Instructions}));
+                      KeyCase{"Escape on Instructions", Instructions, Qt::Key_Escape, Qt::NoModifier,
+                              Instructions}));
 
 TEST(KeyInput, F1OpensTheFirstPageEveryTime)
 {
@@ -329,7 +345,7 @@ TEST(KeyInput, F1OpensTheFirstPageEveryTime)
     EXPECT_EQ(h.View().CurrentPage(), 1);
     EXPECT_EQ(h.Pixel(3, 350), Colour(RGB(214, 240, 214)));
     h.Key(Qt::Key_PageDown);
-    h.Key(Qt::Key_F1);   // already there: nothing
+    h.Key(Qt::Key_F1); // already there: nothing
     const int page = h.View().CurrentPage();
     EXPECT_EQ(page, h.View().ScreenPages().pageCount > 1 ? 2 : 1);
     h.Key(Qt::Key_End);
@@ -615,12 +631,12 @@ TEST(KeyInput, F1OnThePlayScreenDrawsNothingAndKeepsThePage)
 // are judged afterwards, against the state the press that played it left.
 struct DuringWait {
     const char* name;
-    int wordsBefore;      // right answers before the press that plays the sound
-    bool wrongPress;      // the press is a wrong answer, not a right one
-    Qt::Key key;          // pressed while the sound plays, or Qt::Key_unknown for a click:
-    bool clickCorrect;    // on the correct oval, else on the wrong one pressed
+    int wordsBefore;   // right answers before the press that plays the sound
+    bool wrongPress;   // the press is a wrong answer, not a right one
+    Qt::Key key;       // pressed while the sound plays, or Qt::Key_unknown for a click:
+    bool clickCorrect; // on the correct oval, else on the wrong one pressed
     ScreenMode expectedMode;
-    int expectedPoints;   // points on offer afterwards (for the Play screen)
+    int expectedPoints; // points on offer afterwards (for the Play screen)
     int expectedTotal;
 };
 
@@ -651,8 +667,8 @@ TEST_P(InputDuringAWaitedSound, IsHandledAfterItAgainstTheNewState)
         } else {
             for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
                 QCoreApplication::postEvent(h.view.get(),
-                                            new QMouseEvent(type, QPointF(second), h.view->mapToGlobal(QPointF(second)),
-                                                            Qt::LeftButton,
+                                            new QMouseEvent(type, QPointF(second),
+                                                            h.view->mapToGlobal(QPointF(second)), Qt::LeftButton,
                                                             type == QEvent::MouseButtonPress ? Qt::LeftButton
                                                                                              : Qt::NoButton,
                                                             Qt::NoModifier));
@@ -675,15 +691,15 @@ TEST_P(InputDuringAWaitedSound, IsHandledAfterItAgainstTheNewState)
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, InputDuringAWaitedSound,
-    ::testing::Values(
-        DuringWait{"F1 during the last right answer shows the Instructions", 4, false, Qt::Key_F1, false,
-                   Instructions, 0, 20},
-        DuringWait{"F1 during a right answer within the category does nothing", 1, false, Qt::Key_F1, false, Play,
-                   4, 8},
-        DuringWait{"End during a wrong answer does nothing", 0, true, Qt::Key_End, false, Play, 2, 0},
-        DuringWait{"a second click on the wrong oval during the brrr halves again", 2, true, Qt::Key_unknown, false,
-                   Play, 1, 8},
-        DuringWait{"a click on the right oval during the brrr earns the halved points", 2, true, Qt::Key_unknown,
-                   true, Play, 4, 10}));
+    ::testing::Values(DuringWait{"F1 during the last right answer shows the Instructions", 4, false, Qt::Key_F1,
+                                 false, Instructions, 0, 20},
+                      DuringWait{"F1 during a right answer within the category does nothing", 1, false, Qt::Key_F1,
+                                 false, Play, 4, 8},
+                      DuringWait{"End during a wrong answer does nothing", 0, true, Qt::Key_End, false, Play, 2,
+                                 0},
+                      DuringWait{"a second click on the wrong oval during the brrr halves again", 2, true,
+                                 Qt::Key_unknown, false, Play, 1, 8},
+                      DuringWait{"a click on the right oval during the brrr earns the halved points", 2, true,
+                                 Qt::Key_unknown, true, Play, 4, 10}));
 
 } // namespace

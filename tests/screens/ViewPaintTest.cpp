@@ -291,7 +291,8 @@ TEST(PlayScreenPixels, ShowABlackPageWithFourDistinctPlayColoursInColourOrder)
             for (int x = r.left; x < r.right; ++x) {
                 const QColor p = h.Pixel(x, y);
                 n += std::abs(p.red() - want.red()) + std::abs(p.green() - want.green()) +
-                         std::abs(p.blue() - want.blue()) < 30;
+                        std::abs(p.blue() - want.blue()) <
+                    30;
             }
         return n;
     };
@@ -385,8 +386,7 @@ TEST(SoundTiming, IntroductionStartsOnceTheMenuIsDrawnAndAWordBeforeItsOvals)
     ASSERT_EQ(sounds.shots[0].first, 101);
     const CScreenLayout& layout = view.Layout();
     EXPECT_EQ(At(sounds.shots[0].second, QPoint(500, 150)), Colour(RGB(248, 244, 202)));
-    EXPECT_EQ(At(sounds.shots[0].second, FillPoint(layout.categoryOvals[5])),
-              Colour(categoryOvalColours[5]));
+    EXPECT_EQ(At(sounds.shots[0].second, FillPoint(layout.categoryOvals[5])), Colour(categoryOvalColours[5]));
 
     const QPoint c = FillPoint(layout.categoryOvals[0]);
     QTest::mouseClick(&view, Qt::LeftButton, Qt::NoModifier, c);

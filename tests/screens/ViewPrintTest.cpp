@@ -1,9 +1,9 @@
 #include "ViewHarness.h"
 
 #include <QFile>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QPrinter>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -75,8 +75,7 @@ TEST_P(PrintingWidth, IsRefusedForAClientOf640OrLess)
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, PrintingWidth,
-                         ::testing::Values(WidthCase{640, false}, WidthCase{600, false},
-                                           WidthCase{641, true}));
+                         ::testing::Values(WidthCase{640, false}, WidthCase{600, false}, WidthCase{641, true}));
 
 TEST(Printing, IsRefusedBeforeTheFirstPaint)
 {

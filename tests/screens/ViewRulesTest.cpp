@@ -129,9 +129,8 @@ TEST(PrintGate, RefusesOnThePlayScreenAndForAClientOf640OrLess)
         int clientWidth;
         bool allowed;
     } cases[] = {
-        {Menu, 1000, true},  {Instructions, 1000, true}, {Play, 1000, false},
-        {Menu, 641, true},   {Menu, 640, false},         {Instructions, 640, false},
-        {Menu, 0, false},    {Play, 641, false},
+        {Menu, 1000, true}, {Instructions, 1000, true}, {Play, 1000, false}, {Menu, 641, true},
+        {Menu, 640, false}, {Instructions, 640, false}, {Menu, 0, false},    {Play, 641, false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(PrintingAllowed(c.mode, c.clientWidth), c.allowed)

@@ -51,18 +51,27 @@ inline QFont FontOfCell(const QString& family, bool bold, int cellHeight, bool u
     return font;
 }
 
-inline QFont Arial(int cellHeight, bool underline = false) { return FontOfCell(arialFamily, false, cellHeight, underline); }
-inline QFont ArialBold(int cellHeight, bool underline = false) { return FontOfCell(arialFamily, true, cellHeight, underline); }
+inline QFont Arial(int cellHeight, bool underline = false)
+{
+    return FontOfCell(arialFamily, false, cellHeight, underline);
+}
+inline QFont ArialBold(int cellHeight, bool underline = false)
+{
+    return FontOfCell(arialFamily, true, cellHeight, underline);
+}
 
 inline int Advance(const QFont& font, const QString& text) { return QFontMetrics(font).horizontalAdvance(text); }
 
 // Where a one-line text's cell starts in a box.
 enum class Align { Left, Centre, Right };
-inline QPoint PlaceInBox(const QFont& font, const QString& text, const QRect& box, Align align, bool vcentre = true)
+inline QPoint PlaceInBox(const QFont& font, const QString& text, const QRect& box, Align align,
+                         bool vcentre = true)
 {
     const int width = Advance(font, text);
     const int left = box.left(), right = box.left() + box.width();
-    const int x = align == Align::Centre ? (left + right - width) / 2 : align == Align::Right ? right - width : left;
+    const int x = align == Align::Centre ? (left + right - width) / 2
+        : align == Align::Right          ? right - width
+                                         : left;
     const int y = vcentre ? box.top() + box.height() / 2 - CellOf(font) / 2 : box.top();
     return {x, y};
 }
@@ -71,8 +80,7 @@ inline QPoint PlaceInBox(const QFont& font, const QString& text, const QRect& bo
 // the expected screen is drawn piece by piece.
 class CReferencePicture {
 public:
-    CReferencePicture(const QImage& like, const QColor& background)
-        : image_(like.size(), QImage::Format_RGB32)
+    CReferencePicture(const QImage& like, const QColor& background) : image_(like.size(), QImage::Format_RGB32)
     {
         image_.setDevicePixelRatio(like.devicePixelRatio());
         image_.fill(background);

@@ -25,9 +25,9 @@ public:
         x.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
         // -displayfd picks a free display and tells which: parallel tests
         // each get their own.
-        x.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                                         QStringLiteral("0"), QStringLiteral("640x480x24"),
-                                         QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        x.start(QStringLiteral("Xvfb"),
+                {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
+                 QStringLiteral("640x480x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
         const QDeadlineTimer deadline(15000);
         while (!x.canReadLine() && x.state() != QProcess::NotRunning && !deadline.hasExpired())
             x.waitForReadyRead(100);
@@ -64,14 +64,16 @@ TEST(InputDuringAWait, IsHeldUntilTheSoundEndsThenDeliveredInOrder)
     ASSERT_EQ(probe.exitCode(), 0) << errors.toStdString();
 
     std::vector<std::string> lines;
-    for (const QString& line : QString::fromLocal8Bit(probe.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts))
+    for (const QString& line :
+         QString::fromLocal8Bit(probe.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts))
         lines.push_back(line.toStdString());
     ASSERT_FALSE(lines.empty());
     const std::string paints = lines.back();
     lines.pop_back();
     // Nothing while the sound played, everything afterwards, in the order sent.
-    EXPECT_EQ(lines, (std::vector<std::string>{"wait over", "left press at 20,30", "key a", "key b",
-                                               "right press at 150,90"}));
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{"wait over", "left press at 20,30", "key a", "key b",
+                                        "right press at 150,90"}));
     // Paints were served meanwhile.
     EXPECT_TRUE(paints.starts_with("paints during wait: ")) << paints;
     EXPECT_NE(paints, "paints during wait: 0");

@@ -35,8 +35,8 @@ protected:
     void mousePressEvent(QMouseEvent* e) override
     {
         const QPoint at = e->position().toPoint();
-        Note(std::string(waiting ? "during wait: " : "") + (e->button() == Qt::LeftButton ? "left" : "right")
-             + " press at " + std::to_string(at.x()) + "," + std::to_string(at.y()));
+        Note(std::string(waiting ? "during wait: " : "") + (e->button() == Qt::LeftButton ? "left" : "right") +
+             " press at " + std::to_string(at.x()) + "," + std::to_string(at.y()));
     }
     void keyPressEvent(QKeyEvent* e) override
     {

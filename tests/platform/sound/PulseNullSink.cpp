@@ -107,7 +107,8 @@ bool CPulseNullSink::StartCapture()
     QFile::remove(dir.filePath(QStringLiteral("capture.wav")));
     recorder.start(QStringLiteral("parec"),
                    {QStringLiteral("-d"), QStringLiteral("%1.monitor").arg(QLatin1String(sinkName)),
-                    QStringLiteral("--latency-msec=20"), QStringLiteral("--file-format=wav"), dir.filePath(QStringLiteral("capture.wav"))});
+                    QStringLiteral("--latency-msec=20"), QStringLiteral("--file-format=wav"),
+                    dir.filePath(QStringLiteral("capture.wav"))});
     if (!recorder.waitForStarted(5000))
         return false;
     // Samples reach the file a good while after parec has connected; the

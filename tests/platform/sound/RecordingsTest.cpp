@@ -35,10 +35,7 @@ std::optional<CWaveSound> Embedded(int number)
     return DecodeWave(std::as_bytes(std::span(bytes.constData(), static_cast<std::size_t>(bytes.size()))));
 }
 
-double Db(double amplitude)
-{
-    return 20 * std::log10(std::max(amplitude, 1e-9));
-}
+double Db(double amplitude) { return 20 * std::log10(std::max(amplitude, 1e-9)); }
 
 void PrintTo(const Recording& r, std::ostream* os)
 {

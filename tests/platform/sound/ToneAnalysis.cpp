@@ -55,6 +55,7 @@ std::vector<CToneRun> ToneRuns(const CWaveSound& sound, double hertz)
     }
     if (open)
         runs.push_back({seconds(first), seconds(lastOn + 1)});
-    std::sort(runs.begin(), runs.end(), [](const CToneRun& a, const CToneRun& b) { return a.Seconds() > b.Seconds(); });
+    std::sort(runs.begin(), runs.end(),
+              [](const CToneRun& a, const CToneRun& b) { return a.Seconds() > b.Seconds(); });
     return runs;
 }

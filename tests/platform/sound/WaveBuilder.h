@@ -62,10 +62,7 @@ inline Chunk Data8(const std::vector<std::uint8_t>& samples)
     return c;
 }
 
-inline Chunk Other(const std::string& tag, std::size_t size)
-{
-    return Chunk{tag, Bytes(size, std::byte(0x5A))};
-}
+inline Chunk Other(const std::string& tag, std::size_t size) { return Chunk{tag, Bytes(size, std::byte(0x5A))}; }
 
 // A RIFF WAVE file of the chunks in order, each odd-sized body padded to an
 // even length as the format requires.
@@ -101,7 +98,8 @@ inline std::vector<std::int16_t> Tone(double hertz, double seconds, int rate, do
             gain *= static_cast<double>(i) / static_cast<double>(ramp);
         if (n - 1 - i < ramp)
             gain *= static_cast<double>(n - 1 - i) / static_cast<double>(ramp);
-        out[i] = std::int16_t(std::lround(32767 * gain * std::sin(2 * std::numbers::pi * hertz * double(i) / rate)));
+        out[i] =
+            std::int16_t(std::lround(32767 * gain * std::sin(2 * std::numbers::pi * hertz * double(i) / rate)));
     }
     return out;
 }

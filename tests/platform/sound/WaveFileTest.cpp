@@ -141,10 +141,7 @@ void PrintTo(const Rejected& c, std::ostream* os) { *os << c.file.size() << " by
 
 class WaveDecoderRejects : public testing::TestWithParam<Rejected> {};
 
-TEST_P(WaveDecoderRejects, WithoutASound)
-{
-    EXPECT_FALSE(Decode(GetParam().file).has_value());
-}
+TEST_P(WaveDecoderRejects, WithoutASound) { EXPECT_FALSE(Decode(GetParam().file).has_value()); }
 
 INSTANTIATE_TEST_SUITE_P(Files, WaveDecoderRejects, testing::ValuesIn(RejectedFiles()),
                          [](const auto& testInfo) { return testInfo.param.name; });

@@ -194,13 +194,13 @@ bool ReadsBackAsNamed(const std::string& face)
     CFontObject font;
     font.Create(FontRequest{face, 30, FW_DONTCARE, false, FontParameters::Candidate});
     surface.SelectFont(&font);
-    return QString::fromStdString(surface.GetTextFace()).compare(QString::fromStdString(face), Qt::CaseInsensitive)
-        == 0;
+    return QString::fromStdString(surface.GetTextFace())
+               .compare(QString::fromStdString(face), Qt::CaseInsensitive) == 0;
 }
 
 struct LookupCase {
     const char* face;
-    bool readsBack;  // what the toolkit reports, stated from the installed fonts
+    bool readsBack; // what the toolkit reports, stated from the installed fonts
 };
 
 void PrintTo(const LookupCase& c, std::ostream* os) { *os << c.face; }
@@ -234,8 +234,9 @@ INSTANTIATE_TEST_SUITE_P(
 // family with a style it does not have); the other way round never happens.
 TEST(InstalledFaceLookup, NeverRulesOutAFaceThatReadsBackUnderItsName)
 {
-    std::vector<std::string> names = {"Liberation Sans Heavy", "DejaVu Sans Condensed", "DejaVu Sans Light",
-                                      "DejaVu Sans Condensed Bold", "Nimbus Sans", "nimbus sans narrow bold"};
+    std::vector<std::string> names = {"Liberation Sans Heavy", "DejaVu Sans Condensed",
+                                      "DejaVu Sans Light",     "DejaVu Sans Condensed Bold",
+                                      "Nimbus Sans",           "nimbus sans narrow bold"};
     for (const QString& family : QFontDatabase::families()) {
         names.push_back(family.toStdString());
         names.push_back(family.toUpper().toStdString());
@@ -263,7 +264,8 @@ TEST(TextAdvance, RoundsToTheExtentWidth)
         for (const int height : {13, 20, 27, 41, 77}) {
             const CFontObject font = MakeFont(face, height);
             surface.SelectFont(&font);
-            for (const char* text : {"W", "MW", "Instructions ", "To play again, press the Home key.", " A", "AV"}) {
+            for (const char* text :
+                 {"W", "MW", "Instructions ", "To play again, press the Home key.", " A", "AV"}) {
                 const long long units = surface.GetTextAdvance64(text);
                 EXPECT_EQ(surface.GetTextExtent(text).cx, static_cast<int>((units + 32) / 64))
                     << face << " " << height << " \"" << text << "\"";

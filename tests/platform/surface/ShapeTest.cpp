@@ -76,13 +76,12 @@ TEST_P(EllipseDrawing, FillsWithTheBrushOutlinesWithThePenAndStaysInsideItsBox)
     EXPECT_EQ(ColoursIn(image), (std::set<COLORREF>{0, brushColour, penColour}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Boxes, EllipseDrawing,
-    ::testing::Values(EllipseCase{"Wide", {10, 10, 150, 90}, 2, 1},
-                      EllipseCase{"OddSized", {23, 17, 120, 110}, 2, 1},
-                      EllipseCase{"ThinPen", {10, 10, 150, 90}, 1, 1},
-                      EllipseCase{"AtDoubleResolution", {10, 10, 150, 90}, 2, 2}),
-    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+INSTANTIATE_TEST_SUITE_P(Boxes, EllipseDrawing,
+                         ::testing::Values(EllipseCase{"Wide", {10, 10, 150, 90}, 2, 1},
+                                           EllipseCase{"OddSized", {23, 17, 120, 110}, 2, 1},
+                                           EllipseCase{"ThinPen", {10, 10, 150, 90}, 1, 1},
+                                           EllipseCase{"AtDoubleResolution", {10, 10, 150, 90}, 2, 2}),
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(FillRect, FillsExactlyTheRectangleWithTheGivenBrushAndNoOutline)
 {

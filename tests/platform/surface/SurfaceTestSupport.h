@@ -31,8 +31,7 @@ inline QImage WhiteImage(int width, int height, qreal ratio = 1.0)
     return image;
 }
 
-inline CFontObject MakeFont(const std::string& face, int height, int weight = FW_DONTCARE,
-                            bool underline = false)
+inline CFontObject MakeFont(const std::string& face, int height, int weight = FW_DONTCARE, bool underline = false)
 {
     CFontObject font;
     font.Create(FontRequest{face, height, weight, underline, FontParameters::Fixed});
