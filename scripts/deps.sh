@@ -26,7 +26,7 @@ test_packages=(
   gstreamer1.0-plugins-base gir1.2-gstreamer-1.0
   python3-dbus python3-gi
   libwayland-dev plasma-wayland-protocols
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
 )
 
 case "${1:-run}" in

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Fails, naming the files, when a C++ file of the tree is not laid out as
+# .clang-format says.
+#   check-format.sh path/to/clang-format path/to/source-tree
+set -euo pipefail
+clang_format=${1:?usage: $0 path/to/clang-format path/to/source-tree}
+tree=${2:?usage: $0 path/to/clang-format path/to/source-tree}
+cd "$tree"
+if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    mapfile -t files < <(git ls-files '*.h' '*.cpp')
+else
+    mapfile -t files < <(find . -path ./build -prune -o \( -name '*.h' -o -name '*.cpp' \) -print | sort)
+fi
+[ ${#files[@]} -gt 0 ] || { echo "no C++ files under $tree" >&2; exit 1; }
+bad=()
+for f in "${files[@]}"; do
+    [ -f "$f" ] || continue
+    "$clang_format" --dry-run -Werror "$f" >/dev/null 2>&1 || bad+=("$f")
+done
+if [ ${#bad[@]} -gt 0 ]; then
+    echo "not laid out as .clang-format says (run: clang-format -i FILE):" >&2
+    printf '  %s\n' "${bad[@]}" >&2
+    exit 1
+fi
+echo "${#files[@]} files laid out as .clang-format says"
