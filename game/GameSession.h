@@ -50,4 +50,7 @@ public:
     // The display position 0..2 whose choice is the right English word.
     int CorrectPosition() const;
     int RightAnswerSound() const;
+
+    // Equal when every member is.
+    friend bool operator==(const CGameSession&, const CGameSession&) = default;
 };

@@ -48,6 +48,7 @@ const CSessionFont& CVerbolandiaView::SessionFont() const { return state_->sessi
 const CMenuFonts& CVerbolandiaView::MenuFonts() const { return state_->menuFonts; }
 const CPageBuffer& CVerbolandiaView::ScreenPages() const { return state_->screenPages; }
 const CFontObject& CVerbolandiaView::BodyFont() const { return state_->bodyFont; }
+int CVerbolandiaView::WholeScreenDraws() const { return state_->wholeScreenDraws; }
 int CVerbolandiaView::CurrentPage() const { return state_->currentPage; }
 const CPrintJobState& CVerbolandiaView::LastPrintJob() const { return state_->printJob; }
 
@@ -66,6 +67,7 @@ void CVerbolandiaView::PrepareBackBuffer()
     pixels = pixels.expandedTo(QSize(1, 1));
     if (backBuffer_.size() == pixels && backBuffer_.devicePixelRatio() == ratio)
         return;
+    s.shownScreen.reset();
     backBuffer_ = QImage(pixels, QImage::Format_RGB32);
     backBuffer_.setDevicePixelRatio(ratio);
     backBuffer_.fill(Qt::black);
@@ -115,6 +117,26 @@ void CVerbolandiaView::EndRun(bool tellPlayer)
 
 void CVerbolandiaView::OnDraw(CDrawingSurface& surface)
 {
+    // The surface may be anything: afterwards, what the back buffer shows is not known.
+    DrawRoutine(surface, false);
+    state_->shownScreen.reset();
+}
+
+bool CVerbolandiaView::ShownScreenIsCurrent() const
+{
+    const State& s = *state_;
+    return s.shownScreen && s.shownScreen->session == s.session && s.shownScreen->currentPage == s.currentPage;
+}
+
+void CVerbolandiaView::ScreenDrawn()
+{
+    State& s = *state_;
+    s.shownScreen.emplace(State::ShownScreen{s.session, s.currentPage});
+    ++s.wholeScreenDraws;
+}
+
+void CVerbolandiaView::DrawRoutine(CDrawingSurface& surface, bool onBackBuffer)
+{
     State& s = *state_;
     if (s.ending)
         return;
@@ -137,6 +159,12 @@ void CVerbolandiaView::OnDraw(CDrawingSurface& surface)
     if (!layout.layoutDone)
         MakeLayout(surface);
 
+    // Nothing the screens draw from has changed since the buffer was drawn:
+    // the Play screen's new word, the introduction and every other step of
+    // the draw are already behind it.
+    if (onBackBuffer && ShownScreenIsCurrent())
+        return;
+
     switch (s.session.mode) {
     case Menu:
         DrawMenuScreen(surface, layout, s.paints, s.sessionFont, s.session, s.menuFonts);
@@ -145,10 +173,13 @@ void CVerbolandiaView::OnDraw(CDrawingSurface& surface)
             s.session.introPlayed = 1;
         }
         break;
-    case Instructions: DrawInstructionsNow(); break;
+    // The page is drawn on the back buffer whatever the surface, and recorded there.
+    case Instructions: DrawInstructionsNow(); return;
     case Play: DrawPlayScreen(surface, backBuffer_, layout, s.paints, s.sessionFont, s.session, sounds_); break;
-    default: break;
+    default: return;
     }
+    if (onBackBuffer)
+        ScreenDrawn();
 }
 
 void CVerbolandiaView::MakeLayout(CDrawingSurface& surface)
@@ -178,6 +209,7 @@ void CVerbolandiaView::DrawInstructionsNow()
         s.paints.instructionsText, s.paints.pageNumberText};
     DrawOnClientArea(
         [&](CDrawingSurface& surface) { DrawInstructionsPage(surface, resources, s.screenPages, s.currentPage); });
+    ScreenDrawn();
 }
 
 void CVerbolandiaView::DrawMenuNow()
@@ -186,11 +218,12 @@ void CVerbolandiaView::DrawMenuNow()
     DrawOnClientArea([&](CDrawingSurface& surface) {
         DrawMenuScreen(surface, s.layout, s.paints, s.sessionFont, s.session, s.menuFonts);
     });
+    ScreenDrawn();
 }
 
 void CVerbolandiaView::RedrawNow()
 {
-    DrawOnClientArea([this](CDrawingSurface& surface) { OnDraw(surface); });
+    DrawOnClientArea([this](CDrawingSurface& surface) { DrawRoutine(surface, true); });
 }
 
 bool CVerbolandiaView::AcceptsInput() const
@@ -238,6 +271,7 @@ void CVerbolandiaView::OnLButtonDown(unsigned, int x, int y)
         sounds_.PlaySoundAndWait(SOUND_WRONG);
         session.AnswerWrong();
         DrawPointsHeader(backBuffer_, layout, s.paints, session);
+        s.shownScreen.reset();
         // The header draws only inside its three boxes; copying the rest of
         // a 4K buffer to the window would cost many times the draw.
         const Rect header{layout.pointsLabelBox.left, layout.pointsLabelBox.top, layout.categoryNameBox.right,
@@ -360,7 +394,7 @@ void CVerbolandiaView::paintEvent(QPaintEvent*)
 void CVerbolandiaView::RedrawBuffer()
 {
     PrepareBackBuffer();
-    WithBackBufferSurface([this](CDrawingSurface& surface) { OnDraw(surface); });
+    WithBackBufferSurface([this](CDrawingSurface& surface) { DrawRoutine(surface, true); });
 }
 
 void CVerbolandiaView::mousePressEvent(QMouseEvent* event)

@@ -33,7 +33,11 @@ public:
     CVerbolandiaView(IViewHost& host, ISoundPlayer& sounds, QWidget* parent = nullptr);
     ~CVerbolandiaView() override;
 
-    // The paint routine, for a paint and for the handlers' immediate redraws.
+    // The paint routine on any surface: the title, the size rules, the
+    // layout at the first call, then the screen of the current mode, drawn
+    // whether or not anything changed. Paints and the handlers' immediate
+    // redraws run it on the back buffer, where an unchanged screen is not
+    // drawn again.
     void OnDraw(CDrawingSurface& surface);
 
     // While held, a paint shows the back buffer as it is (black) and the
@@ -84,6 +88,10 @@ public:
     int CurrentPage() const;
     // What the last print job paginated.
     const CPrintJobState& LastPrintJob() const;
+    // How many whole screens have been drawn into the back buffer. A paint
+    // that finds nothing changed since the last one shows the buffer again
+    // without drawing.
+    int WholeScreenDraws() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -107,6 +115,12 @@ private:
     void RedrawNow();
     void DrawMenuNow();
     void DrawInstructionsNow();
+    // The paint routine; onBackBuffer says that surface draws into the back
+    // buffer, which may then be shown again as it is.
+    void DrawRoutine(CDrawingSurface& surface, bool onBackBuffer);
+    bool ShownScreenIsCurrent() const;
+    // Records that the back buffer now holds the whole screen of the current state.
+    void ScreenDrawn();
     void MakeLayout(CDrawingSurface& surface);
     void EndRun(bool tellPlayer);
     // The preparation, then the job; false when either refuses.

@@ -12,6 +12,7 @@
 #include "print/PrintInstructions.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 // Everything one run of the game owns. The screens read it; only the view
@@ -31,6 +32,18 @@ struct CViewState {
 
     CPrintJobState printJob;
     std::string windowTitle;
+
+    // What the back buffer shows, as the inputs of the whole-screen draw
+    // that made it; empty after a partial draw, on a new buffer, or when the
+    // buffer's content is not known. A paint that finds the same inputs shows
+    // the buffer as it is: drawing again would give the same pixels.
+    struct ShownScreen {
+        CGameSession session;
+        std::int32_t currentPage;
+        friend bool operator==(const ShownScreen&, const ShownScreen&) = default;
+    };
+    std::optional<ShownScreen> shownScreen;
+    int wholeScreenDraws = 0;
 
     // Set once a size rule has failed: from then on nothing is drawn and no
     // second message is shown, even if paints arrive while the message is up.

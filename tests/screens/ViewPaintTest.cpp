@@ -422,3 +422,63 @@ TEST(ViewPaint, FirstPaintLaysOutFromTheClientSize)
 }
 
 } // namespace
+
+namespace {
+
+// A paint that finds nothing changed shows the back buffer again without
+// drawing; every change of what a screen shows is drawn.
+TEST(ViewPaint, RepaintsDrawOnlyAfterAChange)
+{
+    CViewHarness h(1000, 700);
+    ASSERT_TRUE(h.View().LaidOut());
+    int draws = h.View().WholeScreenDraws();
+    ASSERT_GE(draws, 1);
+    const auto expectDraws = [&](int more, const char* after) {
+        EXPECT_EQ(h.View().WholeScreenDraws(), draws + more) << after;
+        draws = h.View().WholeScreenDraws();
+    };
+    const auto repaintTwice = [&](const char* on) {
+        const QImage before = h.view->BackBuffer();
+        h.view->repaint();
+        h.view->repaint();
+        expectDraws(0, on);
+        EXPECT_EQ(h.view->BackBuffer(), before) << on;
+    };
+
+    repaintTwice("the Menu");
+    h.Key(Qt::Key_F1);
+    expectDraws(1, "F1");
+    repaintTwice("the first page");
+    h.Key(Qt::Key_PageDown);
+    expectDraws(1, "Page Down");
+    EXPECT_EQ(h.View().CurrentPage(), 2);
+    repaintTwice("the second page");
+    h.Key(Qt::Key_End);
+    expectDraws(1, "End");
+    repaintTwice("the Menu again");
+
+    h.Click(CentreX(h.Layout().categoryOvals[2]), CentreY(h.Layout().categoryOvals[2]));
+    ASSERT_EQ(h.Session().mode, Play);
+    expectDraws(1, "the category");
+    repaintTwice("the first word");
+
+    // A wrong answer draws the points header alone; the next paint draws the
+    // whole screen, which looks exactly as the header left it.
+    const Rect wrong = h.Layout().choiceOvals[(h.Session().CorrectPosition() + 1) % 3];
+    h.Click(FillPoint(wrong).x(), FillPoint(wrong).y());
+    ASSERT_EQ(h.Session().pointsOnOffer, 2);
+    expectDraws(0, "the wrong answer");
+    const QImage afterHeader = h.view->BackBuffer();
+    h.view->repaint();
+    expectDraws(1, "the paint after the wrong answer");
+    EXPECT_EQ(h.view->BackBuffer(), afterHeader);
+    repaintTwice("the halved points");
+
+    const Rect right = h.Layout().choiceOvals[h.Session().CorrectPosition()];
+    h.Click(CentreX(right), CentreY(right));
+    ASSERT_EQ(h.Session().wordStep, 1);
+    expectDraws(1, "the right answer");
+    repaintTwice("the second word");
+}
+
+} // namespace
