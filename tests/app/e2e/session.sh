@@ -5,6 +5,7 @@
 #   E2E_SCALE        the program's scale factor (QT_SCALE_FACTOR), 1 by default
 #   E2E_LAYOUT_DUMP  the layout_dump program of the same build, which prints the
 #                    game's rectangles for a client size (the build sets it)
+#   E2E_PATIENCE     how many times the usual bound a wait may last (4 by default)
 set -euo pipefail
 
 program=${1:?usage: $0 path/to/verbolandia}
@@ -62,14 +63,33 @@ trap cleanup EXIT
 
 fail() {
     echo "FAIL: $*" >&2
+    if [ -n "${app:-}" ]; then
+        if kill -0 "$app" 2>/dev/null; then
+            echo "--- the program is running; its windows:" >&2
+            local w
+            for w in $(xdotool search --pid "$app" 2>/dev/null); do
+                echo "  $w '$(xdotool getwindowname "$w" 2>/dev/null)'" >&2
+            done
+        else
+            echo "--- the program has ended" >&2
+        fi
+    fi
     [ -s "$work/err.log" ] && { echo "--- program's stderr:" >&2; cat "$work/err.log" >&2; }
     [ -s "$work/wm.log" ] && { echo "--- window manager's output:" >&2; tail -n 40 "$work/wm.log" >&2; }
     [ -s "$work/xvfb.log" ] && { echo "--- X server's output:" >&2; tail -n 20 "$work/xvfb.log" >&2; }
     exit 1
 }
 
-# Polls a command until it succeeds; gives up after the timeout in tenths of a second.
-wait_until() {
+# A wait's bound is how long a test may wait before it calls the program
+# broken, not how long the program should take: each bound below is the time
+# a quiet machine needs with room to spare, multiplied by E2E_PATIENCE (4
+# unless set), so a program built with the sanitizers on two busy cores
+# still makes it. A wait that succeeds ends at once, however long its bound.
+patience=${E2E_PATIENCE:-4}
+
+# Polls a command until it succeeds; gives up after the timeout in tenths of
+# a second.
+poll_for() {
     local tenths=$1; shift
     local i
     for ((i = 0; i < tenths; i++)); do
@@ -77,6 +97,11 @@ wait_until() {
         sleep 0.1
     done
     return 1
+}
+# The same, the timeout times the patience.
+wait_until() {
+    local tenths=$(($1 * patience)); shift
+    poll_for "$tenths" "$@"
 }
 
 # The name the running window manager gives itself (EWMH), or nothing yet.
@@ -180,7 +205,6 @@ start_program() {
     track $app
 }
 
-# Waits for the program to end; sets status. Fails after the timeout in seconds.
 # Waits until the main window is the active one again, as after a dialog or
 # menu has closed: the window manager sends its own keys (Alt+F4) to the
 # active window, and gives the focus back a moment after the dialog is gone.
@@ -189,9 +213,12 @@ wait_for_focus_back() {
         || fail "the main window did not get the focus back"
 }
 
+# Waits for the program to end; sets status. Fails after the timeout in
+# seconds, which is not stretched by the patience: the program is to end at
+# once, so this bound is part of what the tests check.
 wait_for_exit() {
     local seconds=$1
-    wait_until $((seconds * 10)) eval '! kill -0 "$app" 2>/dev/null' || fail "the program did not end"
+    poll_for $((seconds * 10)) eval '! kill -0 "$app" 2>/dev/null' || fail "the program did not end"
     status=0
     wait "$app" || status=$?
     app=
@@ -296,10 +323,11 @@ points_hash() {
 }
 
 # Waits until the view differs from the given digest and then holds still for
-# two screenshots, so that a redraw is read whole. Fails after ten seconds.
+# two screenshots, so that a redraw is read whole. Fails after ten seconds
+# times the patience.
 wait_for_new_screen() {
     local before=$1 previous current i
-    for ((i = 0; i < 100; i++)); do
+    for ((i = 0; i < 100 * patience; i++)); do
         shot
         current=$(view_hash)
         if [ "$current" != "$before" ] && [ "$current" = "${previous:-}" ]; then
