@@ -11,15 +11,15 @@ if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
 else
     mapfile -t files < <(find . -path ./build -prune -o \( -name '*.h' -o -name '*.cpp' \) -print | sort)
 fi
+# A file deleted from the work tree but not yet from the index is not checked.
+present=()
+for f in "${files[@]}"; do [ -f "$f" ] && present+=("$f"); done
+files=("${present[@]}")
 [ ${#files[@]} -gt 0 ] || { echo "no C++ files under $tree" >&2; exit 1; }
-bad=()
-for f in "${files[@]}"; do
-    [ -f "$f" ] || continue
-    "$clang_format" --dry-run -Werror "$f" >/dev/null 2>&1 || bad+=("$f")
-done
-if [ ${#bad[@]} -gt 0 ]; then
+# One run over every file; its diagnostics name each file and line that differ.
+if ! report=$("$clang_format" --dry-run -Werror "${files[@]}" 2>&1); then
     echo "not laid out as .clang-format says (run: clang-format -i FILE):" >&2
-    printf '  %s\n' "${bad[@]}" >&2
+    grep -o '^[^:]*\.\(h\|cpp\):' <<<"$report" | tr -d : | sort -u | sed 's/^/  /' >&2
     exit 1
 fi
 echo "${#files[@]} files laid out as .clang-format says"
