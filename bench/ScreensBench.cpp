@@ -119,6 +119,20 @@ void MenuRepaint(benchmark::State& state)
 }
 BENCHMARK(MenuRepaint)->Apply(Sizes);
 
+// The whole Menu drawn again, as the paint routine draws it on any surface
+// (the frame's own draws of the Menu do the same on the back buffer).
+void MenuDraw(benchmark::State& state)
+{
+    CBenchView bench(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    bench.Paint();
+    for (auto _ : state) {
+        CDrawingSurface surface(bench.window);
+        bench.view->OnDraw(surface);
+    }
+    benchmark::DoNotOptimize(bench.window.constBits());
+}
+BENCHMARK(MenuDraw)->Apply(Sizes);
+
 // A right answer: the whole paint routine with the next word, then the copy.
 void PlayNewWord(benchmark::State& state)
 {

@@ -11,10 +11,12 @@
 #include "game/WordTable.h"
 #include "instructions/InstructionsScreen.h"
 #include "instructions/Paginator.h"
+#include "platform/FrameImage.h"
 #include "platform/SoundPlayer.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPrinter>
 
@@ -68,9 +70,24 @@ void CVerbolandiaView::PrepareBackBuffer()
     if (backBuffer_.size() == pixels && backBuffer_.devicePixelRatio() == ratio)
         return;
     s.shownScreen.reset();
-    backBuffer_ = QImage(pixels, QImage::Format_RGB32);
-    backBuffer_.setDevicePixelRatio(ratio);
-    backBuffer_.fill(Qt::black);
+    backBuffer_ = NewFrameImage(pixels, ratio, FrameSourceOffsetFor(copyTargetOffset_));
+}
+
+void CVerbolandiaView::KeepCopyFast(const QPainter& painter)
+{
+    // Where the view's first row lands in the window's own buffer, when that
+    // buffer is an image of 32-bit pixels, as the raster platforms' are.
+    const QPaintEngine* engine = painter.paintEngine();
+    const QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image)
+        return;
+    const auto& target = static_cast<const QImage&>(*device);
+    const QPoint origin = painter.deviceTransform().map(QPointF(0, 0)).toPoint();
+    if (target.depth() != 32 || origin.x() < 0 || origin.y() < 0 || origin.y() >= target.height())
+        return;
+    copyTargetOffset_ = PageOffsetOf(target.constScanLine(origin.y()) + origin.x() * 4);
+    if (openSurfaces_ == 0 && FrameCopyWouldStall(PageOffsetOf(backBuffer_.constBits()), copyTargetOffset_))
+        backBuffer_ = MovedFrameImage(backBuffer_, FrameSourceOffsetFor(copyTargetOffset_));
 }
 
 void CVerbolandiaView::ShowBackBuffer(const Rect* area)
@@ -388,6 +405,7 @@ void CVerbolandiaView::paintEvent(QPaintEvent*)
     else if (!showOnly_ && !state_->ending)
         RedrawBuffer();
     QPainter painter(this);
+    KeepCopyFast(painter);
     painter.drawImage(QPointF(0, 0), backBuffer_);
 }
 

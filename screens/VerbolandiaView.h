@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QWidget>
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -21,6 +22,7 @@ struct CSessionFont;
 struct CPrintJobState;
 struct CViewState;
 class ISoundPlayer;
+class QPainter;
 class QPrinter;
 
 // The game's widget: owns the whole state of the run (session, layout,
@@ -103,6 +105,9 @@ protected:
 private:
     // Keeps the back buffer at the client size until the layout fixes it.
     void PrepareBackBuffer();
+    // Learns where the paint's copy lands in the window's buffer and, if the
+    // back buffer's rows sit where that copy is slow, moves them.
+    void KeepCopyFast(const QPainter& painter);
     // Shows the back buffer as it is, without running the paint routine:
     // the part in area (client coordinates), or all of it.
     void ShowBackBuffer(const Rect* area = nullptr);
@@ -136,4 +141,7 @@ private:
     bool showOnly_ = false;
     bool firstPaintHeld_ = false;
     int openSurfaces_ = 0;
+    // Where in its page the window's copy of the view's first row starts, as
+    // seen at the last paint; a new back buffer is placed to suit it.
+    std::size_t copyTargetOffset_ = 0;
 };

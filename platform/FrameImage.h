@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QImage>
+#include <QSize>
+
+#include <cstddef>
+
+// Images that the window copies from at every paint.
+//
+// The toolkit copies an image to the window row by row with memcpy. On
+// processors whose string moves stall on 4K aliasing (an AMD EPYC here), a
+// row whose destination starts exactly 16 bytes above its source, counted
+// within the 4096-byte page, copies many times slower: 4.3 ms instead of
+// 0.45 ms for a 1920 x 1080 frame, 12 ms instead of 4 ms at 3840 x 2160. Two
+// images of one size allocated one after the other on the heap sit exactly
+// so (16 bytes is the allocator's chunk header), and a window's own buffer
+// is such an image on some platforms. So the back buffer chooses where in
+// the page its rows start.
+constexpr std::size_t framePageBytes = 4096;
+
+// Where in its page the byte at p lies.
+std::size_t PageOffsetOf(const void* p);
+
+// Whether rows starting at sourceOffset copy slowly onto rows starting at
+// targetOffset (both offsets within the page). With equal strides every row
+// lies as the first does.
+bool FrameCopyWouldStall(std::size_t sourceOffset, std::size_t targetOffset);
+
+// The offset for a source copied onto rows at targetOffset: half a page away,
+// as far from the slow distance as there is. The target of an unknown window
+// is taken to start on a page, as shared memory does.
+std::size_t FrameSourceOffsetFor(std::size_t targetOffset = 0);
+
+// A black RGB32 image of pixels (each side at least 1) at ratio, rows of 4 *
+// width bytes, its first row starting at pageOffset within its page.
+QImage NewFrameImage(QSize pixels, qreal ratio, std::size_t pageOffset);
+
+// A copy of image, pixels and ratio alike, with its first row at pageOffset.
+QImage MovedFrameImage(const QImage& image, std::size_t pageOffset);

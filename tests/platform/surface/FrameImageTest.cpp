@@ -1,0 +1,73 @@
+#include "platform/FrameImage.h"
+
+#include <gtest/gtest.h>
+
+#include <QColor>
+
+#include <cstddef>
+
+namespace {
+
+struct StallCase {
+    std::size_t source;
+    std::size_t target;
+    bool stalls;
+};
+
+// The slow copy measured: each row's destination 16 bytes above its source
+// within the page, as two heap images of one size lie. Level rows, rows a
+// distance below, and rows half a page apart copy at full speed.
+TEST(FrameImage, ARowSixteenBytesAboveItsSourceWithinThePageIsTheSlowCopy)
+{
+    const StallCase cases[] = {
+        {0, 16, true},  {2640, 2656, true}, {4080, 0, true},  {4088, 8, true},
+        {0, 0, false},  {16, 0, false},     {0, 2048, false}, {1024, 3072, false},
+        {0, 64, false}, {0, 4080, false},   {4096, 16, true}, {16, 4096 + 32, true},
+    };
+    for (const StallCase& c : cases)
+        EXPECT_EQ(FrameCopyWouldStall(c.source, c.target), c.stalls) << c.source << " onto " << c.target;
+}
+
+TEST(FrameImage, TheChosenOffsetNeverStallsWhereverTheTargetStarts)
+{
+    for (std::size_t target = 0; target < framePageBytes; target += 4) {
+        const std::size_t source = FrameSourceOffsetFor(target);
+        EXPECT_LT(source, framePageBytes);
+        EXPECT_EQ(source % 16, 0u) << target;
+        EXPECT_FALSE(FrameCopyWouldStall(source, target)) << target;
+    }
+}
+
+TEST(FrameImage, ANewImageIsBlackAtItsSizeAndRatioWithItsRowsWhereAsked)
+{
+    for (const std::size_t offset : {std::size_t{0}, std::size_t{16}, std::size_t{2048}, std::size_t{4080}}) {
+        const QImage image = NewFrameImage(QSize(301, 7), 2.0, offset);
+        ASSERT_EQ(image.size(), QSize(301, 7));
+        EXPECT_EQ(image.format(), QImage::Format_RGB32);
+        EXPECT_EQ(image.devicePixelRatio(), 2.0);
+        EXPECT_EQ(image.bytesPerLine(), 301 * 4);
+        EXPECT_EQ(PageOffsetOf(image.constBits()), offset);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                ASSERT_EQ(image.pixel(x, y), qRgb(0, 0, 0)) << x << "," << y;
+    }
+    EXPECT_EQ(NewFrameImage(QSize(0, 0), 1.0, 0).size(), QSize(1, 1));
+}
+
+TEST(FrameImage, AMovedImageKeepsEveryPixelAndItsRatio)
+{
+    QImage image = NewFrameImage(QSize(97, 41), 1.5, 16);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgb(x * 2, y * 5, (x * y) % 256));
+    const QImage moved = MovedFrameImage(image, FrameSourceOffsetFor(16 + 16));
+    EXPECT_EQ(PageOffsetOf(moved.constBits()), FrameSourceOffsetFor(32));
+    EXPECT_EQ(moved.devicePixelRatio(), 1.5);
+    EXPECT_EQ(moved, image);
+    // A painter drawing on the moved image must not write into the old one.
+    QImage writable = moved;
+    writable.setPixel(0, 0, qRgb(1, 2, 3));
+    EXPECT_EQ(image.pixel(0, 0), qRgb(0, 0, 0));
+}
+
+} // namespace
