@@ -189,7 +189,8 @@ void PointsHeader(benchmark::State& state)
 }
 BENCHMARK(PointsHeader)->Apply(Sizes);
 
-// Page Down draws the next page at once and shows it.
+// Page Down shows the next page, as a player turns pages: after reading the
+// one shown, by which time the pages next to it are drawn ahead.
 void InstructionsPageTurn(benchmark::State& state)
 {
     CBenchView bench(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
@@ -200,10 +201,29 @@ void InstructionsPageTurn(benchmark::State& state)
         return;
     }
     for (auto _ : state) {
+        state.PauseTiming();
+        bench.view->FinishDrawingAhead();
+        state.ResumeTiming();
         bench.view->OnKeyDown(VK_NEXT, 1, 0);
     }
 }
 BENCHMARK(InstructionsPageTurn)->Apply(Sizes);
+
+// Page Down held down: each turn comes before the page is drawn ahead, and
+// waits for it or draws it.
+void InstructionsRapidPageTurn(benchmark::State& state)
+{
+    CBenchView bench(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    bench.Paint();
+    bench.view->OnKeyDown(VK_F1, 1, 0);
+    if (bench.Session().mode != Instructions) {
+        state.SkipWithError("the instructions were not shown");
+        return;
+    }
+    for (auto _ : state)
+        bench.view->OnKeyDown(VK_NEXT, 1, 0);
+}
+BENCHMARK(InstructionsRapidPageTurn)->Apply(Sizes);
 
 void InstructionsRepaint(benchmark::State& state)
 {

@@ -43,7 +43,8 @@ const QFont& CFontObject::Font() const
 namespace {
 
 // A device takes one painter at a time, so every surface open on it draws
-// through this one, which lives as long as any of them.
+// through this one, which lives as long as any of them. A device is painted
+// by one thread at a time, so each thread keeps the painters of its own.
 struct SharedPainter {
     QPainter own;
     QPainter* painter = nullptr;
@@ -56,7 +57,7 @@ struct SharedPainter {
 
 std::map<const QPaintDevice*, std::unique_ptr<SharedPainter>>& Painters()
 {
-    static std::map<const QPaintDevice*, std::unique_ptr<SharedPainter>> painters;
+    thread_local std::map<const QPaintDevice*, std::unique_ptr<SharedPainter>> painters;
     return painters;
 }
 

@@ -2,6 +2,7 @@
 
 #include "KeyRouting.h"
 #include "MenuScreen.h"
+#include "PagesDrawnAhead.h"
 #include "PlayScreen.h"
 #include "SizeRules.h"
 #include "ViewState.h"
@@ -21,6 +22,8 @@
 #include <QPrinter>
 
 #include <cmath>
+#include <set>
+#include <utility>
 
 namespace {
 
@@ -40,6 +43,14 @@ CVerbolandiaView::CVerbolandiaView(IViewHost& host, ISoundPlayer& sounds, QWidge
 }
 
 CVerbolandiaView::~CVerbolandiaView() = default;
+
+int CVerbolandiaView::PagesShownDrawnAhead() const { return pagesShownDrawnAhead_; }
+
+void CVerbolandiaView::FinishDrawingAhead()
+{
+    if (pagesAhead_)
+        pagesAhead_->WaitUntilIdle();
+}
 
 const CGameSession& CVerbolandiaView::Session() const { return state_->session; }
 const std::string& CVerbolandiaView::WindowTitle() const { return state_->windowTitle; }
@@ -220,18 +231,75 @@ void CVerbolandiaView::MakeLayout(CDrawingSurface& surface)
 void CVerbolandiaView::DrawInstructionsNow()
 {
     State& s = *state_;
-    const InstructionsScreenResources resources{
-        s.layout.clientRect,       &s.paints.paleGreenBrush, &s.bodyFont,
-        &s.layout.headingFont,     &s.layout.pageNumberFont, s.layout.pageNumberBox,
-        s.paints.instructionsText, s.paints.pageNumberText};
-    DrawOnClientArea(
-        [&](CDrawingSurface& surface) { DrawInstructionsPage(surface, resources, s.screenPages, s.currentPage); });
+    if (ShowPageDrawnAhead()) {
+        ++pagesShownDrawnAhead_;
+        ShowBackBuffer();
+    } else {
+        const InstructionsScreenResources resources{
+            s.layout.clientRect,       &s.paints.paleGreenBrush, &s.bodyFont,
+            &s.layout.headingFont,     &s.layout.pageNumberFont, s.layout.pageNumberBox,
+            s.paints.instructionsText, s.paints.pageNumberText};
+        DrawOnClientArea([&](CDrawingSurface& surface) {
+            DrawInstructionsPage(surface, resources, s.screenPages, s.currentPage);
+        });
+    }
     ScreenDrawn();
+    DrawNeighbourPagesAhead();
+}
+
+bool CVerbolandiaView::ShowPageDrawnAhead()
+{
+    // Inside a paint the back buffer has a painter open on it and stays.
+    if (!pagesAhead_ || !pageJob_ || openSurfaces_ > 0)
+        return false;
+    QImage page = pagesAhead_->Take(pageJob_, state_->currentPage);
+    if (page.isNull() || page.size() != backBuffer_.size() ||
+        page.devicePixelRatio() != backBuffer_.devicePixelRatio())
+        return false;
+    pagesAhead_->Recycle(std::exchange(backBuffer_, std::move(page)));
+    return true;
+}
+
+void CVerbolandiaView::DrawNeighbourPagesAhead()
+{
+    State& s = *state_;
+    const int pageCount = s.screenPages.pageCount;
+    const int next = NextInstructionsPage(s.currentPage, pageCount);
+    const int previous = PreviousInstructionsPage(s.currentPage, pageCount);
+    std::set<int> wanted{next, previous};
+    wanted.erase(s.currentPage);
+    // At a ratio whose client area is not a whole number of device pixels,
+    // the screen's fill leaves an edge of the buffer as it was, which a
+    // fresh image cannot match.
+    const qreal ratio = backBuffer_.devicePixelRatio();
+    const QSizeF exact = QSizeF(s.layout.clientRect.right, s.layout.clientRect.bottom) * ratio;
+    if (wanted.empty() || exact != QSizeF(backBuffer_.size()))
+        return;
+
+    if (!pageJob_ || pageJob_->pixels != backBuffer_.size() || pageJob_->ratio != ratio ||
+        pageJob_->pageOffset != FrameSourceOffsetFor(copyTargetOffset_)) {
+        auto job = std::make_shared<CPageDrawJob>(
+            CPageDrawJob{s.layout.clientRect, s.paints.paleGreenBrush, s.bodyFont, s.layout.headingFont,
+                         s.layout.pageNumberFont, s.layout.pageNumberBox, s.paints.instructionsText,
+                         s.paints.pageNumberText, s.screenPages, backBuffer_.size(), ratio,
+                         FrameSourceOffsetFor(copyTargetOffset_)});
+        // Resolved here, so the drawing thread never resolves a font.
+        (void)job->bodyFont.Font();
+        (void)job->headingFont.Font();
+        (void)job->pageNumberFont.Font();
+        pageJob_ = std::move(job);
+    }
+    if (!pagesAhead_)
+        pagesAhead_ = std::make_unique<CPagesDrawnAhead>();
+    pagesAhead_->DrawAhead(pageJob_, wanted);
 }
 
 void CVerbolandiaView::DrawMenuNow()
 {
     State& s = *state_;
+    // Off the Instructions, no page is kept for a turn.
+    if (pagesAhead_)
+        pagesAhead_->Forget();
     DrawOnClientArea([&](CDrawingSurface& surface) {
         DrawMenuScreen(surface, s.layout, s.paints, s.sessionFont, s.session, s.menuFonts);
     });

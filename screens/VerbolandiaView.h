@@ -14,6 +14,8 @@
 
 class CDrawingSurface;
 class CFontObject;
+class CPagesDrawnAhead;
+struct CPageDrawJob;
 class CGameSession;
 struct CMenuFonts;
 struct CPageBuffer;
@@ -94,6 +96,11 @@ public:
     // that finds nothing changed since the last one shows the buffer again
     // without drawing.
     int WholeScreenDraws() const;
+    // How many Instructions pages were shown as drawn ahead, and a wait
+    // until every page asked for ahead is drawn (a player reads a page for
+    // seconds; tests and benchmarks do not).
+    int PagesShownDrawnAhead() const;
+    void FinishDrawingAhead();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -120,6 +127,11 @@ private:
     void RedrawNow();
     void DrawMenuNow();
     void DrawInstructionsNow();
+    // The current page from the pages drawn ahead, if it is there and fits
+    // the back buffer; true when it is now the back buffer.
+    bool ShowPageDrawnAhead();
+    // Asks for the pages a key can turn to next.
+    void DrawNeighbourPagesAhead();
     // The paint routine; onBackBuffer says that surface draws into the back
     // buffer, which may then be shown again as it is.
     void DrawRoutine(CDrawingSurface& surface, bool onBackBuffer);
@@ -144,4 +156,7 @@ private:
     // Where in its page the window's copy of the view's first row starts, as
     // seen at the last paint; a new back buffer is placed to suit it.
     std::size_t copyTargetOffset_ = 0;
+    std::unique_ptr<CPagesDrawnAhead> pagesAhead_;
+    std::shared_ptr<const CPageDrawJob> pageJob_;
+    int pagesShownDrawnAhead_ = 0;
 };

@@ -524,4 +524,81 @@ TEST(ViewPaint, TheBackBufferLiesWhereTheCopyToTheWindowRunsAtFullSpeed)
     }
 }
 
+// The page a turn shows is drawn ahead on a thread of its own; it must be the
+// page the screen draws itself, pixel for pixel, on every page and at both
+// wraps. OnDraw draws the current page afresh on the back buffer.
+TEST(ViewPaint, APageDrawnAheadIsThePageTheScreenDraws)
+{
+    CViewHarness h(1000, 700);
+    ASSERT_TRUE(h.View().LaidOut());
+    h.Key(Qt::Key_F1);
+    const int pages = h.View().ScreenPages().pageCount;
+    ASSERT_GE(pages, 3) << "the wraps need three pages";
+    QImage elsewhere(8, 8, QImage::Format_RGB32);
+
+    const auto turnAndCompare = [&](Qt::Key key, int expectedPage) {
+        h.View().FinishDrawingAhead();
+        const int shownAhead = h.View().PagesShownDrawnAhead();
+        h.Key(key);
+        ASSERT_EQ(h.View().CurrentPage(), expectedPage);
+        EXPECT_EQ(h.View().PagesShownDrawnAhead(), shownAhead + 1) << "page " << expectedPage;
+        const QImage ahead = h.view->BackBuffer().copy();
+        {
+            CDrawingSurface surface(elsewhere);
+            h.View().OnDraw(surface);
+        }
+        EXPECT_EQ(h.View().PagesShownDrawnAhead(), shownAhead + 1);
+        EXPECT_TRUE(ahead == h.view->BackBuffer()) << "page " << expectedPage << " drawn ahead differs";
+    };
+    for (int page = 2; page <= pages; ++page)
+        turnAndCompare(Qt::Key_PageDown, page);
+    turnAndCompare(Qt::Key_PageDown, 1);
+    turnAndCompare(Qt::Key_PageUp, pages);
+    turnAndCompare(Qt::Key_PageUp, pages - 1);
+}
+
+// Keys faster than the pages are drawn ahead, and the Instructions left and
+// entered again while a page is on the thread: the screen shows the page its
+// number says, and leaving shows the Menu.
+TEST(ViewPaint, PagesTurnedFasterThanTheyAreDrawnAheadShowTheRightPage)
+{
+    CViewHarness h(1000, 700);
+    ASSERT_TRUE(h.View().LaidOut());
+    const QImage menu = h.view->BackBuffer().copy();
+    h.Key(Qt::Key_F1);
+    const int pages = h.View().ScreenPages().pageCount;
+    const Qt::Key keys[] = {Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_PageUp, Qt::Key_PageDown,
+                            Qt::Key_PageUp,   Qt::Key_PageUp,   Qt::Key_PageUp, Qt::Key_PageDown};
+    int expected = 1;
+    for (const Qt::Key key : keys) {
+        h.Key(key);
+        expected = key == Qt::Key_PageDown ? expected % pages + 1 : (expected + pages - 2) % pages + 1;
+        ASSERT_EQ(h.View().CurrentPage(), expected);
+    }
+    const QImage shown = h.view->BackBuffer().copy();
+    QImage elsewhere(8, 8, QImage::Format_RGB32);
+    {
+        CDrawingSurface surface(elsewhere);
+        h.View().OnDraw(surface);
+    }
+    EXPECT_TRUE(shown == h.view->BackBuffer()) << "page " << expected;
+
+    h.Key(Qt::Key_End);
+    EXPECT_TRUE(h.view->BackBuffer() == menu);
+    h.Key(Qt::Key_F1);
+    h.Key(Qt::Key_PageDown);
+    h.Key(Qt::Key_End);
+    h.Key(Qt::Key_F1);
+    EXPECT_EQ(h.View().CurrentPage(), 1);
+    const QImage first = h.view->BackBuffer().copy();
+    {
+        CDrawingSurface surface(elsewhere);
+        h.View().OnDraw(surface);
+    }
+    EXPECT_TRUE(first == h.view->BackBuffer());
+    // Closing with a page on the thread waits for it and frees it.
+    h.Key(Qt::Key_PageDown);
+    h.view.reset();
+}
+
 } // namespace
