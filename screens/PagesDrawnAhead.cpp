@@ -74,11 +74,16 @@ QImage CPagesDrawnAhead::ImageForLocked(const CPageDrawJob& job)
     return image;
 }
 
-void CPagesDrawnAhead::Recycle(QImage image)
+void CPagesDrawnAhead::Keep(const std::shared_ptr<const CPageDrawJob>& job, int page, QImage image)
 {
     {
         const std::lock_guard lock(mutex_);
-        RecycleLocked(std::move(image));
+        if (page > 0 && job == job_ && Fits(image, *job) && !drawn_.contains(page) && page != drawing_) {
+            drawn_[page] = std::move(image);
+            std::erase(queue_, page);
+        } else {
+            RecycleLocked(std::move(image));
+        }
         StartThreadLocked();
     }
     changed_.notify_all();

@@ -57,9 +57,10 @@ public:
     // if it was asked for but not begun, or never asked for, returns a null
     // image and draws nothing for it: drawing it at once is as quick.
     QImage Take(const std::shared_ptr<const CPageDrawJob>& job, int page);
-    // An image done with (the back buffer a page replaced), for a later page
-    // to be drawn on, or to be freed on the thread.
-    void Recycle(QImage image);
+    // The back buffer a turn replaced, which shows page `page` of job as the
+    // screen drew it: kept as that page if the next DrawAhead asks for it,
+    // else drawn over or freed on the thread.
+    void Keep(const std::shared_ptr<const CPageDrawJob>& job, int page, QImage image);
     // Forgets every page, drawn or asked for, and frees their images.
     void Forget();
     // Waits until nothing is left to draw.

@@ -256,7 +256,10 @@ bool CVerbolandiaView::ShowPageDrawnAhead()
     if (page.isNull() || page.size() != backBuffer_.size() ||
         page.devicePixelRatio() != backBuffer_.devicePixelRatio())
         return false;
-    pagesAhead_->Recycle(std::exchange(backBuffer_, std::move(page)));
+    // The buffer replaced shows the page turned from, whole, as the screen drew it.
+    const bool shownPage = state_->shownScreen && state_->shownScreen->session.mode == Instructions;
+    const int pageShown = shownPage ? state_->shownScreen->currentPage : 0;
+    pagesAhead_->Keep(pageJob_, pageShown, std::exchange(backBuffer_, std::move(page)));
     return true;
 }
 
