@@ -5,6 +5,7 @@
 #include <QApplication>
 
 #include <memory>
+#include <thread>
 
 class CMainFrame;
 class CVerbolandiaDoc;
@@ -27,6 +28,9 @@ public:
 
 private:
     QApplication application_;
+    // Reads the font tables while the window is made and mapped; joined
+    // before the toolkit ends.
+    std::jthread fontTables_;
     CProfileSettings profile_;
     std::unique_ptr<ISoundPlayer> sounds_;
     std::unique_ptr<CVerbolandiaDoc> document_;

@@ -4,6 +4,11 @@
 //
 //   verbolandia_cold_paint paint [W H]   first paint of the view (layout,
 //                                        pagination, session font, Menu)
+//   verbolandia_cold_paint layout [W H [read]]
+//                                        the layout of the first paint alone;
+//                                        with "read", after the font tables
+//                                        are read, as the program reads them
+//                                        while its window is mapped
 //   verbolandia_cold_paint printer [dpi] the first pagination of a print job
 //                                        on an A4 page, and a second one
 //
@@ -13,6 +18,7 @@
 #include "instructions/PageBuffer.h"
 #include "instructions/Paginator.h"
 #include "platform/DrawingSurface.h"
+#include "platform/FontResolver.h"
 #include "platform/SoundPlayer.h"
 #include "print/PrintInstructions.h"
 #include "screens/MenuScreen.h"
@@ -74,6 +80,35 @@ int FirstPaint(int W, int H)
     return EXIT_SUCCESS;
 }
 
+// The layout the first paint makes, step by step as the view makes it, on
+// an image of the client area: the fixed fonts, the screen's pagination,
+// the rectangles and the session font. The Menu is not drawn.
+int FirstLayout(int W, int H, bool tablesRead)
+{
+    if (tablesRead)
+        ReadFontLookupTables();
+    QImage client(W, H, QImage::Format_RGB32);
+    CDrawingSurface surface(client);
+    const CInstructionLines text;
+    CScreenLayout layout;
+    CSessionFont sessionFont;
+    CFontObject body;
+    CPageBuffer pages;
+
+    QElapsedTimer timer;
+    timer.start();
+    sessionFont.ComputeHeights(H);
+    layout.MakeFixedFonts(H);
+    PaginateForScreen(text, W, H, surface, body, pages);
+    layout.ComputeRectangles(W, H);
+    CSurfaceFaceProbe probe(surface);
+    sessionFont.Choose(probe);
+    const double first = Milliseconds(timer);
+    std::printf("first_layout %.3f pages %d face \"%s\"\n", first, pages.pageCount,
+                sessionFont.sessionFaceName.c_str());
+    return EXIT_SUCCESS;
+}
+
 int PrinterPagination(int dpi)
 {
     QTemporaryDir dir;
@@ -126,6 +161,9 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     if (mode == "printer")
         return PrinterPagination(argc > 2 ? std::atoi(argv[2]) : 600);
+    if (mode == "layout")
+        return FirstLayout(argc > 3 ? std::atoi(argv[2]) : 1920, argc > 3 ? std::atoi(argv[3]) : 1080,
+                           argc > 4 && std::strcmp(argv[4], "read") == 0);
     if (mode == "paint")
         return FirstPaint(argc > 3 ? std::atoi(argv[2]) : 1920, argc > 3 ? std::atoi(argv[3]) : 1080);
     std::fprintf(stderr, "usage: %s paint [W H] | printer [dpi]\n", argv[0]);

@@ -232,3 +232,9 @@ QString RealisedFaceName(const QFont& font, const FontRequest& request)
         name += QLatin1Char(' ') + info.styleName();
     return name;
 }
+
+void ReadFontLookupTables()
+{
+    (void)InstalledFamilyKeys();
+    (void)UnknownFaceFamily();
+}
