@@ -7,6 +7,7 @@
 #include "VerbolandiaDoc.h"
 
 #include "platform/DrawingSurface.h"
+#include "platform/FontResolver.h"
 #include "screens/ScreenLayout.h"
 #include "screens/VerbolandiaView.h"
 
@@ -51,6 +52,11 @@ constexpr CSizeSettleWatch::Intervals settleIntervals{
 CMainFrame::CMainFrame(CVerbolandiaDoc& document, ISoundPlayer& sounds, QWidget* parent)
     : QMainWindow(parent), document_(document)
 {
+    // The first paint's layout starts with font lookups that read the font
+    // database and have fontconfig sort every installed face; read here,
+    // they overlap the making of the window and the wait for its size.
+    fontTables_ = std::jthread(ReadFontLookupTables);
+
     // A caption and nothing else: no system menu, no minimize, maximize or
     // close box, no sizing border, wherever the window manager honours it.
     // Qt still offers moving and resizing to the window manager, and must:
@@ -176,6 +182,8 @@ void CMainFrame::BuildAccelerators()
 
 void CMainFrame::OnSizeSettled()
 {
+    if (fontTables_.joinable())
+        fontTables_.join();
     view_->ReleaseFirstPaint();
     if (view_->LaidOut())
         windowManager_.LaidOut(*this);

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <map>
+#include <thread>
 
 class CSizeSettleWatch;
 class CVerbolandiaDoc;
@@ -74,4 +75,8 @@ private:
     std::map<int, QAction*> commands_;
     CWindowManagerHints windowManager_;
     CSizeSettleWatch* settle_ = nullptr;
+    // Reads the font tables (ReadFontLookupTables) while the window is made,
+    // mapped and settled; joined before the first paint, which needs them,
+    // so that it never runs when the program ends.
+    std::jthread fontTables_;
 };

@@ -4,7 +4,6 @@
 #include "MainFrame.h"
 #include "VerbolandiaDoc.h"
 
-#include "platform/FontResolver.h"
 #include "platform/QtSoundPlayer.h"
 
 #include <QScreen>
@@ -16,11 +15,6 @@ CVerbolandiaApp::CVerbolandiaApp(int& argc, char** argv) : application_(argc, ar
     QApplication::setOrganizationName(QString::fromLatin1(CProfileSettings::organisation));
     QApplication::setDesktopFileName(QStringLiteral(VERBOLANDIA_APP_ID));
     QApplication::setWindowIcon(AppIcon());
-    // The first paint lays the game out with fonts, and its first font
-    // lookups would read the font database and sort every installed face;
-    // done here, that overlaps the making of the window and the wait for its
-    // settled size.
-    fontTables_ = std::jthread(ReadFontLookupTables);
 }
 
 CVerbolandiaApp::~CVerbolandiaApp() = default;

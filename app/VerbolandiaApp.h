@@ -5,7 +5,6 @@
 #include <QApplication>
 
 #include <memory>
-#include <thread>
 
 class CMainFrame;
 class CVerbolandiaDoc;
@@ -28,9 +27,6 @@ public:
 
 private:
     QApplication application_;
-    // Reads the font tables while the window is made and mapped; joined
-    // before the toolkit ends.
-    std::jthread fontTables_;
     CProfileSettings profile_;
     std::unique_ptr<ISoundPlayer> sounds_;
     std::unique_ptr<CVerbolandiaDoc> document_;

@@ -140,6 +140,9 @@ void CVerbolandiaView::EndRun(bool tellPlayer)
     s.ending = true;
     if (tellPlayer)
         host_.ShowAbortMessage(abortMessage);
+    // The program may end with the C library's exit, whose static
+    // destructors end the toolkit: no page may be drawing then.
+    pagesAhead_.reset();
     host_.EndProgram();
 }
 
