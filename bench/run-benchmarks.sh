@@ -28,18 +28,25 @@ fontsets=("fresh:" "desktop:$desktop_fonts")
 faces() { env ${1:+FONTCONFIG_FILE=$1} fc-list | wc -l; }
 echo "font sets: fresh $(faces) faces, desktop $(faces "$desktop_fonts") faces"
 
-echo "== cold first paint at 1920 x 1080 and first print pagination (600 dpi A4), ms, median of $runs"
+echo "== cold, in fresh processes, ms, median of $runs: first paint at 1920 x 1080; its layout alone, with the font"
+echo "   tables unread and read (as the program reads them while its window is mapped); first print pagination (600 dpi A4)"
 for set in "${fontsets[@]}"; do
   name=${set%%:*}; conf=${set#*:}
-  for b in "${builds[@]}"; do : >"$work/paint.$(label "$b")"; : >"$work/print.$(label "$b")"; done
+  for b in "${builds[@]}"; do
+    for m in paint layout read print; do : >"$work/$m.$(label "$b")"; done
+  done
   for _ in $(seq "$runs"); do
     for b in "${builds[@]}"; do
-      env ${conf:+FONTCONFIG_FILE=$conf} "$b/bench/verbolandia_cold_paint" paint 1920 1080 2>/dev/null | field first_paint >>"$work/paint.$(label "$b")"
-      env ${conf:+FONTCONFIG_FILE=$conf} "$b/bench/verbolandia_cold_paint" printer 600 2>/dev/null | field first_job >>"$work/print.$(label "$b")"
+      cold() { env ${conf:+FONTCONFIG_FILE=$conf} "$b/bench/verbolandia_cold_paint" "$@" 2>/dev/null; }
+      cold paint 1920 1080 | field first_paint >>"$work/paint.$(label "$b")"
+      cold layout 1920 1080 | field first_layout >>"$work/layout.$(label "$b")"
+      cold layout 1920 1080 read | field first_layout >>"$work/read.$(label "$b")"
+      cold printer 600 | field first_job >>"$work/print.$(label "$b")"
     done
   done
   for b in "${builds[@]}"; do
-    echo "$name $(label "$b"): first paint $(median <"$work/paint.$(label "$b")"), first print job $(median <"$work/print.$(label "$b")")"
+    l=$(label "$b")
+    echo "$name $l: first paint $(median <"$work/paint.$l"), layout $(median <"$work/layout.$l") / $(median <"$work/read.$l"), first print job $(median <"$work/print.$l")"
   done
 done
 
