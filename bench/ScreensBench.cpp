@@ -71,6 +71,16 @@ struct CBenchView {
     bool Laid() const { return view->LaidOut(); }
     void Click(const Rect& r) { view->OnLButtonDown(0, (r.left + r.right) / 2, (r.top + r.bottom) / 2); }
     const CScreenLayout& Layout() const { return view->Layout(); }
+    // From the first paint, F1: the first page of the Instructions.
+    bool ShowInstructions(benchmark::State& state)
+    {
+        Paint();
+        view->OnKeyDown(VK_F1, 1, 0);
+        if (Session().mode == Instructions)
+            return true;
+        state.SkipWithError("the instructions were not shown");
+        return false;
+    }
     const CGameSession& Session() const { return view->Session(); }
     // From the Menu, the first category not yet played.
     bool StartCategory()
@@ -194,12 +204,8 @@ BENCHMARK(PointsHeader)->Apply(Sizes);
 void InstructionsPageTurn(benchmark::State& state)
 {
     CBenchView bench(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    bench.Paint();
-    bench.view->OnKeyDown(VK_F1, 1, 0);
-    if (bench.Session().mode != Instructions) {
-        state.SkipWithError("the instructions were not shown");
+    if (!bench.ShowInstructions(state))
         return;
-    }
     for (auto _ : state) {
         state.PauseTiming();
         bench.view->FinishDrawingAhead();
@@ -214,12 +220,8 @@ BENCHMARK(InstructionsPageTurn)->Apply(Sizes);
 void InstructionsRapidPageTurn(benchmark::State& state)
 {
     CBenchView bench(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    bench.Paint();
-    bench.view->OnKeyDown(VK_F1, 1, 0);
-    if (bench.Session().mode != Instructions) {
-        state.SkipWithError("the instructions were not shown");
+    if (!bench.ShowInstructions(state))
         return;
-    }
     for (auto _ : state)
         bench.view->OnKeyDown(VK_NEXT, 1, 0);
 }
@@ -228,12 +230,8 @@ BENCHMARK(InstructionsRapidPageTurn)->Apply(Sizes);
 void InstructionsRepaint(benchmark::State& state)
 {
     CBenchView bench(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    bench.Paint();
-    bench.view->OnKeyDown(VK_F1, 1, 0);
-    if (bench.Session().mode != Instructions) {
-        state.SkipWithError("the instructions were not shown");
+    if (!bench.ShowInstructions(state))
         return;
-    }
     for (auto _ : state)
         bench.Paint();
 }
