@@ -96,16 +96,25 @@ int FirstLayout(int W, int H, bool tablesRead)
     CPageBuffer pages;
 
     QElapsedTimer timer;
+    QElapsedTimer pagination;
     timer.start();
     sessionFont.ComputeHeights(H);
     layout.MakeFixedFonts(H);
+    pagination.start();
     PaginateForScreen(text, W, H, surface, body, pages);
+    const double firstPagination = Milliseconds(pagination);
     layout.ComputeRectangles(W, H);
     CSurfaceFaceProbe probe(surface);
     sessionFont.Choose(probe);
     const double first = Milliseconds(timer);
-    std::printf("first_layout %.3f pages %d face \"%s\"\n", first, pages.pageCount,
-                sessionFont.sessionFaceName.c_str());
+    // The same pagination again, its font made: what the text itself costs.
+    CFontObject bodyAgain;
+    CPageBuffer pagesAgain;
+    pagination.restart();
+    PaginateForScreen(text, W, H, surface, bodyAgain, pagesAgain);
+    const double secondPagination = Milliseconds(pagination);
+    std::printf("first_layout %.3f first_pagination %.3f second_pagination %.3f pages %d face \"%s\"\n", first,
+                firstPagination, secondPagination, pages.pageCount, sessionFont.sessionFaceName.c_str());
     return EXIT_SUCCESS;
 }
 
