@@ -55,7 +55,7 @@ CMainFrame::CMainFrame(CVerbolandiaDoc& document, ISoundPlayer& sounds, QWidget*
     // The first paint's layout starts with font lookups that read the font
     // database and have fontconfig sort every installed face; read here,
     // they overlap the making of the window and the wait for its size.
-    fontTables_ = std::jthread(ReadFontLookupTables);
+    fontTables_ = std::async(std::launch::async, ReadFontLookupTables);
 
     // A caption and nothing else: no system menu, no minimize, maximize or
     // close box, no sizing border, wherever the window manager honours it.
@@ -80,7 +80,11 @@ CMainFrame::CMainFrame(CVerbolandiaDoc& document, ISoundPlayer& sounds, QWidget*
     winId();
     windowManager_.BeforeMapping(*this);
     settle_ = new CSizeSettleWatch(
-        *this, settleIntervals, [this] { return windowManager_.Framed(*this); },
+        *this, settleIntervals,
+        [this] {
+            return windowManager_.Framed(*this) &&
+                fontTables_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        },
         [this] { return windowManager_.FillsAvailableArea(*this); }, [this] { OnSizeSettled(); });
 
     BuildMenus();
@@ -182,8 +186,10 @@ void CMainFrame::BuildAccelerators()
 
 void CMainFrame::OnSizeSettled()
 {
-    if (fontTables_.joinable())
-        fontTables_.join();
+    // Read by now, unless the bound on the wait settled the size; the thread
+    // is joined either way.
+    if (fontTables_.valid())
+        fontTables_.wait();
     view_->ReleaseFirstPaint();
     if (view_->LaidOut())
         windowManager_.LaidOut(*this);

@@ -7,8 +7,8 @@
 #include <QMainWindow>
 
 #include <functional>
+#include <future>
 #include <map>
-#include <thread>
 
 class CSizeSettleWatch;
 class CVerbolandiaDoc;
@@ -75,8 +75,10 @@ private:
     std::map<int, QAction*> commands_;
     CWindowManagerHints windowManager_;
     CSizeSettleWatch* settle_ = nullptr;
-    // Reads the font tables (ReadFontLookupTables) while the window is made,
-    // mapped and settled; joined before the first paint, which needs them,
-    // so that it never runs when the program ends.
-    std::jthread fontTables_;
+    // Reads the font tables (ReadFontLookupTables) on a thread of its own
+    // while the window is made, mapped and settled. The size counts as
+    // settled only once they are read, so the first paint never waits for
+    // them with a change of size unseen, and the thread has ended before
+    // the program can end.
+    std::future<void> fontTables_;
 };

@@ -19,7 +19,7 @@ end_by_resize() {
     started=$(date +%s%N)
     xdotool windowsize "$frame" 1000 700
     sleep 0.3
-    alive && xdotool mousemove $((W / 2)) $((wy / 2)) click --repeat 2 --delay 80 1
+    unmaximize_by_caption
     wait_for_exit 10
     [ "$status" -eq 0 ] || fail "exit status $status ($1)"
     grep -qi "sanitizer\|segmentation" "$work/err.log" && fail "the end was not clean ($1)"

@@ -10,6 +10,7 @@
 source "$(dirname "$0")/session.sh"
 
 start_game 1280 800
+wait_for_focus
 shot
 menu=$(view_hash)
 
@@ -55,13 +56,10 @@ echo "ok: End brings back the Menu"
 if [ "$desktop" = openbox ]; then
     # Openbox keeps a maximized window's size against requests; a double-click
     # on the caption takes it out of the maximized state (see resize.sh).
-    read_geometry "$frame"
-    read_frame_extents "$frame"
-    ((ft > 0)) || fail "openbox drew no caption"
     xdotool key F1
     sleep 0.3
     xdotool key Next
-    xdotool mousemove $((W / 2)) $((wy - ft / 2)) click --repeat 2 --delay 80 1
+    unmaximize_by_caption
     wait_for_exit 10
     [ "$status" -eq 0 ] || fail "exit status $status after the resize on the Instructions"
     echo "ok: a changed size right after a page turn ends the program with status 0"

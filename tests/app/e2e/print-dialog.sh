@@ -5,6 +5,7 @@ source "$(dirname "$0")/session.sh"
 
 start_game 1280 800
 [ "$(windows)" -eq 1 ] || fail "more than the main window at start"
+wait_for_focus
 xdotool key ctrl+p
 wait_until 100 eval '[ "$(windows)" -gt 1 ]' || fail "Ctrl+P opened no window"
 dialog=$(xdotool search --onlyvisible --pid "$app" | grep -vx "$frame" | head -n1)

@@ -71,7 +71,10 @@ fail() {
                 echo "  $w '$(xdotool getwindowname "$w" 2>/dev/null)'" >&2
             done
         else
-            echo "--- the program has ended" >&2
+            # 0 is a quiet end (a size rule); above 128, a signal.
+            local ended=0
+            wait "$app" 2>/dev/null || ended=$?
+            echo "--- the program has ended, status $ended" >&2
         fi
     fi
     [ -s "$work/err.log" ] && { echo "--- program's stderr:" >&2; cat "$work/err.log" >&2; }
@@ -205,12 +208,35 @@ start_program() {
     track $app
 }
 
-# Waits until the main window is the active one again, as after a dialog or
-# menu has closed: the window manager sends its own keys (Alt+F4) to the
-# active window, and gives the focus back a moment after the dialog is gone.
-wait_for_focus_back() {
+# Waits until the main window is the active one: keys go to the active
+# window, and a loaded window manager gives a new window the focus a moment
+# after it is shown.
+wait_for_focus() {
     wait_until 100 eval '[ "$(xdotool getactivewindow 2>/dev/null)" = "$frame" ]' \
-        || fail "the main window did not get the focus back"
+        || fail "${1:-the main window did not get the focus}"
+}
+
+# The same after a dialog or menu has closed: the window manager sends its
+# own keys (Alt+F4) to the active window, and gives the focus back a moment
+# after the dialog is gone.
+wait_for_focus_back() { wait_for_focus "the main window did not get the focus back"; }
+
+# Takes the maximized main window out of that state with a double-click on
+# its caption (Openbox), which changes its size, and waits a moment for the
+# program to end. On a loaded machine the two clicks can reach the window
+# manager too far apart to make a double-click, so it is repeated while the
+# program runs.
+unmaximize_by_caption() {
+    local i
+    read_geometry "$frame"
+    read_frame_extents "$frame"
+    ((ft > 0)) || fail "the window manager drew no caption"
+    for ((i = 0; i < 5; i++)); do
+        alive || return 0
+        xdotool mousemove $((wx + ww / 2)) $((wy - ft / 2)) click --repeat 2 --delay 80 1
+        poll_for $((10 * patience)) eval '! alive' && return 0
+    done
+    return 0
 }
 
 # Waits for the program to end; sets status. Fails after the timeout in
