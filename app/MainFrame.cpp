@@ -7,7 +7,6 @@
 #include "VerbolandiaDoc.h"
 
 #include "platform/DrawingSurface.h"
-#include "platform/FontResolver.h"
 #include "screens/ScreenLayout.h"
 #include "screens/VerbolandiaView.h"
 
@@ -52,11 +51,6 @@ constexpr CSizeSettleWatch::Intervals settleIntervals{
 CMainFrame::CMainFrame(CVerbolandiaDoc& document, ISoundPlayer& sounds, QWidget* parent)
     : QMainWindow(parent), document_(document)
 {
-    // The first paint's layout starts with font lookups that read the font
-    // database and have fontconfig sort every installed face; read here,
-    // they overlap the making of the window and the wait for its size.
-    fontTables_ = std::async(std::launch::async, ReadFontLookupTables);
-
     // A caption and nothing else: no system menu, no minimize, maximize or
     // close box, no sizing border, wherever the window manager honours it.
     // Qt still offers moving and resizing to the window manager, and must:
@@ -80,11 +74,7 @@ CMainFrame::CMainFrame(CVerbolandiaDoc& document, ISoundPlayer& sounds, QWidget*
     winId();
     windowManager_.BeforeMapping(*this);
     settle_ = new CSizeSettleWatch(
-        *this, settleIntervals,
-        [this] {
-            return windowManager_.Framed(*this) &&
-                fontTables_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-        },
+        *this, settleIntervals, [this] { return windowManager_.Framed(*this); },
         [this] { return windowManager_.FillsAvailableArea(*this); }, [this] { OnSizeSettled(); });
 
     BuildMenus();
@@ -186,10 +176,6 @@ void CMainFrame::BuildAccelerators()
 
 void CMainFrame::OnSizeSettled()
 {
-    // Read by now, unless the bound on the wait settled the size; the thread
-    // is joined either way.
-    if (fontTables_.valid())
-        fontTables_.wait();
     view_->ReleaseFirstPaint();
     if (view_->LaidOut())
         windowManager_.LaidOut(*this);

@@ -7,7 +7,6 @@
 #include <QMainWindow>
 
 #include <functional>
-#include <future>
 #include <map>
 
 class CSizeSettleWatch;
@@ -75,10 +74,4 @@ private:
     std::map<int, QAction*> commands_;
     CWindowManagerHints windowManager_;
     CSizeSettleWatch* settle_ = nullptr;
-    // Reads the font tables (ReadFontLookupTables) on a thread of its own
-    // while the window is made, mapped and settled. The size counts as
-    // settled only once they are read, so the first paint never waits for
-    // them with a change of size unseen, and the thread has ended before
-    // the program can end.
-    std::future<void> fontTables_;
 };

@@ -4,11 +4,8 @@
 //
 //   verbolandia_cold_paint paint [W H]   first paint of the view (layout,
 //                                        pagination, session font, Menu)
-//   verbolandia_cold_paint layout [W H [read]]
-//                                        the layout of the first paint alone;
-//                                        with "read", after the font tables
-//                                        are read, as the program reads them
-//                                        while its window is mapped
+//   verbolandia_cold_paint layout [W H]  the layout of the first paint alone,
+//                                        and the screen's pagination in it
 //   verbolandia_cold_paint printer [dpi] the first pagination of a print job
 //                                        on an A4 page, and a second one
 //
@@ -18,7 +15,6 @@
 #include "instructions/PageBuffer.h"
 #include "instructions/Paginator.h"
 #include "platform/DrawingSurface.h"
-#include "platform/FontResolver.h"
 #include "platform/SoundPlayer.h"
 #include "print/PrintInstructions.h"
 #include "screens/MenuScreen.h"
@@ -83,10 +79,8 @@ int FirstPaint(int W, int H)
 // The layout the first paint makes, step by step as the view makes it, on
 // an image of the client area: the fixed fonts, the screen's pagination,
 // the rectangles and the session font. The Menu is not drawn.
-int FirstLayout(int W, int H, bool tablesRead)
+int FirstLayout(int W, int H)
 {
-    if (tablesRead)
-        ReadFontLookupTables();
     QImage client(W, H, QImage::Format_RGB32);
     CDrawingSurface surface(client);
     const CInstructionLines text;
@@ -171,8 +165,7 @@ int main(int argc, char** argv)
     if (mode == "printer")
         return PrinterPagination(argc > 2 ? std::atoi(argv[2]) : 600);
     if (mode == "layout")
-        return FirstLayout(argc > 3 ? std::atoi(argv[2]) : 1920, argc > 3 ? std::atoi(argv[3]) : 1080,
-                           argc > 4 && std::strcmp(argv[4], "read") == 0);
+        return FirstLayout(argc > 3 ? std::atoi(argv[2]) : 1920, argc > 3 ? std::atoi(argv[3]) : 1080);
     if (mode == "paint")
         return FirstPaint(argc > 3 ? std::atoi(argv[2]) : 1920, argc > 3 ? std::atoi(argv[3]) : 1080);
     std::fprintf(stderr, "usage: %s paint [W H] | printer [dpi]\n", argv[0]);

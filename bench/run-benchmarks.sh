@@ -28,29 +28,27 @@ fontsets=("fresh:" "desktop:$desktop_fonts")
 faces() { env ${1:+FONTCONFIG_FILE=$1} fc-list | wc -l; }
 echo "font sets: fresh $(faces) faces, desktop $(faces "$desktop_fonts") faces"
 
-echo "== cold, in fresh processes, ms, median of $runs: first paint at 1920 x 1080; its layout alone, with the font"
-echo "   tables unread and read (as the program reads them while its window is mapped); the screen's pagination once its"
-echo "   font is made; first print pagination (600 dpi A4)"
+echo "== cold, in fresh processes, ms, median of $runs: first paint at 1920 x 1080; its layout alone; the screen's"
+echo "   pagination once its font is made; first print pagination (600 dpi A4)"
 for set in "${fontsets[@]}"; do
   name=${set%%:*}; conf=${set#*:}
   for b in "${builds[@]}"; do
-    for m in paint layout read pagination print; do : >"$work/$m.$(label "$b")"; done
+    for m in paint layout pagination print; do : >"$work/$m.$(label "$b")"; done
   done
   for _ in $(seq "$runs"); do
     for b in "${builds[@]}"; do
       # A baseline built before a mode existed prints nothing for it.
       cold() { env ${conf:+FONTCONFIG_FILE=$conf} "$b/bench/verbolandia_cold_paint" "$@" 2>/dev/null || true; }
       cold paint 1920 1080 | field first_paint >>"$work/paint.$(label "$b")"
-      cold layout 1920 1080 | field first_layout >>"$work/layout.$(label "$b")"
-      line=$(cold layout 1920 1080 read)
-      field first_layout <<<"$line" >>"$work/read.$(label "$b")"
+      line=$(cold layout 1920 1080)
+      field first_layout <<<"$line" >>"$work/layout.$(label "$b")"
       field second_pagination <<<"$line" >>"$work/pagination.$(label "$b")"
       cold printer 600 | field first_job >>"$work/print.$(label "$b")"
     done
   done
   for b in "${builds[@]}"; do
     l=$(label "$b")
-    echo "$name $l: first paint $(median <"$work/paint.$l"), layout $(median <"$work/layout.$l") / $(median <"$work/read.$l"), screen pagination $(median <"$work/pagination.$l"), first print job $(median <"$work/print.$l")"
+    echo "$name $l: first paint $(median <"$work/paint.$l"), layout $(median <"$work/layout.$l"), screen pagination $(median <"$work/pagination.$l"), first print job $(median <"$work/print.$l")"
   done
 done
 

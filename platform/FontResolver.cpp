@@ -232,9 +232,3 @@ QString RealisedFaceName(const QFont& font, const FontRequest& request)
         name += QLatin1Char(' ') + info.styleName();
     return name;
 }
-
-void ReadFontLookupTables()
-{
-    (void)InstalledFamilyKeys();
-    (void)UnknownFaceFamily();
-}

@@ -53,11 +53,3 @@ QString RealisedFaceName(const QFont& font, const FontRequest& request);
 // The pixel size (em size) whose ascent + descent is closest to cellHeight
 // without going over, unless even the smallest size goes over.
 int PixelSizeForCellHeight(const QFont& font, int cellHeight);
-
-// Reads what the first font lookup needs and every later one reuses: the
-// names of the installed families, and the family that a name no font
-// carries realises as (to find it, fontconfig sorts every installed face).
-// Safe on any thread, also while the GUI thread makes fonts: each is read
-// once, and a lookup that needs one meanwhile waits for it. The program
-// reads them on a thread of its own while the window system maps its window.
-void ReadFontLookupTables();

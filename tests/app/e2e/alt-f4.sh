@@ -16,6 +16,7 @@ for way in alt-f4 file-exit file-commands-then-alt-f4; do
     start_program
     wait_until 150 find_frame || fail "$way: no main window with the title"
     wait_until 50 locate_view || fail "$way: no Menu screen"
+    wait_for_focus "$way: the main window did not get the focus"
     case $way in
         alt-f4) xdotool key alt+F4 ;;
         file-exit)

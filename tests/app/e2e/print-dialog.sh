@@ -13,8 +13,10 @@ echo "print dialog: '$(xdotool getwindowname "$dialog")'"
 xdotool key Escape
 wait_until 50 eval '[ "$(windows)" -eq 1 ]' || fail "Escape did not close the print dialog"
 alive || fail "the program ended"
-shot
-[ "$(pixel $((vx + 1)) $((vy + 1)))" = "$ivory" ] || fail "the Menu screen is gone"
+# The window under the dialog is drawn again a moment after the dialog has
+# gone, and a screenshot taken meanwhile can come back short.
+menu_shown() { shot && [ "$(pixel $((vx + 1)) $((vy + 1)))" = "$ivory" ]; }
+wait_until 50 menu_shown || fail "the Menu screen is gone"
 wait_for_focus_back
 xdotool key alt+F4
 wait_for_exit 10

@@ -60,6 +60,7 @@ grep -Eq '^.+ -- ([1-9]|1[0-2])/([1-9]|[12][0-9]|3[01])/[0-9]{2} ([0-9]|1[0-9]|2
 # A repaint at the size of the first paint draws normally: had the first
 # paint come before the window was maximized, this one would end the game.
 before=$(view_hash)
+wait_for_focus
 xdotool key ctrl+n
 sleep 0.5
 alive || fail "the program ended at the repaint after Ctrl+N"

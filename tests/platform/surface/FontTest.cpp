@@ -10,8 +10,6 @@
 
 #include <ostream>
 #include <string>
-#include <thread>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -94,32 +92,6 @@ TEST(FaceResolution, ReadsBackAnAbsentFaceAsTheFaceUsedInItsPlace)
         EXPECT_FALSE(face.empty()) << absent;
         EXPECT_EQ(face.find('['), std::string::npos) << face;
     }
-}
-
-// The program reads the font tables on a thread of its own while the GUI
-// thread builds the window and may already make fonts. Read from two threads
-// at once, as the first lookups of a fresh process, they must give every
-// face the name it has when read on one thread.
-TEST(FaceResolution, TablesReadOnOtherThreadsGiveTheSameFaces)
-{
-    std::thread first(ReadFontLookupTables);
-    std::thread second(ReadFontLookupTables);
-    QImage image = WhiteImage(64, 64);
-    CDrawingSurface surface(image);
-    const std::pair<const char*, const char*> faces[] = {
-        {"Arial Bold", "Liberation Sans Bold"},
-        {"Liberation Serif Bold Italic", "Liberation Serif Bold Italic"},
-        {"Arial", "Liberation Sans"},
-    };
-    for (const auto& [face, readBack] : faces) {
-        const CFontObject font = MakeFont(face, 30);
-        surface.SelectFont(&font);
-        EXPECT_EQ(surface.GetTextFace(), readBack) << face;
-    }
-    EXPECT_TRUE(CanReadBackAsNamed("LIBERATION SANS NARROW BOLD"));
-    EXPECT_FALSE(CanReadBackAsNamed("Glowworm"));
-    first.join();
-    second.join();
 }
 
 // The toolkit tells apart a family installed by two foundries with a suffix
