@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QToolBar>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,28 @@ struct ScreenSnapshot {
 ScreenSnapshot Snapshot(const CFrameHarness& h)
 {
     return {h.Session().mode, h.Session().pointsOnOffer, h.View().CurrentPage(), h.View().BackBuffer().copy()};
+}
+
+// Ctrl+O, and in the file dialog: inspect (if given), then the file's name in
+// the name box and Open, which checks that the file exists before it closes
+// the dialog. (Typed key by key, the box's completer may take the Return.)
+// Returns how many modal windows were shown.
+int OpenThroughTheDialog(CFrameHarness& h, const QString& path,
+                         const std::function<void(QFileDialog&)>& inspect = {})
+{
+    CModalWatcher watcher;
+    return watcher.Run([&] { h.Key(Qt::Key_O, Qt::ControlModifier); },
+                       [&](QWidget& w) {
+                           auto* dialog = qobject_cast<QFileDialog*>(&w);
+                           if (!dialog)
+                               return;
+                           if (inspect)
+                               inspect(*dialog);
+                           auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+                           ASSERT_NE(name, nullptr);
+                           name->setText(path);
+                           static_cast<QDialog*>(dialog)->accept();
+                       });
 }
 
 }
@@ -302,21 +325,7 @@ TEST(MainFrame, OpenShowsAllFilesAndLeavesTheChosenFileAsItWas)
     h.ChooseFirstCategory();
     const CGameSession before = h.Session();
     QStringList filters;
-    CModalWatcher watcher;
-    const int shown = watcher.Run([&] { h.Key(Qt::Key_O, Qt::ControlModifier); },
-                                  [&](QWidget& w) {
-                                      auto* dialog = qobject_cast<QFileDialog*>(&w);
-                                      if (!dialog)
-                                          return;
-                                      filters = dialog->nameFilters();
-                                      // The file's name in the name box, then Open, which checks
-                                      // that the file exists before it closes the dialog. (Typed
-                                      // key by key, the box's completer may take the Return.)
-                                      auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
-                                      ASSERT_NE(name, nullptr);
-                                      name->setText(path);
-                                      static_cast<QDialog*>(dialog)->accept();
-                                  });
+    const int shown = OpenThroughTheDialog(h, path, [&](QFileDialog& dialog) { filters = dialog.nameFilters(); });
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(filters, QStringList{"All Files (*.*)"});
     EXPECT_EQ(h.document.PathName(), path);
@@ -552,29 +561,20 @@ TEST(MainFrame, OpenListsFilesWithoutADotAndWritesNoSettings)
     QString filter;
     {
         CFrameHarness h;
-        CModalWatcher watcher;
-        const int shown = watcher.Run([&] { h.Key(Qt::Key_O, Qt::ControlModifier); },
-                                      [&](QWidget& w) {
-                                          auto* dialog = qobject_cast<QFileDialog*>(&w);
-                                          if (!dialog)
-                                              return;
-                                          filter = dialog->selectedNameFilter();
-                                          dialog->setDirectory(files.path());
-                                          auto* model = dialog->findChild<QFileSystemModel*>();
-                                          ASSERT_NE(model, nullptr);
-                                          const QModelIndex folder = model->index(files.path());
-                                          // The folder is read on a thread of the model's own;
-                                          // a name it hides never comes, and the bound ends the wait.
-                                          const QDeadlineTimer deadline(20000);
-                                          while (model->rowCount(folder) < 2 && !deadline.hasExpired())
-                                              QTest::qWait(20);
-                                          for (int row = 0; row < model->rowCount(folder); ++row)
-                                              listed << model->index(row, 0, folder).data().toString();
-                                          auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
-                                          ASSERT_NE(name, nullptr);
-                                          name->setText(files.filePath("notes"));
-                                          static_cast<QDialog*>(dialog)->accept();
-                                      });
+        const int shown = OpenThroughTheDialog(h, files.filePath("notes"), [&](QFileDialog& dialog) {
+            filter = dialog.selectedNameFilter();
+            dialog.setDirectory(files.path());
+            auto* model = dialog.findChild<QFileSystemModel*>();
+            ASSERT_NE(model, nullptr);
+            const QModelIndex folder = model->index(files.path());
+            // The folder is read on a thread of the model's own; a name it
+            // hides never comes, and the bound ends the wait.
+            const QDeadlineTimer deadline(20000);
+            while (model->rowCount(folder) < 2 && !deadline.hasExpired())
+                QTest::qWait(20);
+            for (int row = 0; row < model->rowCount(folder); ++row)
+                listed << model->index(row, 0, folder).data().toString();
+        });
         EXPECT_EQ(shown, 1);
         EXPECT_EQ(h.document.PathName(), files.filePath("notes"));
     }

@@ -56,8 +56,7 @@ echo "ok: End brings back the Menu"
 if [ "$desktop" = openbox ]; then
     # Openbox keeps a maximized window's size against requests; a double-click
     # on the caption takes it out of the maximized state (see resize.sh).
-    xdotool key F1
-    sleep 0.3
+    key F1
     xdotool key Next
     unmaximize_by_caption
     wait_for_exit 10

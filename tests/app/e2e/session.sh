@@ -365,6 +365,38 @@ wait_for_new_screen() {
     fail "the screen did not change"
 }
 
+# Plays category k (0..5) to its end by clicks; sets wrong to the number of
+# wrong clicks. The choices are shuffled, so each word is answered by trying
+# them from the top: a right answer brings the next word with its 4 points on
+# offer (the points box looks as at the word's start), a wrong one halves them
+# (it looks different), and the fifth right answer brings back the ivory Menu.
+play_category_by_clicks() {
+    local k=$1 word p four before x y
+    read -r x y <<<"$(category_centre "$k")"
+    before=$(view_hash)
+    click "$x" "$y"
+    wait_for_new_screen "$before"
+    [ "$(pixel $((vx + 1)) $((vy + H / 2)))" = "$black" ] || fail "category $k did not bring the Play screen"
+    wrong=0
+    for word in 1 2 3 4 5; do
+        four=$(points_hash)
+        for p in 0 1 2; do
+            read -r x y <<<"$(choice_centre "$p")"
+            before=$(view_hash)
+            click "$x" "$y"
+            wait_for_new_screen "$before"
+            if [ "$(pixel $((vx + 1)) $((vy + 1)))" = "$ivory" ]; then
+                [ "$word" -eq 5 ] || fail "the Menu came back after word $word"
+                return 0
+            fi
+            [ "$(points_hash)" = "$four" ] && continue 2
+            wrong=$((wrong + 1))
+            [ "$p" -lt 2 ] || fail "word $word: the third choice was wrong as well"
+        done
+    done
+    fail "category $k still on the Play screen after five right answers"
+}
+
 # Starts the program on a fresh display and waits for its Menu screen.
 start_game() {
     start_display "$1" "$2"

@@ -91,30 +91,8 @@ key Escape
 wait_for_screen "$menu" "Escape did not close the print dialog"
 echo "ok: $compositor: the print dialog opens and closes"
 
-# A category by clicks: each word is answered by trying the choices from the
-# top. A right answer brings the next word with its 4 points on offer (the
-# points box looks as at the word's start), a wrong one halves them; the
-# fifth right answer brings the ivory Menu back.
-read -r x y <<<"$(category_centre 0)"
-click "$x" "$y"
-wait_for_new_screen "$menu"
-[ "$(pixel $((vx + 1)) $((vy + H / 2)))" = "$black" ] || fail "the first category did not bring the Play screen"
-for word in 1 2 3 4 5; do
-    four=$(points_hash)
-    for p in 0 1 2; do
-        read -r x y <<<"$(choice_centre "$p")"
-        before=$(view_hash)
-        click "$x" "$y"
-        wait_for_new_screen "$before"
-        if [ "$(pixel $((vx + 1)) $((vy + 1)))" = "$ivory" ]; then
-            [ "$word" -eq 5 ] || fail "the Menu came back after word $word"
-            break 2
-        fi
-        [ "$(points_hash)" = "$four" ] && continue 2
-        [ "$p" -lt 2 ] || fail "word $word: the third choice was wrong as well"
-    done
-done
-[ "$word" -eq 5 ] && [ "$(pixel $((vx + 1)) $((vy + 1)))" = "$ivory" ] || fail "no Menu after the category"
+# A category by clicks (play_category_by_clicks), from the Menu as it was.
+play_category_by_clicks 0
 [ "$(view_hash)" != "$menu" ] || fail "the Menu looks as before the category was played"
 echo "ok: $compositor: a category played to its end by clicks"
 
