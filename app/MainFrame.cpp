@@ -76,6 +76,13 @@ CMainFrame::CMainFrame(CVerbolandiaDoc& document, ISoundPlayer& sounds, QWidget*
     settle_ = new CSizeSettleWatch(
         *this, settleIntervals, [this] { return windowManager_.Framed(*this); },
         [this] { return windowManager_.FillsAvailableArea(*this); }, [this] { OnSizeSettled(); });
+    // The Menu can be seen while the last events of the window system pass;
+    // not before the toolkit has read the confirmed size, or the picture
+    // would be drawn at the size before and at once again.
+    settle_->OnConfirmed([this] {
+        if (windowManager_.ToolkitKnowsTheSize(*this))
+            view_->DrawHeldPaintsEarly();
+    });
 
     BuildMenus();
     BuildAccelerators();

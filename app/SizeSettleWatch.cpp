@@ -45,10 +45,14 @@ bool CSizeSettleWatch::eventFilter(QObject* watched, QEvent* event)
 void CSizeSettleWatch::Restart()
 {
     const QWindow* native = window_.windowHandle();
-    if (window_.isMaximized() && native && native->isExposed())
-        quiet_.start(confirmed_ && confirmed_() ? intervals_.confirmed : intervals_.quiet);
-    else
+    if (!window_.isMaximized() || !native || !native->isExposed()) {
         quiet_.stop();
+        return;
+    }
+    const bool confirmed = confirmed_ && confirmed_();
+    quiet_.start(confirmed ? intervals_.confirmed : intervals_.quiet);
+    if (confirmed && onConfirmed_)
+        onConfirmed_();
 }
 
 void CSizeSettleWatch::QuietIntervalPassed()

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <functional>
+#include <utility>
 
 class QWidget;
 
@@ -35,6 +36,10 @@ public:
                      std::function<bool()> confirmed, std::function<void()> settled);
 
     bool Settled() const { return settled_; }
+    // Told each time a change, before the size has settled, leaves the window
+    // exposed, maximized and at the size confirmed as the maximized one:
+    // the size it will very likely keep.
+    void OnConfirmed(std::function<void()> confirmedNow) { onConfirmed_ = std::move(confirmedNow); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -49,6 +54,7 @@ private:
     std::function<bool()> ready_;
     std::function<bool()> confirmed_;
     std::function<void()> onSettled_;
+    std::function<void()> onConfirmed_;
     QTimer quiet_;
     QTimer bound_;
     bool settled_ = false;

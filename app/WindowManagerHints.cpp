@@ -219,6 +219,24 @@ bool CWindowManagerHints::FillsAvailableArea([[maybe_unused]] QWidget& window) c
 #endif
 }
 
+bool CWindowManagerHints::ToolkitKnowsTheSize([[maybe_unused]] QWidget& window) const
+{
+#ifdef VERBOLANDIA_WITH_XCB
+    xcb_connection_t* c = Connection();
+    if (!c)
+        return true;
+    const Reply<xcb_get_geometry_reply_t> geometry(
+        xcb_get_geometry_reply(c, xcb_get_geometry(c, WindowOf(window)), nullptr));
+    if (!geometry)
+        return false;
+    const qreal ratio = window.devicePixelRatioF();
+    return std::lround(window.width() * ratio) == long(geometry->width) &&
+        std::lround(window.height() * ratio) == long(geometry->height);
+#else
+    return true;
+#endif
+}
+
 void CWindowManagerHints::LaidOut([[maybe_unused]] QWidget& window) const
 {
 #ifdef VERBOLANDIA_WITH_XCB

@@ -30,6 +30,10 @@ public:
     // its frame covers exactly the available area of its screen: the size a
     // maximized window gets. False where that cannot be told (not X11).
     bool FillsAvailableArea(QWidget& window) const;
+    // True where the window's size as the toolkit knows it is the size the
+    // X server gives it: the toolkit learns of a new size only when it
+    // reads the event that tells it. True where that cannot be told.
+    bool ToolkitKnowsTheSize(QWidget& window) const;
     // Once the window is laid out: the size hints fix its size, where the
     // window manager keeps a fixed-size window maximized.
     void LaidOut(QWidget& window) const;

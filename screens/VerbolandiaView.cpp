@@ -199,7 +199,7 @@ void CVerbolandiaView::DrawRoutine(CDrawingSurface& surface, bool onBackBuffer)
     switch (s.session.mode) {
     case Menu:
         DrawMenuScreen(surface, layout, s.paints, s.sessionFont, s.session, s.menuFonts);
-        if (!s.session.introPlayed) {
+        if (!s.session.introPlayed && !drawingEarly_) {
             sounds_.StartSound(SOUND_INTRO);
             s.session.introPlayed = 1;
         }
@@ -319,8 +319,9 @@ void CVerbolandiaView::RedrawNow()
 
 bool CVerbolandiaView::AcceptsInput() const
 {
-    // Before the first paint there is no layout to hit; once ending, nothing acts.
-    return state_->layout.layoutDone && !state_->ending;
+    // Before the first paint there is no layout to hit (a picture drawn early
+    // is not yet the game); once ending, nothing acts.
+    return state_->layout.layoutDone && !firstPaintHeld_ && !state_->ending;
 }
 
 void CVerbolandiaView::OnLButtonDown(unsigned, int x, int y)
@@ -468,13 +469,54 @@ void CVerbolandiaView::ReleaseFirstPaint()
     if (!firstPaintHeld_)
         return;
     firstPaintHeld_ = false;
+    drawHeldPaintsEarly_ = false;
+    ForgetEarlyLayoutUnlessSized({0, 0, width(), height()});
     if (isVisible())
         repaint();
 }
 
+void CVerbolandiaView::DrawHeldPaintsEarly()
+{
+    if (!firstPaintHeld_ || drawHeldPaintsEarly_)
+        return;
+    drawHeldPaintsEarly_ = true;
+    update();
+}
+
+void CVerbolandiaView::ForgetEarlyLayoutUnlessSized(const Rect& client)
+{
+    State& s = *state_;
+    if (!s.layout.layoutDone || s.layout.laidOutRect == client)
+        return;
+    s.layout = CScreenLayout{};
+    s.sessionFont = CSessionFont{};
+    s.menuFonts = CMenuFonts{};
+    s.screenPages = CPageBuffer{};
+    s.bodyFont = CFontObject{};
+    s.shownScreen.reset();
+}
+
+void CVerbolandiaView::DrawEarlyPicture()
+{
+    const Rect client{0, 0, width(), height()};
+    // A size the rules refuse is left to the first paint, which tells the player.
+    if (state_->ending || JudgeClientSize(client, false, client) != SizeVerdict::Draw) {
+        PrepareBackBuffer();
+        return;
+    }
+    ForgetEarlyLayoutUnlessSized(client);
+    drawingEarly_ = true;
+    RedrawBuffer();
+    drawingEarly_ = false;
+    // The first paint draws the screen again and starts its sound.
+    state_->shownScreen.reset();
+}
+
 void CVerbolandiaView::paintEvent(QPaintEvent*)
 {
-    if (firstPaintHeld_)
+    if (firstPaintHeld_ && drawHeldPaintsEarly_)
+        DrawEarlyPicture();
+    else if (firstPaintHeld_)
         PrepareBackBuffer();
     else if (!showOnly_ && !state_->ending)
         RedrawBuffer();

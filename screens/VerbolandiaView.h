@@ -45,13 +45,22 @@ public:
     void OnDraw(CDrawingSurface& surface);
 
     // While held, a paint shows the back buffer as it is (black) and the
-    // paint routine does not run: no title, no size rule, no layout. The
-    // window that holds the view holds it until the window system has
-    // settled the view's size; releasing paints at once, and that paint is
-    // the first. A view nobody holds paints from its first paint event.
+    // paint routine does not run: no title, no size rule, no layout (but see
+    // DrawHeldPaintsEarly). The window that holds the view holds it until the
+    // window system has settled the view's size; releasing paints at once,
+    // and that paint is the first. A view nobody holds paints from its first
+    // paint event.
     void HoldFirstPaint();
     void ReleaseFirstPaint();
     bool FirstPaintHeld() const { return firstPaintHeld_; }
+    // The window system has confirmed that the view has the size of a
+    // maximized window, which it will very likely keep. Until the first
+    // paint is released, paints then draw the screen laid out for the size
+    // they find, as a picture only: they start no sound, the view takes no
+    // input, and no size is fixed; a paint at another size lays the screen
+    // out anew, and so does the release. The first paint, at the size of the
+    // picture, draws the same pixels again and starts the introduction.
+    void DrawHeldPaintsEarly();
 
     void OnLButtonDown(unsigned flags, int x, int y);
     void OnKeyDown(unsigned key, unsigned repeatCount, unsigned flags);
@@ -112,6 +121,10 @@ protected:
 private:
     // Keeps the back buffer at the client size until the layout fixes it.
     void PrepareBackBuffer();
+    // A held paint once the size is confirmed (see DrawHeldPaintsEarly).
+    void DrawEarlyPicture();
+    // Undoes a layout made for a picture drawn early at another size.
+    void ForgetEarlyLayoutUnlessSized(const Rect& client);
     // Learns where the paint's copy lands in the window's buffer and, if the
     // back buffer's rows sit where that copy is slow, moves them.
     void KeepCopyFast(const QPainter& painter);
@@ -152,6 +165,8 @@ private:
     QImage backBuffer_;
     bool showOnly_ = false;
     bool firstPaintHeld_ = false;
+    bool drawHeldPaintsEarly_ = false;
+    bool drawingEarly_ = false;
     int openSurfaces_ = 0;
     // Where in its page the window's copy of the view's first row starts, as
     // seen at the last paint; a new back buffer is placed to suit it.

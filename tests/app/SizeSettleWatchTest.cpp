@@ -34,23 +34,36 @@ TEST_P(SizeSettleInterval, SettlesAfterTheIntervalThatTheConfirmationChooses)
     QMainWindow window;
     int settled = 0;
     int asked = 0;
-    new CSizeSettleWatch(
+    int toldConfirmed = 0;
+    auto* watch = new CSizeSettleWatch(
         window, c.intervals, [] { return true; },
         [&] {
             ++asked;
             return c.sizeConfirmed;
         },
         [&] { ++settled; });
+    watch->OnConfirmed([&] {
+        EXPECT_EQ(settled, 0) << "told of a confirmed size after settling";
+        EXPECT_TRUE(window.isMaximized());
+        ++toldConfirmed;
+    });
     window.showMaximized();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     EXPECT_TRUE(QTest::qWaitFor([&] { return settled > 0; }, 20000));
     EXPECT_GT(asked, 0);
+    // Told of the confirmed size before settling, and only of a confirmed one.
+    if (c.sizeConfirmed)
+        EXPECT_GT(toldConfirmed, 0);
+    else
+        EXPECT_EQ(toldConfirmed, 0);
+    const int toldBeforeSettling = toldConfirmed;
     // Once settled, further changes are not watched and nothing is told twice.
     window.setWindowState(Qt::WindowNoState);
     window.resize(500, 400);
     window.setWindowState(Qt::WindowMaximized);
     QTest::qWait(200);
     EXPECT_EQ(settled, 1);
+    EXPECT_EQ(toldConfirmed, toldBeforeSettling);
 }
 
 INSTANTIATE_TEST_SUITE_P(Confirmation, SizeSettleInterval, testing::ValuesIn(intervalCases),

@@ -602,3 +602,125 @@ TEST(ViewPaint, PagesTurnedFasterThanTheyAreDrawnAheadShowTheRightPage)
 }
 
 } // namespace
+
+namespace {
+
+// A view whose first paint is held, as the frame holds it until the window
+// system has settled the size; every run draws the same random numbers, so
+// two views choose the same face for their words.
+struct CHeldView {
+    explicit CHeldView(int width, int height)
+    {
+        SetRandomSource([n = 7]() mutable { return n += 13; });
+        view = std::make_unique<CVerbolandiaView>(host, sounds);
+        view->HoldFirstPaint();
+        view->resize(width, height);
+        view->show();
+        (void)QTest::qWaitForWindowExposed(view.get());
+        QApplication::processEvents();
+    }
+    ~CHeldView() { SetRandomSource({}); }
+    CHeldView(const CHeldView&) = delete;
+    CHeldView& operator=(const CHeldView&) = delete;
+
+    // Lets paints draw early and waits for one that draws the whole screen.
+    void DrawEarly()
+    {
+        const int before = view->WholeScreenDraws();
+        view->DrawHeldPaintsEarly();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return view->WholeScreenDraws() > before; }, 10000));
+    }
+    QColor Pixel(int x, int y) const { return view->BackBuffer().pixelColor(x, y); }
+
+    CRecordingHost host;
+    CRecordingSoundPlayer sounds;
+    std::unique_ptr<CVerbolandiaView> view;
+};
+
+const CRecordingSoundPlayer::Call introduction{SOUND_INTRO, CRecordingSoundPlayer::Mode::Start};
+
+// The Menu can be seen while the window system sends its last events: a
+// picture only, the game's own first paint unchanged behind it.
+TEST(EarlyPicture, IsTheFirstScreenPixelForPixelAndTheGameBeginsAtTheRelease)
+{
+    QImage plain;
+    {
+        CHeldView unheld(1000, 700);
+        unheld.view->ReleaseFirstPaint();
+        ASSERT_TRUE(unheld.view->LaidOut());
+        plain = unheld.view->BackBuffer().copy();
+    }
+
+    CHeldView v(1000, 700);
+    EXPECT_EQ(v.view->WholeScreenDraws(), 0) << "nothing is drawn before the size is confirmed";
+    EXPECT_NE(v.Pixel(2, 350), Colour(RGB(248, 244, 202)));
+    v.DrawEarly();
+    EXPECT_EQ(v.Pixel(2, 350), Colour(RGB(248, 244, 202)));
+    EXPECT_TRUE(v.view->BackBuffer() == plain) << "the picture differs from the first paint";
+    EXPECT_TRUE(v.sounds.calls.empty()) << "the introduction waits for the game";
+
+    // A picture takes no input: no category is chosen, no page shown.
+    const Rect first = v.view->Layout().categoryOvals[0];
+    QTest::mouseClick(v.view.get(), Qt::LeftButton, Qt::NoModifier, FillPoint(first));
+    QTest::keyClick(v.view.get(), Qt::Key_F1);
+    EXPECT_EQ(v.view->Session().mode, Menu);
+
+    v.view->ReleaseFirstPaint();
+    EXPECT_TRUE(v.view->BackBuffer() == plain);
+    EXPECT_EQ(v.sounds.calls, std::vector<CRecordingSoundPlayer::Call>{introduction});
+    EXPECT_EQ(v.host.endCount, 0);
+    QTest::mouseClick(v.view.get(), Qt::LeftButton, Qt::NoModifier, FillPoint(first));
+    EXPECT_EQ(v.view->Session().mode, Play);
+
+    // From the release on, the size is fixed as after any first paint.
+    v.view->resize(900, 650);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return v.host.endCount > 0; }, 10000));
+    EXPECT_TRUE(v.host.messages.empty());
+}
+
+// The window system may still change the size after confirming it: the
+// picture is then laid out for the new size, and so is the game if the size
+// changed after the last picture, without ending.
+TEST(EarlyPicture, AtASizeThatChangesIsLaidOutAgainAndTheGameGoesOn)
+{
+    CHeldView v(1000, 700);
+    v.DrawEarly();
+    ASSERT_EQ(v.view->Layout().laidOutRect, (Rect{0, 0, 1000, 700}));
+
+    const int before = v.view->WholeScreenDraws();
+    v.view->resize(900, 650);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return v.view->WholeScreenDraws() > before; }, 10000));
+    EXPECT_EQ(v.view->Layout().laidOutRect, (Rect{0, 0, 900, 650}));
+    EXPECT_EQ(v.view->BackBuffer().size(), QSize(900, 650));
+    EXPECT_EQ(v.Pixel(2, 325), Colour(RGB(248, 244, 202)));
+
+    // A change the picture never saw: the release lays the game out for it.
+    v.view->resize(950, 680);
+    v.view->ReleaseFirstPaint();
+    EXPECT_EQ(v.host.endCount, 0);
+    EXPECT_TRUE(v.view->LaidOut());
+    EXPECT_EQ(v.view->Layout().laidOutRect, (Rect{0, 0, 950, 680}));
+    EXPECT_EQ(v.view->Layout().categoryOvals[0], (CViewHarness(950, 680).Layout().categoryOvals[0]));
+    EXPECT_EQ(v.Pixel(2, 340), Colour(RGB(248, 244, 202)));
+    EXPECT_EQ(v.sounds.calls, std::vector<CRecordingSoundPlayer::Call>{introduction});
+}
+
+// A size the rules refuse gets no picture; the first paint tells the player.
+TEST(EarlyPicture, AtASizeTheRulesRefuseIsNotDrawnAndTheReleaseShowsTheMessage)
+{
+    CHeldView v(779, 600);
+    v.view->DrawHeldPaintsEarly();
+    v.view->repaint();
+    EXPECT_EQ(v.view->WholeScreenDraws(), 0);
+    EXPECT_FALSE(v.view->LaidOut());
+    EXPECT_TRUE(v.host.messages.empty());
+    EXPECT_EQ(v.host.endCount, 0);
+
+    v.view->ReleaseFirstPaint();
+    ASSERT_EQ(v.host.messages.size(), 1u);
+    EXPECT_EQ(v.host.messages[0], abortText);
+    EXPECT_EQ(v.host.endCount, 1);
+    EXPECT_TRUE(v.sounds.calls.empty());
+}
+
+} // namespace
