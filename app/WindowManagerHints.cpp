@@ -194,6 +194,14 @@ bool CWindowManagerHints::Framed([[maybe_unused]] QWidget& window) const
 #endif
 }
 
+bool CoversAvailableLength(long covered, long available, double ratio)
+{
+    // KWin maximizes a window at a ratio of 2 to 1558 of 1559 device pixels
+    // below its caption: the window keeps a whole number of logical pixels.
+    const long shortfall = available - covered;
+    return shortfall == 0 || (ratio > 1 && shortfall > 0 && shortfall < ratio);
+}
+
 bool CWindowManagerHints::FillsAvailableArea([[maybe_unused]] QWidget& window) const
 {
 #ifdef VERBOLANDIA_WITH_XCB
@@ -213,7 +221,8 @@ bool CWindowManagerHints::FillsAvailableArea([[maybe_unused]] QWidget& window) c
     const long width = std::lround(available.width() * ratio);
     const long height = std::lround(available.height() * ratio);
     const auto& [left, right, top, bottom] = *frame;
-    return long(geometry->width) + left + right == width && long(geometry->height) + top + bottom == height;
+    return CoversAvailableLength(long(geometry->width) + left + right, width, ratio) &&
+        CoversAvailableLength(long(geometry->height) + top + bottom, height, ratio);
 #else
     return false;
 #endif

@@ -4,6 +4,12 @@
 
 class QWidget;
 
+// Whether a window with its frame, covered device pixels long, fills an
+// available length of available device pixels at this device-pixel ratio.
+// Exactly, at a ratio of 1; above it, the toolkit sizes the window in whole
+// logical pixels, so a maximized window may fall short by less than one.
+bool CoversAvailableLength(long covered, long available, double ratio);
+
 // What the program tells the window manager about its main window, and what
 // it asks of it. Everything here acts on X11 only; elsewhere (Wayland, the
 // offscreen platform of the tests) it does nothing and reports that nothing
@@ -27,8 +33,9 @@ public:
     // (_NET_FRAME_EXTENTS is set), or where there is no such window manager.
     bool Framed(QWidget& window) const;
     // True where the window manager has framed the window and the window with
-    // its frame covers exactly the available area of its screen: the size a
-    // maximized window gets. False where that cannot be told (not X11).
+    // its frame covers the available area of its screen (as
+    // CoversAvailableLength tells for each side): the size a maximized window
+    // gets. False where that cannot be told (not X11).
     bool FillsAvailableArea(QWidget& window) const;
     // True where the window's size as the toolkit knows it is the size the
     // X server gives it: the toolkit learns of a new size only when it

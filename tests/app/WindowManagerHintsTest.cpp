@@ -1,0 +1,28 @@
+#include "app/WindowManagerHints.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct CoverCase {
+    long covered, available;
+    double ratio;
+    bool fills;
+};
+
+} // namespace
+
+// A maximized window covers the screen's available area exactly, but for
+// what whole logical pixels leave over at a ratio above 1.
+TEST(WindowManagerHints, AWindowFillsTheAvailableLengthExactlyOrShortByLessThanALogicalPixel)
+{
+    const CoverCase cases[] = {
+        {800, 800, 1, true},     {799, 800, 1, false},     {801, 800, 1, false},   {1600, 1600, 2, true},
+        {1599, 1600, 2, true},   {1598, 1600, 2, false},   {1601, 1600, 2, false}, {1200, 1200, 1.5, true},
+        {1199, 1200, 1.5, true}, {1198, 1200, 1.5, false}, {1198, 1200, 3, true},  {1197, 1200, 3, false},
+        {0, 0, 2, true},         {700, 800, 2, false},
+    };
+    for (const CoverCase& c : cases)
+        EXPECT_EQ(CoversAvailableLength(c.covered, c.available, c.ratio), c.fills)
+            << c.covered << " of " << c.available << " at " << c.ratio;
+}
