@@ -6,7 +6,9 @@
 # earlier commit with this bench/ folder:
 #   git archive COMMIT | tar -x -C build/base-src && cp bench/* build/base-src/bench/
 #   cmake -S build/base-src -B build/base -DVERBOLANDIA_TESTS=OFF && cmake --build build/base
-# RUNS (default 7) sets the runs of each cold measure.
+# RUNS (default 7) sets the runs of each cold measure. The start-up is timed
+# on openbox at 1280 x 800 unless BENCH_DESKTOP=kwin; BENCH_SCALE=2 runs the
+# programs at that scale factor on a screen as many times larger each way.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 builds=()
@@ -14,7 +16,7 @@ for b in "$@"; do builds+=("$(cd "$b" && pwd)"); done
 [ ${#builds[@]} -ge 1 ] || { echo "usage: $0 BUILD [BASELINE_BUILD]" >&2; exit 2; }
 runs=${RUNS:-7}
 work=$(mktemp -d)
-trap 'kill ${wm:-} ${xvfb:-} 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'kill -- ${wm:-} ${xvfb:-} 2>/dev/null || true; rm -rf "$work"' EXIT
 desktop_fonts=$("$here/desktop-fonts.sh" "${DESKTOP_FONTS:-${builds[0]}/desktop-fonts}")
 export XDG_RUNTIME_DIR=$work QT_QPA_PLATFORM=offscreen
 unset PULSE_SERVER
@@ -61,12 +63,18 @@ for ratio in 1 2; do
   done
 done
 
-echo "== start-up to the painted Menu on Xvfb 1280 x 800 with openbox, ms, median of $runs; resident KiB; idle CPU %"
+desktop=${BENCH_DESKTOP:-openbox} scale=${BENCH_SCALE:-1}
+echo "== start-up to the painted Menu on Xvfb 1280 x 800 (times $scale) with $desktop, ms, median of $runs; resident KiB; idle CPU %"
 exec {fd}<> <(:)
-Xvfb -displayfd "$fd" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 & xvfb=$!
+Xvfb -displayfd "$fd" -screen 0 $((1280 * scale))x$((800 * scale))x24 -nolisten tcp >/dev/null 2>&1 & xvfb=$!
 read -r -u "$fd" display
 export DISPLAY=:$display QT_QPA_PLATFORM=xcb
-openbox >/dev/null 2>&1 & wm=$!
+case $desktop in
+  kwin) XDG_CONFIG_HOME=$work/config setsid dbus-run-session -- kwin_x11 >/dev/null 2>&1 & wm=-$! ;;
+  *) openbox >/dev/null 2>&1 & wm=$! ;;
+esac
+# The window manager names itself once it manages the screen.
+for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
 sleep 1
 for set in "${fontsets[@]}"; do
   name=${set%%:*}; conf=${set#*:}
@@ -75,7 +83,7 @@ for set in "${fontsets[@]}"; do
   for p in "${programs[@]}"; do : >"$work/start.${p%%:*}"; : >"$work/rss.${p%%:*}"; done
   for _ in $(seq "$runs"); do
     for p in "${programs[@]}"; do
-      line=$(env ${conf:+FONTCONFIG_FILE=$conf} "${builds[0]}/bench/verbolandia_startup_watch" "${p#*:}" 2>/dev/null || true)
+      line=$(env ${conf:+FONTCONFIG_FILE=$conf} QT_SCALE_FACTOR="$scale" "${builds[0]}/bench/verbolandia_startup_watch" "${p#*:}" 2>/dev/null || true)
       echo "$line" | field painted_ms >>"$work/start.${p%%:*}"
       echo "$line" | field rss_kib >>"$work/rss.${p%%:*}"
     done
@@ -88,7 +96,7 @@ done
 if command -v pulseaudio >/dev/null; then
   pulseaudio --daemonize=no --exit-idle-time=-1 -n --load="module-null-sink sink_name=nul" \
     --load=module-native-protocol-unix >/dev/null 2>&1 & pa=$!
-  trap 'kill ${pa:-} ${wm:-} ${xvfb:-} 2>/dev/null || true; rm -rf "$work"' EXIT
+  trap 'kill -- ${pa:-} ${wm:-} ${xvfb:-} 2>/dev/null || true; rm -rf "$work"' EXIT
   for _ in $(seq 50); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
 fi
 idle_programs=("bare:${builds[0]}/bench/verbolandia_bare_window")
