@@ -168,6 +168,6 @@ int main(int argc, char** argv)
         return FirstLayout(argc > 3 ? std::atoi(argv[2]) : 1920, argc > 3 ? std::atoi(argv[3]) : 1080);
     if (mode == "paint")
         return FirstPaint(argc > 3 ? std::atoi(argv[2]) : 1920, argc > 3 ? std::atoi(argv[3]) : 1080);
-    std::fprintf(stderr, "usage: %s paint [W H] | printer [dpi]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s paint [W H] | layout [W H] | printer [dpi]\n", argv[0]);
     return 2;
 }
