@@ -2,6 +2,7 @@
 
 #include "AboutBox.h"
 #include "AppIcon.h"
+#include "CaptionStrip.h"
 #include "CommandIds.h"
 #include "SizeSettleWatch.h"
 #include "VerbolandiaDoc.h"
@@ -17,6 +18,7 @@
 #include <QFileSystemModel>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QResizeEvent>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -48,17 +50,28 @@ constexpr CSizeSettleWatch::Intervals settleIntervals{
 };
 }
 
-CMainFrame::CMainFrame(CVerbolandiaDoc& document, ISoundPlayer& sounds, QWidget* parent)
+CMainFrame::CMainFrame(CVerbolandiaDoc& document, ISoundPlayer& sounds, ECaptionDrawer caption, QWidget* parent)
     : QMainWindow(parent), document_(document)
 {
     // A caption and nothing else: no system menu, no minimize, maximize or
     // close box, no sizing border, wherever the window manager honours it.
     // Qt still offers moving and resizing to the window manager, and must:
     // openbox keeps a window maximized only while both are allowed (it does
-    // not move a maximized window by its caption either way).
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    // not move a maximized window by its caption either way). On Wayland the
+    // window is frameless and the caption is the game's own or the
+    // compositor's (CaptionChoice.h).
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (OnWayland())
+        flags |= Qt::FramelessWindowHint;
+    setWindowFlags(flags);
     setWindowTitle(QString::fromLatin1(applicationTitle));
     setWindowIcon(AppIcon());
+    if (caption == ECaptionDrawer::Game) {
+        // Above the menu bar: the window's layout keeps the strip's height
+        // free at the top.
+        caption_ = new CCaptionStrip(*this);
+        setContentsMargins(0, caption_->height(), 0, 0);
+    }
 
     view_ = new CVerbolandiaView(*this, sounds, this);
     setCentralWidget(view_);
@@ -288,8 +301,16 @@ void CMainFrame::OnSoundsBeep()
     UpdateCommandStates();
 }
 
+void CMainFrame::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    if (caption_)
+        caption_->setGeometry(0, 0, width(), caption_->height());
+}
+
 void CMainFrame::closeEvent(QCloseEvent* event)
 {
-    // The document is never modified, so nothing is asked.
+    // File > Exit, Alt+F4 and the window system's own close request all end
+    // here. The document is never modified, so nothing is asked.
     event->accept();
 }

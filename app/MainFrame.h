@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CaptionChoice.h"
 #include "WindowManagerHints.h"
 
 #include "screens/ViewHost.h"
@@ -9,6 +10,7 @@
 #include <functional>
 #include <map>
 
+class CCaptionStrip;
 class CSizeSettleWatch;
 class CVerbolandiaDoc;
 class CVerbolandiaView;
@@ -24,11 +26,16 @@ class QKeySequence;
 class CMainFrame : public QMainWindow, public IViewHost {
     Q_OBJECT
 public:
-    // The sound player is the caller's, so a test can hand in a fake.
-    CMainFrame(CVerbolandiaDoc& document, ISoundPlayer& sounds, QWidget* parent = nullptr);
+    // The sound player is the caller's, so a test can hand in a fake; so is
+    // who draws the caption, which a test may set where the desktop is not
+    // asked.
+    CMainFrame(CVerbolandiaDoc& document, ISoundPlayer& sounds,
+               ECaptionDrawer caption = CaptionDrawerForThisDesktop(), QWidget* parent = nullptr);
     ~CMainFrame() override;
 
     CVerbolandiaView& View() const { return *view_; }
+    // The caption strip, where the game draws the caption; else nullptr.
+    CCaptionStrip* Caption() const { return caption_; }
     // The action of a command of the menu or of the accelerator table, or
     // nullptr for a number the frame does not know.
     QAction* CommandAction(int id) const;
@@ -59,6 +66,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QAction* AddCommand(int id, const QString& text, const QKeySequence& key, std::function<void()> handler);
@@ -71,6 +79,7 @@ private:
 
     CVerbolandiaDoc& document_;
     CVerbolandiaView* view_ = nullptr;
+    CCaptionStrip* caption_ = nullptr;
     std::map<int, QAction*> commands_;
     CWindowManagerHints windowManager_;
     CSizeSettleWatch* settle_ = nullptr;

@@ -199,7 +199,7 @@ bool CoversAvailableLength(long covered, long available, double ratio)
     // KWin maximizes a window at a ratio of 2 to 1558 of 1559 device pixels
     // below its caption: the window keeps a whole number of logical pixels.
     const long shortfall = available - covered;
-    return shortfall == 0 || (ratio > 1 && shortfall > 0 && shortfall < ratio);
+    return shortfall == 0 || (ratio > 1 && shortfall > 0 && static_cast<double>(shortfall) < ratio);
 }
 
 bool CWindowManagerHints::FillsAvailableArea([[maybe_unused]] QWidget& window) const

@@ -13,6 +13,7 @@ run_packages=(
   fonts-liberation
   libfontconfig-dev
   qt6-wayland
+  libwayland-dev wayland-protocols
 )
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
@@ -25,7 +26,7 @@ test_packages=(
   pipewire-bin wireplumber gstreamer1.0-pipewire
   gstreamer1.0-plugins-base gir1.2-gstreamer-1.0
   python3-dbus python3-gi
-  libwayland-dev plasma-wayland-protocols
+  plasma-wayland-protocols
   clang libclang-rt-14-dev clang-format
 )
 

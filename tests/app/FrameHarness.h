@@ -42,7 +42,10 @@ public:
 // A maximized frame on the offscreen screen, with a fake sound player, once
 // its size has settled and the view has had its first paint.
 struct CFrameHarness {
-    CFrameHarness() : frame(std::make_unique<CTestFrame>(document, sounds))
+    // The offscreen platform has no window system to draw a caption; a test
+    // of the game's own asks for it.
+    explicit CFrameHarness(ECaptionDrawer caption = ECaptionDrawer::WindowSystem)
+        : frame(std::make_unique<CTestFrame>(document, sounds, caption))
     {
         frame->showMaximized();
         (void)QTest::qWaitForWindowExposed(frame.get());

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <chrono>
+#include <string_view>
+
+// Who draws the main window's caption: the window system (an X11 window
+// manager, or a Wayland compositor that decorates every window), or the
+// game itself, as a strip above the menu bar (CCaptionStrip).
+enum class ECaptionDrawer { WindowSystem, Game };
+
+// What a Wayland compositor said when a toplevel asked to draw its own
+// decorations (xdg-decoration, mode client_side).
+enum class EDecorationAnswer {
+    // The compositor offers no xdg-decoration: it draws no decorations on
+    // any window (Mutter, Weston).
+    NoProtocol,
+    // It lets the window decorate itself (KWin).
+    ClientSide,
+    // It insists on drawing them (sway, tiling compositors in general).
+    ServerSide,
+    // No connection, or no answer within the bound.
+    NoAnswer,
+};
+
+// The rule, decided here for every platform. The game wants a caption with
+// no button and no action that changes the window's size.
+//   xcb      the window manager draws it, told by CWindowManagerHints what
+//            to leave out.
+//   wayland  the window is frameless, so that the toolkit draws none of its
+//            own (Qt 6.4 always gives its own minimize, maximize and close)
+//            and asks the compositor for none. The game then draws the strip,
+//            unless the compositor answers that it decorates even a window
+//            that asks to decorate itself: there its title bar (which has no
+//            buttons on the compositors that do so) is the caption, and a
+//            second would stand under it. A compositor that cannot be asked,
+//            or does not answer, gets the strip: a window with no caption
+//            at all is the worse fault.
+//   other    (the tests' offscreen platform) nothing draws one.
+ECaptionDrawer ChooseCaptionDrawer(std::string_view platform, EDecorationAnswer answer);
+
+// Asks the compositor of $WAYLAND_DISPLAY, on a connection of its own, what
+// it does with a toplevel that asks to draw its own decorations: a toplevel
+// that is never given a buffer, and so never appears, is made, asked and
+// destroyed. Takes two round trips (about a millisecond); gives up after
+// the bound.
+EDecorationAnswer AskCompositorAboutDecoration(std::chrono::milliseconds bound);
+
+// The choice for the platform the application runs on; asks the compositor
+// only on Wayland.
+ECaptionDrawer CaptionDrawerForThisDesktop();
+
+// True on the Wayland platform, where the main window is frameless.
+bool OnWayland();
