@@ -1,5 +1,7 @@
 #include "WindowManagerHints.h"
 
+#include "CaptionChoice.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -57,6 +59,27 @@
 // no size hints. The decorations are a border and the title, with no window
 // menu and no iconify or maximize buttons, for the window managers that
 // honour them one by one.
+//
+// Wayland (the window frameless, see CaptionChoice.h), measured with the
+// Debian 12 compositors at 1280 x 800, the window maximized, before and after
+// its minimum and maximum size were fixed at the laid-out size:
+//
+// Mutter 43: Super+H minimizes and Alt+Tab brings the window back, at its
+//   size. Super+Down, Alt+F5 and Alt+F10 leave the size as it is (the size
+//   to restore to is the maximized one, for the program asks for the work
+//   area before it maximizes). Super+Left and Super+Right tile the window to
+//   half the screen: that changed the size and ended the game until the size
+//   was fixed; with it fixed Mutter tiles nothing. Alt+F7 and Alt+F8 (move,
+//   resize) change nothing; Alt+Space shows no menu without GNOME Shell.
+// KWin 5.27: Meta+PgDown minimizes, and the window comes back at its size.
+//   Meta+PgUp (maximize) changes nothing. Meta+Up, Down, Left and Right tile
+//   the window to a half or a quarter of the screen, which ended the game
+//   until the size was fixed; with it fixed KWin tiles nothing. Alt+F3's
+//   window menu then shows Maximize greyed.
+// Both close the window on Alt+F4 as File > Exit does.
+//
+// So on Wayland the minimum and maximum size are fixed at the laid-out size,
+// as on the X11 window managers that keep such a window maximized.
 
 namespace {
 
@@ -248,6 +271,12 @@ bool CWindowManagerHints::ToolkitKnowsTheSize([[maybe_unused]] QWidget& window) 
 
 void CWindowManagerHints::LaidOut([[maybe_unused]] QWidget& window) const
 {
+    if (OnWayland()) {
+        // The toolkit sends the compositor the window's minimum and maximum
+        // size; the size itself stays as it is.
+        window.setFixedSize(window.size());
+        return;
+    }
 #ifdef VERBOLANDIA_WITH_XCB
     xcb_connection_t* c = Connection();
     if (!c || IsOpenbox(name_))

@@ -11,9 +11,10 @@ class QWidget;
 bool CoversAvailableLength(long covered, long available, double ratio);
 
 // What the program tells the window manager about its main window, and what
-// it asks of it. Everything here acts on X11 only; elsewhere (Wayland, the
-// offscreen platform of the tests) it does nothing and reports that nothing
-// stands in the way.
+// it asks of it. Nearly everything here acts on X11 only; elsewhere (Wayland,
+// the offscreen platform of the tests) it does nothing and reports that
+// nothing stands in the way. The one exception is the fixed size once laid
+// out, which a Wayland compositor is told through the toolkit.
 //
 // The window is to stay maximized at one size: no buttons or caption actions
 // that change the size. Each X11 window manager honours a different part of
@@ -42,7 +43,8 @@ public:
     // reads the event that tells it. True where that cannot be told.
     bool ToolkitKnowsTheSize(QWidget& window) const;
     // Once the window is laid out: the size hints fix its size, where the
-    // window manager keeps a fixed-size window maximized.
+    // window manager keeps a fixed-size window maximized; on Wayland, the
+    // window's minimum and maximum size.
     void LaidOut(QWidget& window) const;
 
 private:

@@ -26,6 +26,7 @@ test_packages=(
   pipewire-bin wireplumber gstreamer1.0-pipewire
   gstreamer1.0-plugins-base gir1.2-gstreamer-1.0
   python3-dbus python3-gi
+  tesseract-ocr
   plasma-wayland-protocols
   clang libclang-rt-14-dev clang-format
 )

@@ -5,6 +5,7 @@
 // handled it:
 //   move X Y      pointer to X,Y of the screen
 //   click X Y     pointer there, left button down and up
+//   button B 1|0  button B (an evdev code: 272 is the left one) down or up
 //   key 56+62     evdev key codes pressed in that order and released in
 //                 reverse (56+62 is Alt+F4)
 // It stays connected between commands: the seat has a pointer only while a
@@ -58,6 +59,13 @@ bool Run(const std::string& line)
             org_kde_kwin_fake_input_button(fakeInput, buttonLeft, pressed);
             org_kde_kwin_fake_input_button(fakeInput, buttonLeft, released);
         }
+        return true;
+    }
+    if (command == "button") {
+        unsigned button = 0, state = 0;
+        if (!(in >> button >> state) || state > 1)
+            return false;
+        org_kde_kwin_fake_input_button(fakeInput, button, state == 1 ? pressed : released);
         return true;
     }
     if (command == "key") {

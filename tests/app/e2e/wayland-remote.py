@@ -15,6 +15,13 @@ Reads one command a line and answers "ok" (or "error: ...") when it is done:
   shot FILE.ppm     the whole screen as a binary PPM
   move X Y          the pointer to X,Y of the screen
   click X Y         the pointer there, left button down and up
+  dclick X Y        the same twice, at once: a double-click
+  rclick X Y        the pointer there, right button down and up
+  drag X1 Y1 X2 Y2  left button down at the first point, moved to the
+                    second, up there
+  minimize          the active window minimized, and
+  restore           every minimized window back, by the compositor's own
+                    means (Mutter: its key bindings; KWin: a script)
   key alt+F4        keys pressed in that order and released in reverse
 
 Both sessions belong to this process's bus connection: the compositor ends
@@ -37,8 +44,11 @@ KEYS = {
     'alt': 56, 'ctrl': 29, 'shift': 42, 'Escape': 1, 'Return': 28, 'Tab': 15,
     'F1': 59, 'F4': 62, 'Home': 102, 'Page_Up': 104, 'End': 107, 'Page_Down': 109,
     'a': 30, 'f': 33, 'h': 35, 'n': 49, 'p': 25, 's': 31, 'x': 45,
+    'super': 125, 'Up': 103, 'Down': 108, 'Left': 105, 'Right': 106, 'F2': 60, 'F3': 61, 'F5': 63,
+    'F7': 65, 'F8': 66, 'F10': 68, 'F11': 87, 'space': 57,
 }
 BTN_LEFT = 0x110
+BTN_RIGHT = 0x111
 WAIT_SECONDS = 60
 
 
@@ -148,10 +158,17 @@ class Mutter:
     def move(self, x, y):
         self.session.NotifyPointerMotionAbsolute(self.stream, float(x), float(y))
 
-    def click(self, x, y):
-        self.move(x, y)
-        self.session.NotifyPointerButton(BTN_LEFT, True)
-        self.session.NotifyPointerButton(BTN_LEFT, False)
+    def button(self, code, down):
+        self.session.NotifyPointerButton(code, down)
+
+    # Mutter's own key bindings (org.gnome.desktop.wm.keybindings): Super+H
+    # minimizes the focused window; Alt+Tab, with no shell to show a
+    # switcher, activates the next window of the tab list, minimized or not.
+    def minimize(self):
+        self.key('super+h')
+
+    def restore(self):
+        self.key('alt+Tab')
 
     def key(self, keys):
         codes = key_codes(keys)
@@ -179,6 +196,7 @@ class KWin:
             if time.monotonic() > deadline:
                 sys.exit(f'KWin offers no {interface}')
             time.sleep(0.1)
+        self.bus = bus
         self.screenshot = dbus.Interface(bus.get_object('org.kde.KWin', path), interface)
         self.width, self.height = width, height
         self.input = subprocess.Popen([helper], stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
@@ -199,6 +217,29 @@ class KWin:
                 chunks.append(chunk)
         rgb_ppm(path, int(result['width']), int(result['height']), int(result['stride']), b''.join(chunks))
 
+    # A script run by KWin's scripting service acts on the windows as KWin's
+    # own minimize and restore do.
+    def run_script(self, name, source):
+        path = os.path.join(os.environ.get('XDG_RUNTIME_DIR', '/tmp'), name + '.js')
+        with open(path, 'w') as f:
+            f.write(source)
+        scripting = dbus.Interface(self.bus.get_object('org.kde.KWin', '/Scripting'), 'org.kde.kwin.Scripting')
+        scripting.unloadScript(name)
+        number = scripting.loadScript(path, name, signature='ss')
+        if number < 0:
+            raise RuntimeError(f'KWin did not load {path}')
+        # Runs the scripts loaded and not yet running: this one. KWin reads
+        # the file on a thread of its own, so the script is unloaded only
+        # before it is loaded again.
+        scripting.start()
+
+    def minimize(self):
+        self.run_script('minimize', 'workspace.clientList().forEach(c => { if (c.normalWindow) c.minimized = true; });')
+
+    def restore(self):
+        self.run_script('restore', 'workspace.clientList().forEach(c => { if (c.normalWindow) {'
+                        ' c.minimized = false; workspace.activeClient = c; } });')
+
     def send(self, line):
         self.input.stdin.write(line + '\n')
         self.input.stdin.flush()
@@ -209,11 +250,28 @@ class KWin:
     def move(self, x, y):
         self.send(f'move {x} {y}')
 
-    def click(self, x, y):
-        self.send(f'click {x} {y}')
+    def button(self, code, down):
+        self.send(f'button {code} {int(down)}')
 
     def key(self, keys):
         self.send('key ' + '+'.join(str(code) for code in key_codes(keys)))
+
+
+def click(remote, x, y, button=BTN_LEFT, times=1):
+    remote.move(x, y)
+    for _ in range(times):
+        remote.button(button, True)
+        remote.button(button, False)
+
+
+def drag(remote, x1, y1, x2, y2):
+    """Presses the left button at one point, moves to the other in ten
+    steps (a compositor starts a move only after some motion), releases."""
+    remote.move(x1, y1)
+    remote.button(BTN_LEFT, True)
+    for step in range(1, 11):
+        remote.move(x1 + (x2 - x1) * step // 10, y1 + (y2 - y1) * step // 10)
+    remote.button(BTN_LEFT, False)
 
 
 def main():
@@ -227,8 +285,15 @@ def main():
         try:
             if words[0] == 'shot':
                 remote.shot(words[1])
-            elif words[0] in ('move', 'click'):
-                getattr(remote, words[0])(int(words[1]), int(words[2]))
+            elif words[0] == 'move':
+                remote.move(int(words[1]), int(words[2]))
+            elif words[0] in ('click', 'rclick', 'dclick'):
+                click(remote, int(words[1]), int(words[2]), BTN_RIGHT if words[0] == 'rclick' else BTN_LEFT,
+                      2 if words[0] == 'dclick' else 1)
+            elif words[0] == 'drag':
+                drag(remote, *(int(w) for w in words[1:5]))
+            elif words[0] in ('minimize', 'restore'):
+                getattr(remote, words[0])()
             elif words[0] == 'key':
                 remote.key(words[1])
             else:

@@ -2,10 +2,15 @@
 # The program on a Wayland compositor, natively: it starts maximized, its Menu
 # screen lies wholly on the screen with the help box's bottom edge in sight,
 # and it is still running, at the same size, ten seconds later (a first paint
-# made before the compositor settled the size would have ended it). Where the
-# compositor lets a test inject input, the About box and the print dialog open
-# and close, a category is played to its end by clicks, and Alt+F4 ends the
-# program with status 0.
+# made before the compositor settled the size would have ended it). Above the
+# menu bar stands the game's own caption: it reads the window's title, and
+# its right end, where a title bar has its buttons, shows none. Where the
+# compositor lets a test inject input: clicks, a double-click, a right-click
+# and a drag on the caption change nothing, nor does the compositor's key
+# that tiles a window; the compositor's minimize hides the window and its
+# restore brings the game back as it was; the About box and the print dialog
+# open and close, a category is played to its end by clicks, and Alt+F4 ends
+# the program with status 0.
 #   wayland.sh path/to/verbolandia weston|mutter|kwin [path/to/wayland-fake-input]
 source "$(dirname "$0")/wayland-session.sh"
 
@@ -52,6 +57,67 @@ check_view_on_screen() {
 check_view_on_screen
 first_geometry="$vx $vy $W $H"
 
+# The caption: down a column near the window's right edge, where the title
+# does not reach, the run of one colour at least 15 rows long that ends at
+# most 3 rows above the menu bar's. Sets cap_top and cap_bottom.
+locate_caption() {
+    local runs menu_top
+    runs=$(column_runs $((vx + W - 5)) | awk -v top="$vy" '$2 < top')
+    menu_top=$(awk -v top="$vy" '$2 >= top - 3 && $2 - $1 >= 15 { m = $1 } END { print m }' <<<"$runs")
+    [ -n "$menu_top" ] || return 1
+    read -r cap_top cap_bottom < <(awk -v m="$menu_top" \
+        '$2 < m && $2 >= m - 3 && $2 - $1 >= 15 { t = $1; b = $2 } END { if (t != "") print t, b }' <<<"$runs")
+    [ -n "${cap_top:-}" ]
+}
+
+# The caption reads the title, as OCR makes it out of the screenshot: the
+# credit, today's date, a time and the version. (Or yesterday's date, for a
+# test that runs across midnight.)
+check_caption_text() {
+    local text today yesterday
+    locate_caption || fail "no caption strip above the menu bar"
+    convert "$work/shot.png" -crop "${W}x$((cap_bottom + 1 - cap_top))+$vx+$cap_top" +repage \
+        -resize 300% -colorspace gray "$work/caption.png"
+    text=$(tesseract "$work/caption.png" - --psm 7 2>/dev/null | head -n1)
+    today=$(date +%-m/%-d/%y)
+    yesterday=$(date -d yesterday +%-m/%-d/%y)
+    grep -Eq "^Verbolandia, Spanish words for English speakers -- ($today|$yesterday) ([0-9]|1[0-9]|2[0-3]):[0-5][0-9]:[0-5][0-9] -- Version D615\$" <<<"$text" \
+        || fail "the caption reads '$text'"
+    echo "ok: $compositor: the caption reads '$text'"
+}
+
+# The window's top-right 250 x 48 pixels hold no button: each row there is
+# one colour, and the caption's rows are its background.
+check_no_buttons() {
+    local left=$((vx + W - 250)) rows
+    rows=$(convert "$work/shot.png" -crop "250x48+$left+$cap_top" +repage -depth 8 txt:- \
+        | awk -F'[,: ()]+' '/^[0-9]/ { c[$2] = c[$2] " " $3 "," $4 "," $5 }
+            END { for (y in c) { n = split(c[y], p, " "); s = p[1]; for (i = 2; i <= n; i++) if (p[i] != s) { s = "mixed"; break }
+                  print y, s } }' | sort -n)
+    [ "$(wc -l <<<"$rows")" -eq 48 ] || fail "the window's top-right corner is not 48 rows high on the screen"
+    ! grep -q mixed <<<"$rows" || fail "something stands in the caption's top-right corner, rows $(awk '$2 == "mixed" { printf "%s ", $1 }' <<<"$rows")"
+    local background
+    background=$(awk 'NR == 1 { print $2 }' <<<"$rows")
+    awk -v b="$background" -v n=$((cap_bottom - cap_top)) 'NR <= n && $2 != b { exit 1 }' <<<"$rows" \
+        || fail "the caption's rows at its right end are not all its background $background"
+    echo "ok: $compositor: no button at the caption's right end"
+}
+# The caption is the window's top: nothing stands above it but the top of
+# the work area, which is the screen's top on Mutter and KWin, here without
+# a panel, and the bottom of Weston's dark panel. A title bar drawn by the
+# compositor or the toolkit above the game's own would stand there.
+check_caption_on_top() {
+    if [ "$compositor" = weston ]; then
+        column_runs $((vx + W - 5)) | awk -v top="$cap_top" '$1 < top { split($3, c, ","); if (c[1] + c[2] + c[3] > 300) exit 1 }' \
+            || fail "something light stands between Weston's panel and the caption, which begins at row $cap_top"
+    else
+        [ "$cap_top" -eq 0 ] || fail "the caption begins at row $cap_top, not at the screen's top: something stands above it"
+    fi
+}
+check_caption_text
+check_caption_on_top
+check_no_buttons
+
 # Ten seconds running, at the same size: the fixed-size rule has not fired.
 sleep 10
 alive || fail "the program ended within ten seconds of showing its Menu"
@@ -64,14 +130,65 @@ if ! can_inject; then
     exit 0
 fi
 
+
 # wait_for_screen DIGEST MESSAGE: waits until the view looks as the digest
 # says; fails with the message after 30 seconds.
 looks_like() { shot && [ "$(view_hash)" = "$1" ]; }
 wait_for_screen() { within 30 looks_like "$1" || fail "$2"; }
 
+menu=$(view_hash)
+
+# Nothing happening is seen once something after it has: the Help menu,
+# opened by its key and closed again, has passed the same queue as the
+# events before it. Then the game still runs, the same, at the same place.
+still_the_same() {
+    key alt+h
+    wait_for_new_screen "$menu"
+    key Escape
+    wait_for_screen "$menu" "$1: the Menu did not come back after the Help menu"
+    alive || fail "$1 ended the program"
+    in_place "$1"
+}
+
+# in_place WHAT: the view is found where it was first, and shows the Menu.
+in_place() {
+    locate_view || fail "after $1 the Menu screen is gone"
+    [ "$vx $vy $W $H" = "$first_geometry" ] || fail "$1 moved the view from $first_geometry to $vx $vy $W $H"
+    [ "$(view_hash)" = "$menu" ] || fail "after $1 the Menu looks different"
+}
+
+# The caption, pressed as a title bar is: at its middle and at its right end.
+x=$((vx + W / 2)) y=$(((cap_top + cap_bottom) / 2))
+for at in "$x $y" "$((vx + W - 20)) $y"; do
+    remote click $at
+    remote dclick $at
+    remote rclick $at
+done
+remote drag "$x" "$y" $((x + 300)) $((y + 200))
+still_the_same "clicks, a double-click, a right-click and a drag on the caption"
+echo "ok: $compositor: clicks, a double-click, a right-click and a drag on the caption change nothing"
+
+# The compositor's key that tiles a window to the left half of the screen
+# (Super+Left on both) finds the window's size fixed.
+key super+Left
+still_the_same "Super+Left"
+echo "ok: $compositor: Super+Left leaves the window as it is"
+
+# Minimized, the window leaves the screen and the game runs on; restored, it
+# is back as it was.
+# (In a subshell, so that the view's place is kept for the look after.)
+menu_gone() { ! (locate_view); }
+remote minimize
+within 30 menu_gone || fail "the compositor's minimize left the Menu on the screen"
+alive || fail "minimizing the window ended the program"
+remote restore
+wait_for_screen "$menu" "the compositor's restore did not bring the Menu back as it was"
+alive || fail "restoring the window ended the program"
+in_place "the restore"
+echo "ok: $compositor: minimized and restored, the game goes on at the same size"
+
 # A dialog opens over the Menu (the view looks different) and Escape closes
 # it (the view looks as before).
-menu=$(view_hash)
 key alt+h
 wait_for_new_screen "$menu"
 opened=$(view_hash)
