@@ -46,9 +46,13 @@
 //   the type it honours the function but puts the maximized client under the
 //   screen's top edge.) Without fixed size hints a caption drag un-maximizes.
 // Mutter 43 (X11): honours the Motif functions (without MOVE a caption drag
-//   does nothing) and with fixed size hints allows neither resizing nor
-//   maximizing; it draws only the close button. Super+Down still takes the
-//   window out of the maximized state, at its size.
+//   does nothing; without MINIMIZE neither Super+H nor a taskbar can
+//   minimize the window) and with fixed size hints allows neither resizing
+//   nor maximizing; it draws only the close button (GNOME's button layout
+//   has no minimize button). Super+Down still takes the window out of the
+//   maximized state, at its size. The other three minimize a window
+//   whatever its functions say; given MINIMIZE, xfwm4 draws its minimize
+//   and maximize buttons too.
 //
 // KWin and Mutter bind Alt+F4 themselves and close only a window whose
 // Motif functions allow closing, so CLOSE is among them everywhere, and
@@ -56,7 +60,8 @@
 //
 // So: Motif functions MAXIMIZE | CLOSE, and fixed size hints once laid out,
 // everywhere but on Openbox, which gets MOVE | RESIZE | MAXIMIZE | CLOSE and
-// no size hints. The decorations are a border and the title, with no window
+// no size hints; Mutter gets MINIMIZE as well, so that the player can hide
+// the game there and come back to it. The decorations are a border and the title, with no window
 // menu and no iconify or maximize buttons, for the window managers that
 // honour them one by one.
 //
@@ -87,6 +92,9 @@ constexpr const char* openbox = "Openbox";
 
 bool IsOpenbox(const std::string& name) { return name == openbox; }
 
+// Mutter names itself "GNOME Shell" in a GNOME session.
+bool IsMutter(const std::string& name) { return name == "Mutter" || name == "GNOME Shell"; }
+
 #ifdef VERBOLANDIA_WITH_XCB
 
 // Motif WM hints (_MOTIF_WM_HINTS), as Motif's MwmUtil.h numbers them.
@@ -94,6 +102,7 @@ constexpr std::uint32_t mwmHintsFunctions = 1u << 0;
 constexpr std::uint32_t mwmHintsDecorations = 1u << 1;
 constexpr std::uint32_t mwmFuncResize = 1u << 1;
 constexpr std::uint32_t mwmFuncMove = 1u << 2;
+constexpr std::uint32_t mwmFuncMinimize = 1u << 3;
 constexpr std::uint32_t mwmFuncMaximize = 1u << 4;
 constexpr std::uint32_t mwmFuncClose = 1u << 5;
 constexpr std::uint32_t mwmDecorBorder = 1u << 1;
@@ -177,10 +186,13 @@ std::optional<std::array<std::uint32_t, 4>> FrameExtents(xcb_connection_t* c, xc
 
 // Written over the hints the toolkit made from the window flags when it
 // created the window.
-void WriteMotifHints(xcb_connection_t* c, xcb_window_t window, bool onOpenbox)
+void WriteMotifHints(xcb_connection_t* c, xcb_window_t window, const std::string& name)
 {
-    const std::uint32_t functions =
-        onOpenbox ? mwmFuncMove | mwmFuncResize | mwmFuncMaximize | mwmFuncClose : mwmFuncMaximize | mwmFuncClose;
+    std::uint32_t functions = mwmFuncMaximize | mwmFuncClose;
+    if (IsOpenbox(name))
+        functions |= mwmFuncMove | mwmFuncResize;
+    else if (IsMutter(name))
+        functions |= mwmFuncMinimize;
     const std::uint32_t hints[5] = {mwmHintsFunctions | mwmHintsDecorations, functions,
                                     mwmDecorBorder | mwmDecorTitle, 0, 0};
     SetCardinals(c, window, "_MOTIF_WM_HINTS", "_MOTIF_WM_HINTS", hints, 5);
@@ -201,7 +213,7 @@ void CWindowManagerHints::BeforeMapping([[maybe_unused]] QWidget& window) const
 {
 #ifdef VERBOLANDIA_WITH_XCB
     if (xcb_connection_t* c = Connection())
-        WriteMotifHints(c, WindowOf(window), IsOpenbox(name_));
+        WriteMotifHints(c, WindowOf(window), name_);
 #endif
 }
 
@@ -283,7 +295,7 @@ void CWindowManagerHints::LaidOut([[maybe_unused]] QWidget& window) const
         return;
     // The functions once more, in case the toolkit wrote its own over them
     // while the window was mapped and maximized.
-    WriteMotifHints(c, WindowOf(window), false);
+    WriteMotifHints(c, WindowOf(window), name_);
     // The size in the window's own pixels, as the X server has it, whatever
     // the scale factor. The toolkit does not pass a fixed size of a
     // maximized window on to the window manager (Qt 6.4), so they are
