@@ -27,6 +27,7 @@ test_packages=(
   gstreamer1.0-plugins-base gir1.2-gstreamer-1.0
   python3-dbus python3-gi
   tesseract-ocr
+  fonts-noto-core locales
   plasma-wayland-protocols
   clang libclang-rt-14-dev clang-format
 )

@@ -13,6 +13,7 @@
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -509,8 +510,14 @@ TEST(MainFrameStartUp, ChangesWhileTheWindowSettlesMakeNoPaintAndTheLayoutTakesT
     EXPECT_LT(sinceChange.elapsed(), 4000) << "settled at the bound, not after the quiet interval";
     const CVerbolandiaView& view = f.frame.View();
     EXPECT_TRUE(f.frame.isMaximized());
-    // The offscreen screen is 800 x 800; maximized, the view below the menu bar is 796 x 777.
-    EXPECT_EQ(f.View().Layout().laidOutRect, (Rect{0, 0, 796, 777}));
+    // Maximized, the window with its frame fills the screen's available
+    // area, and the view takes all of the window below the menu bar, whose
+    // height follows the fonts installed.
+    const QRect available = f.frame.screen()->availableGeometry();
+    EXPECT_EQ(f.frame.frameGeometry(), available);
+    const int menuBar = f.frame.menuBar()->height();
+    EXPECT_GT(menuBar, 0);
+    EXPECT_EQ(f.View().Layout().laidOutRect, (Rect{0, 0, f.frame.width(), f.frame.height() - menuBar}));
     EXPECT_EQ(f.View().Layout().laidOutRect, (Rect{0, 0, view.width(), view.height()}));
     EXPECT_EQ(f.frame.windowTitle(), DecodeCp1252(view.WindowTitle()));
     EXPECT_EQ(f.sounds.calls,

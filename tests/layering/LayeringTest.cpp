@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
+#include <stdlib.h>
 
+#include <cerrno>
 #include <fstream>
 #include <map>
 #include <set>
 #include <string>
+#include <system_error>
 
 namespace fs = std::filesystem;
 
@@ -27,15 +29,23 @@ Text after the table.
 
 using Files = std::map<std::string, std::string>;
 
+// A fresh folder of this process's own under the temporary folder: two runs
+// at once, or by two users, never share one.
+fs::path MakePrivateFolder()
+{
+    std::string name = (fs::temp_directory_path() / "layering-XXXXXX").string();
+    if (!mkdtemp(name.data()))
+        throw fs::filesystem_error("cannot make a private folder", name,
+                                   std::error_code(errno, std::generic_category()));
+    return name;
+}
+
 // A tree written into a folder of its own, removed afterwards.
 class CFixtureTree {
 public:
     explicit CFixtureTree(const Files& files, const std::string& readme = fixtureReadme)
-        : root_(fs::temp_directory_path() /
-                ("layering-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-                 std::to_string(getpid())))
+        : root_(MakePrivateFolder())
     {
-        fs::remove_all(root_);
         Write("README.md", readme);
         for (const auto& [path, text] : files)
             Write(path, text);

@@ -102,7 +102,11 @@ metadata)
     echo "ok: metainfo and desktop entry valid, screenshots:" $shots
     ;;
 lintian)
-    out=$(lintian --tag-display-limit 0 "$deb" 2>&1) || true
+    # Lintian leaves scratch files (mldbm-elf-*) in TMPDIR: a folder of the
+    # test's own, removed after it.
+    scratch=$(mktemp -d)
+    out=$(TMPDIR=$scratch lintian --tag-display-limit 0 "$deb" 2>&1) || true
+    rm -rf "$scratch"
     echo "$out"
     ! grep -q '^E: ' <<<"$out" || fail "lintian reports errors"
     grep -q '^verbolandia' <<<"$(dpkg-deb -f "$deb" Package)" || fail "not a package lintian read"

@@ -56,6 +56,11 @@ cleanup() {
     [ -n "$app" ] && signal_own TERM "$app" || true
     for pid in "${groups[@]}"; do signal_group TERM "$pid" || true; done
     for pid in "${background[@]}"; do signal_own TERM "$pid" || true; done
+    # A window manager writes its settings on its way out (KWin its kwinrc,
+    # into the work folder): the folder goes once every group has ended.
+    for pid in "${groups[@]}"; do
+        poll_for 100 eval '! signal_group 0 "$pid"' || signal_group KILL "$pid" || true
+    done
     wait 2>/dev/null || true
     rm -rf "$work"
 }
