@@ -176,10 +176,11 @@ echo "ok: $compositor: Super+Left leaves the window as it is"
 
 # Minimized, the window leaves the screen and the game runs on; restored, it
 # is back as it was.
-# (In a subshell, so that the view's place is kept for the look after.)
-menu_gone() { ! (locate_view); }
+menu_gone() { ! locate_view; }
 remote minimize
 within 30 menu_gone || fail "the compositor's minimize left the Menu on the screen"
+# The view is looked for where it was.
+read -r vx vy W H <<<"$first_geometry"
 alive || fail "minimizing the window ended the program"
 remote restore
 wait_for_screen "$menu" "the compositor's restore did not bring the Menu back as it was"
