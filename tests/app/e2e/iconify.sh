@@ -21,8 +21,15 @@ wait_until 100 eval 'shot && [ "$(view_hash)" != "$before" ]' \
     || fail "the Menu is still on the screen with the window iconified"
 alive || fail "the program ended with the window iconified"
 
-xdotool windowactivate "$frame" 2>/dev/null || xdotool windowmap "$frame"
-wait_until 100 eval '[ "$(wm_state)" = Normal ]' || fail "the window did not come back (WM_STATE $(wm_state))"
+# Brought back as a taskbar does it, by activating the window; asked again
+# while it is not back, for a loaded window manager may drop the request
+# (KWin's focus stealing prevention does now and then).
+back() {
+    [ "$(wm_state)" = Normal ] && [ "$(xdotool getactivewindow 2>/dev/null)" = "$frame" ] && return 0
+    xdotool windowactivate "$frame" 2>/dev/null || true
+    return 1
+}
+wait_until 100 back || fail "the window did not come back active (WM_STATE $(wm_state))"
 alive || fail "bringing the window back ended the program"
 wait_until 100 eval 'locate_view && [ "$(view_hash)" = "$before" ]' \
     || fail "the Menu did not come back as it was"
