@@ -26,9 +26,12 @@ median() { sort -n | awk '{v[NR]=$1} END {if (NR) print (NR % 2 ? v[(NR+1)/2] : 
 field() { awk -v k="$1" '{for (i = 1; i < NF; i++) if ($i == k) print $(i+1)}'; }
 label() { [ "$1" = "${builds[0]}" ] && echo "this" || echo "baseline"; }
 
-fontsets=("fresh:" "desktop:$desktop_fonts")
+# The fresh machine's fonts whatever the machine has installed (the test
+# packages bring Noto); the desktop's are those and Noto.
+fresh_fonts=$here/../tests/support/fresh-machine-fonts.conf
+fontsets=("fresh:$fresh_fonts" "desktop:$desktop_fonts")
 faces() { env ${1:+FONTCONFIG_FILE=$1} fc-list | wc -l; }
-echo "font sets: fresh $(faces) faces, desktop $(faces "$desktop_fonts") faces"
+echo "font sets: fresh $(faces "$fresh_fonts") faces, desktop $(faces "$desktop_fonts") faces"
 
 echo "== cold, in fresh processes, ms, median of $runs: first paint at 1920 x 1080; its layout alone; the screen's"
 echo "   pagination once its font is made; first print pagination (600 dpi A4)"
