@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Verbolandia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Command numbers of the menu bar and the accelerator table: one number per

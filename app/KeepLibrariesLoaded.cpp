@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Verbolandia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Built only into a program made for the leak checker.
 //
 // The leak check runs when the process ends, after the libraries that were

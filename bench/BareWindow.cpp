@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Verbolandia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The yardstick for start-up: a bare maximized main window with a menu bar
 // whose client area is painted in the Menu screen's ivory. The start-up
 // watch times the game and this program the same way.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Verbolandia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One cold measure per process: the fonts, the font caches and the font
 // database are as a fresh start of the game finds them. Run it many times
 // (bench/run-benchmarks.sh does) and take the median.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Verbolandia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The cost of the frames the player sees, each painted as the window paints
 // it: the view is a shown window of the offscreen platform, and a frame is
 // the paint routine (or a handler's redraw) into the back buffer, then the

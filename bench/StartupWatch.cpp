@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Verbolandia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Times a program from its start until the Menu's ivory is on the screen,
 // reads its resident memory then, and optionally its CPU use while idle.
 //

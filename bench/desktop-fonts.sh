@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Verbolandia developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes a desktop's font set without installing anything: fetches
 # fonts-noto-core into DIR, unpacks it there and writes DIR/fonts.conf, a
 # fontconfig configuration with the system's fonts and Noto. Point

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Verbolandia developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs every benchmark and prints medians, for one build or for two side by
 # side (runs interleaved, so both see the same load on the machine).
 #   bench/run-benchmarks.sh BUILD [BASELINE_BUILD]

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Verbolandia developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The program's identity on a desktop, and its Debian package.
 #
 # The reverse-DNS id names the desktop entry, the AppStream component, the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Verbolandia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Plays the built-in recordings by number. At most one sound plays: every call

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Verbolandia developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian 12 packages that Verbolandia needs, and only those that
 # are missing, so a second run is quick and changes nothing.
 #   scripts/deps.sh run    what building and playing the game needs
@@ -28,6 +30,7 @@ test_packages=(
   python3-dbus python3-gi
   tesseract-ocr
   fonts-noto-core locales
+  reuse
   plasma-wayland-protocols
   clang libclang-rt-14-dev clang-format
 )

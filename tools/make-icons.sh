@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Verbolandia developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the program's icon images from their one source, resources/icons/verbolandia.svg:
 # resources/icons/verbolandia-<size>.png for every size the window, the About box and
 # the desktop use. Needs ImageMagick; the build does not run it.

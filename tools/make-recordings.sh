@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Verbolandia developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the built-in recordings, resources/sounds/<number>.wav, from nothing
 # but espeak-ng (Spanish voice "es") and sox. Running it again gives the same
 # files byte for byte: sox runs in repeatable mode without dither, and the

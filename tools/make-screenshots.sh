@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Verbolandia developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the screenshots the AppStream metainfo shows, screenshots/menu.png and
 # screenshots/play.png, from the real window: the program runs maximized on a
 # 1600 x 900 X server under openbox, the Menu screen is taken as it first

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Verbolandia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The layout tool that the real-window tests read their click positions from:
 // its lines name the rectangles the scripts look up and carry the layout of
 // the size it is given, and it refuses a size it cannot lay out.

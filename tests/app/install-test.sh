@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Verbolandia developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The install rules put the program, its desktop entry, its AppStream
 # metainfo and the hicolor icons where a desktop looks for them, each named by
 # the application's reverse-DNS id.

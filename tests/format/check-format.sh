@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Verbolandia developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails, naming the files, when a C++ file of the tree is not laid out as
 # .clang-format says.
 #   check-format.sh path/to/clang-format path/to/source-tree

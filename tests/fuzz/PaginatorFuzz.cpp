@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Verbolandia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // libFuzzer target: the paginator on any text and page. The first four bytes
 // give the usable width and height, a character width and the line height;
 // the rest is the text, one source line per newline. Whatever the input, the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Verbolandia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // libFuzzer target: any bytes handed to the WAVE decoder. A decoded sound
 // must be one the player can convert: whole frames of one or two channels,
 // a rate within the decoder's bounds, and a mono conversion of the length

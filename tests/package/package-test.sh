@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Verbolandia developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks of the Debian package.
 #   package-test.sh build DEB_DIR CPACK_CONFIG   makes the package in DEB_DIR
 #   package-test.sh CHECK DEB_DIR SOURCE_DIR     one check of the package made

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Verbolandia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the player sees, pixel for pixel: each screen as the view draws it is
 // compared with a picture drawn here straight through Qt from the numbers
 // below, which are written out by hand for two client sizes. Shapes are drawn

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Verbolandia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Prints the audible stretches of a WAVE file, one "start end" line each, in
 // milliseconds from the file's start: runs of samples louder than -40 dBFS,
 // joined across silences shorter than 0.3 s, so that a recording's own short

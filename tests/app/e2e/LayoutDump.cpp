@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Verbolandia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Prints the game's layout for a client of WIDTH x HEIGHT pixels, one
 // "name left top right bottom" line for each rectangle, as CScreenLayout
 // computes it. The real-window tests place their clicks and pixel reads by

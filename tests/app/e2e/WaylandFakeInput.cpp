@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Verbolandia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Moves the pointer, clicks and presses keys in a KWin Wayland session through
 // KWin's fake-input protocol, the way a remote-control tool does, so that a
 // test reaches the real window with real input events. It reads one command a

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Verbolandia developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Alt+F4 and File > Exit end the program at once with status 0, without a
 # question, also after the file commands (Ctrl+S, Ctrl+O then Escape). A
 # normal end stores nothing of its own, and keeps a print-preview count it

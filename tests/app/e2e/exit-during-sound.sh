@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Verbolandia developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The size rule's exit(0) from the paint routine ends the program at once
 # and cleanly (status 0, no crash) while the introduction plays, with the
 # sound server answering and with it stopped (SIGSTOP) under the program.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Verbolandia developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Iconified (as a taskbar or the window manager's own key does it) the window
 # leaves the screen and the game runs on; brought back, it is at the same
 # size, shows the same Menu, and the next paint (Ctrl+N) finds the size of

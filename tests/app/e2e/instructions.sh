@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Verbolandia developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Instructions in the real window: F1 shows the first page, Page Down and
 # Page Up turn the pages and wrap at both ends, and End brings back the Menu.
 # The pages next to the one shown are drawn ahead; a page must look the same

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Verbolandia developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # With a sound server present, the real program plays its introduction at
 # start, whole: what reaches a private null sink lasts as long as the
 # recording, from its first audible sample to its last.

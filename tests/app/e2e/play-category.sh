@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Verbolandia developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A category is played to its end with real clicks, right and wrong answers
 # mixed (play_category_by_clicks); the Menu screen comes back with a changed
 # score line.

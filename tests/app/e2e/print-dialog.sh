@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Verbolandia developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Ctrl+P on the Menu screen opens the print dialog (a new window of the
 # program); Escape closes it, and the game goes on on its Menu screen.
 source "$(dirname "$0")/session.sh"

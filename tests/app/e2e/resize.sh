@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Verbolandia developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What a player can do to the window's size, per desktop (E2E_DESKTOP).
 # On Openbox the window can still leave the maximized state (a caption
 # double-click), and a change of the window's size after the first paint

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Verbolandia developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sourced by the end-to-end tests. Gives each test its own X server with a
 # window manager, starts the real program in it, and reads the screen back.
 # Everything a test starts is stopped when it exits, however it exits.

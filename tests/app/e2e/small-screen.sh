@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Verbolandia developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # On a 640 x 480 screen the client area is too small: the abort message comes
 # up (a dialog captioned "Verbolandia"), the program waits for it, and after
 # OK (Return) it ends with status 0.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Verbolandia developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A sound server that has stopped answering (SIGSTOP: its socket still
 # accepts, nothing replies) holds up neither the start nor any click: the
 # Menu is painted, a category brings the Play screen and an answer is judged

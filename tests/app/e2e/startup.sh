@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Verbolandia developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program starts maximized, its window lies wholly on the screen, its
 # Menu screen fills the client area below the menu bar with the help box
 # whole, the caption carries the credit, the time and the version, a repaint

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Verbolandia developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Screenshots and input for the Wayland end-to-end tests, through the
 compositor's own remote-control services on the session bus:
 

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Verbolandia developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sourced by the Wayland end-to-end tests, with the program and the compositor
 # (weston, mutter or kwin) as arguments. Starts a headless compositor of its
 # own on a 1280 x 800 screen, with its own runtime folder and, for Mutter and

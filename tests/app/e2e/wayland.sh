@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Verbolandia developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program on a Wayland compositor, natively: it starts maximized, its Menu
 # screen lies wholly on the screen with the help box's bottom edge in sight,
 # and it is still running, at the same size, ten seconds later (a first paint

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Verbolandia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Measures how long a sound takes from its call to its first audible sample
 // at a private null sink, with the player idle before each call: the figure
 // an idle game must keep small. A benchmark, not a test: it prints the

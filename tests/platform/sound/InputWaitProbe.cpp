@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Verbolandia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Run by InputDuringWaitTest on a private X server: shows a window, plays a
 // sound to its end while xdotool clicks and types into the window, and prints
 // what the window received, one line per event, for the test to judge.
