@@ -20,7 +20,7 @@ ctest --test-dir build/check --output-on-failure -j"$(nproc)" --timeout 600
 # The suite once more, built by clang with AddressSanitizer and
 # UndefinedBehaviorSanitizer, and with it the fuzz targets on their corpora.
 cmake -S . -B build/sanitize -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DVERBOLANDIA_BENCH=OFF -DVERBOLANDIA_FUZZ=ON -DVERBOLANDIA_LEAK_CHECK=ON \
+    -DVERBOLANDIA_BENCH=OFF -DVERBOLANDIA_FUZZ=ON -DVERBOLANDIA_LEAK_CHECK=ON -DVERBOLANDIA_PACKAGE_TESTS=OFF \
     "-DCMAKE_CXX_FLAGS=-fsanitize=address,undefined,fuzzer-no-link -fno-omit-frame-pointer -fno-sanitize-recover=undefined" \
     >/dev/null
 cmake --build build/sanitize -j"$(nproc)"

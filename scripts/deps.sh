@@ -23,7 +23,7 @@ test_packages=(
   xvfb openbox xdotool imagemagick x11-utils
   xfwm4 kwin-x11 mutter dbus
   poppler-utils
-  dpkg-dev fakeroot lintian appstream desktop-file-utils man-db
+  dpkg-dev debhelper autopkgtest lintian appstream desktop-file-utils man-db
   weston mutter kwin-wayland breeze dbus-daemon
   pipewire-bin wireplumber gstreamer1.0-pipewire
   gstreamer1.0-plugins-base gir1.2-gstreamer-1.0

@@ -1,25 +1,38 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Verbolandia developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Checks of the Debian package.
-#   package-test.sh build DEB_DIR CPACK_CONFIG   makes the package in DEB_DIR
-#   package-test.sh CHECK DEB_DIR SOURCE_DIR     one check of the package made
-# CHECK is contents, control, metadata or lintian.
+# Checks of the Debian package, built from debian/ as a distribution builds
+# it: a source package and the binary package, from a copy of the tree.
+#   package-test.sh build DIR SOURCE_DIR   builds both into DIR
+#   package-test.sh CHECK DIR SOURCE_DIR   one check of what was built
+# CHECK is contents, control, metadata, lintian or autopkgtest.
 set -euo pipefail
-check=${1:?usage: $0 build|contents|control|metadata|lintian DEB_DIR CPACK_CONFIG|SOURCE_DIR}
+check=${1:?usage: $0 build|contents|control|metadata|lintian|autopkgtest DIR SOURCE_DIR}
 dir=${2:?}
 id=org.verbolandia.Verbolandia
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 if [ "$check" = build ]; then
-    config=${3:?}
+    source_dir=${3:?}
     rm -rf "$dir"
-    cpack -G DEB --config "$config" -B "$dir" >"$dir.log" 2>&1 || { cat "$dir.log" >&2; fail "cpack"; }
+    version=$(dpkg-parsechangelog -l "$source_dir/debian/changelog" -S Version)
+    tree=$dir/verbolandia-$version
+    mkdir -p "$tree"
+    # The files of the tree as they stand, committed or not, without what
+    # git ignores (the build folders).
+    (cd "$source_dir" && git ls-files -z --cached --others --exclude-standard \
+        | xargs -0 sh -c 'for f; do [ -e "$f" ] && printf "%s\0" "$f"; done' sh \
+        | tar -c --null -T - -f -) | tar -x -C "$tree"
+    # Source and binary, unsigned, as dpkg-buildpackage makes them for an
+    # upload; the build dependencies must be installed (dpkg-checkbuilddeps).
+    (cd "$tree" && dpkg-buildpackage -us -uc -j"$(nproc)") >"$dir/build.log" 2>&1 \
+        || { tail -n 60 "$dir/build.log" >&2; fail "dpkg-buildpackage"; }
     debs=("$dir"/verbolandia_*.deb)
-    [ ${#debs[@]} -eq 1 ] && [ -s "${debs[0]}" ] || fail "cpack made no verbolandia_*.deb"
+    [ ${#debs[@]} -eq 1 ] && [ -s "${debs[0]}" ] || fail "dpkg-buildpackage made no verbolandia_*.deb"
+    [ -s "$dir/verbolandia_$version.dsc" ] || fail "dpkg-buildpackage made no verbolandia_$version.dsc"
     # Unpacked once, for the checks that read the files themselves.
     dpkg-deb -x "${debs[0]}" "$dir/root"
-    echo "ok: ${debs[0]##*/}"
+    echo "ok: ${debs[0]##*/} and verbolandia_$version.dsc"
     exit 0
 fi
 
@@ -104,14 +117,40 @@ metadata)
     echo "ok: metainfo and desktop entry valid, screenshots:" $shots
     ;;
 lintian)
-    # Lintian leaves scratch files (mldbm-elf-*) in TMPDIR: a folder of the
-    # test's own, removed after it.
+    # The source package and the binary, through the .changes that names
+    # both: no error and no warning; the info tags are printed, and each is
+    # explained in debian/ where it stands. Lintian leaves scratch files
+    # (mldbm-elf-*) in TMPDIR: a folder of the test's own, removed after it.
+    changes_files=("$dir"/verbolandia_*.changes)
+    changes=${changes_files[0]}
+    [ -s "$changes" ] || fail "no .changes file"
     scratch=$(mktemp -d)
-    out=$(TMPDIR=$scratch lintian --tag-display-limit 0 "$deb" 2>&1) || true
+    out=$(TMPDIR=$scratch lintian --display-info --tag-display-limit 0 "$changes" 2>&1) || true
     rm -rf "$scratch"
     echo "$out"
-    ! grep -q '^E: ' <<<"$out" || fail "lintian reports errors"
-    grep -q '^verbolandia' <<<"$(dpkg-deb -f "$deb" Package)" || fail "not a package lintian read"
+    ! grep -qE '^(E|W): ' <<<"$out" || fail "lintian reports errors or warnings"
+    grep -q 'verbolandia' <<<"$(grep -E '^(Source|Binary):' "$changes")" || fail "not a .changes lintian read"
+    ;;
+autopkgtest)
+    # The package's own test (debian/tests), run by autopkgtest on this
+    # machine (the null runner): it installs the package, which only root
+    # may do, so another user's run skips it. A verbolandia already
+    # installed here is left alone, and so is skipped too; the one
+    # installed by the test is removed after it.
+    if [ "$(id -u)" -ne 0 ]; then echo "skipped: autopkgtest installs the package, which needs root"; exit 77; fi
+    if dpkg-query -W -f='${Status}' verbolandia 2>/dev/null | grep -q 'install ok installed'; then
+        echo "skipped: a verbolandia package is installed here already"; exit 77
+    fi
+    tree=$(ls -d "$dir"/verbolandia-*/)
+    # apt reads the package from the scratch folder as a user of its own.
+    scratch=$(mktemp -d)
+    chmod 755 "$scratch"
+    status=0
+    TMPDIR=$scratch autopkgtest --output-dir "$scratch/out" "$deb" "$tree" -- null || status=$?
+    dpkg --purge verbolandia >/dev/null 2>&1 || true
+    cat "$scratch/out/summary" 2>/dev/null || true
+    rm -rf "$scratch"
+    [ "$status" -eq 0 ] || fail "autopkgtest: status $status"
     ;;
 *) fail "unknown check $check" ;;
 esac
