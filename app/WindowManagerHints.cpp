@@ -23,6 +23,7 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <set>
 #endif
 
 // What each X11 window manager does with the hints, measured with the
@@ -56,6 +57,15 @@
 //   maximized state, at its size. The other three minimize a window
 //   whatever its functions say; given MINIMIZE, xfwm4 draws its minimize
 //   and maximize buttons too.
+//
+// i3 4.22 (tiling): lists neither _NET_FRAME_EXTENTS nor the maximized
+//   states in _NET_SUPPORTED, and never sets frame extents. It gives the
+//   window its tile (the screen below its bar, less its own title bar and
+//   border) before the window is exposed, and keeps it; the window keeps the
+//   maximized state the toolkit gave it. So there the window is framed once
+//   mapped, and the tile, once the toolkit knows its size, confirms the size
+//   as filling the available area does elsewhere. (Before, the first paint
+//   waited for the five-second bound.)
 //
 // KWin and Mutter bind Alt+F4 themselves and close only a window whose
 // Motif functions allow closing, so CLOSE is among them everywhere, and
@@ -176,6 +186,20 @@ std::string ReadWindowManagerName()
                        static_cast<std::size_t>(xcb_get_property_value_length(nameReply.get())));
 }
 
+// The atoms the window manager lists in _NET_SUPPORTED on the root window.
+std::set<xcb_atom_t> Supported(xcb_connection_t* c)
+{
+    std::set<xcb_atom_t> atoms;
+    const Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+        c, xcb_get_property(c, 0, RootWindow(c), Atom(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 0, 4096), nullptr));
+    if (!reply || reply->format != 32)
+        return atoms;
+    const auto* values = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
+    const int count = xcb_get_property_value_length(reply.get()) / 4;
+    atoms.insert(values, values + count);
+    return atoms;
+}
+
 // The frame the window manager has put around the window (_NET_FRAME_EXTENTS:
 // left, right, top, bottom, in the X server's pixels), once it has framed it.
 std::optional<std::array<std::uint32_t, 4>> FrameExtents(xcb_connection_t* c, xcb_window_t window)
@@ -205,10 +229,22 @@ void WriteMotifHints(xcb_connection_t* c, xcb_window_t window, const std::string
 
 } // namespace
 
+CSizeSignals SizeSignalsOf(bool supportsFrameExtents, bool supportsMaximizedStates)
+{
+    return {.frameExtents = supportsFrameExtents,
+            .tileOnMapping = !supportsFrameExtents && !supportsMaximizedStates};
+}
+
 CWindowManagerHints::CWindowManagerHints()
 {
 #ifdef VERBOLANDIA_WITH_XCB
     name_ = ReadWindowManagerName();
+    if (xcb_connection_t* c = Connection(); c && !name_.empty()) {
+        const auto supported = Supported(c);
+        const auto has = [&](const char* atom) { return supported.count(Atom(c, atom)) > 0; };
+        signals_ = SizeSignalsOf(has("_NET_FRAME_EXTENTS"),
+                                 has("_NET_WM_STATE_MAXIMIZED_VERT") && has("_NET_WM_STATE_MAXIMIZED_HORZ"));
+    }
 #endif
 }
 
@@ -224,7 +260,7 @@ bool CWindowManagerHints::Framed([[maybe_unused]] QWidget& window) const
 {
 #ifdef VERBOLANDIA_WITH_XCB
     xcb_connection_t* c = Connection();
-    if (!c || name_.empty())
+    if (!c || name_.empty() || !signals_.frameExtents)
         return true;
     return FrameExtents(c, WindowOf(window)).has_value();
 #else
@@ -247,6 +283,8 @@ bool CWindowManagerHints::FillsAvailableArea([[maybe_unused]] QWidget& window) c
     const QScreen* screen = window.screen();
     if (!c || !screen)
         return false;
+    if (signals_.tileOnMapping)
+        return window.isVisible() && ToolkitKnowsTheSize(window);
     const xcb_window_t id = WindowOf(window);
     const auto frame = FrameExtents(c, id);
     if (!frame)

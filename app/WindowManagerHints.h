@@ -13,6 +13,20 @@ class QWidget;
 // logical pixels, so a maximized window may fall short by less than one.
 bool CoversAvailableLength(long covered, long available, double ratio);
 
+// How an X11 window manager shows that the main window has the size it
+// will keep, from what it says it supports (EWMH's _NET_SUPPORTED).
+struct CSizeSignals {
+    // The window is framed once _NET_FRAME_EXTENTS is set on it; a window
+    // manager that never sets them has framed the window once it is mapped.
+    bool frameExtents = true;
+    // The window is at its final size when the toolkit knows the size the
+    // window manager gave it at the mapping: a tiling window manager (one
+    // with neither frame extents nor maximized states, such as i3) gives
+    // the window its tile then and keeps it.
+    bool tileOnMapping = false;
+};
+CSizeSignals SizeSignalsOf(bool supportsFrameExtents, bool supportsMaximizedStates);
+
 // What the program tells the window manager about its main window, and what
 // it asks of it. Nearly everything here acts on X11 only; elsewhere (Wayland,
 // the offscreen platform of the tests) it does nothing and reports that
@@ -39,7 +53,8 @@ public:
     // True where the window manager has framed the window and the window with
     // its frame covers the available area of its screen (as
     // CoversAvailableLength tells for each side): the size a maximized window
-    // gets. False where that cannot be told (not X11).
+    // gets; and on a tiling window manager, once the toolkit knows the size
+    // of the tile. False where that cannot be told (not X11).
     bool FillsAvailableArea(QWidget& window) const;
     // True where the window's size as the toolkit knows it is the size the
     // X server gives it: the toolkit learns of a new size only when it
@@ -52,4 +67,5 @@ public:
 
 private:
     std::string name_;
+    CSizeSignals signals_;
 };

@@ -21,7 +21,7 @@ test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   pulseaudio pulseaudio-utils
   xvfb openbox xdotool imagemagick x11-utils
-  xfwm4 kwin-x11 mutter dbus
+  xfwm4 kwin-x11 mutter i3-wm dbus
   poppler-utils
   dpkg-dev debhelper autopkgtest lintian appstream desktop-file-utils man-db
   weston mutter kwin-wayland breeze dbus-daemon

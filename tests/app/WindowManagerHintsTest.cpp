@@ -29,3 +29,27 @@ TEST(WindowManagerHints, AWindowFillsTheAvailableLengthExactlyOrShortByLessThanA
         EXPECT_EQ(CoversAvailableLength(c.covered, c.available, c.ratio), c.fills)
             << c.covered << " of " << c.available << " at " << c.ratio;
 }
+
+// Which signal tells that the window has its final size, from what the
+// window manager says it supports: the frame extents where it sets them
+// (the stacking window managers), the tile given at the mapping where it
+// has neither frame extents nor maximized states (i3), and otherwise no
+// confirmation at all, so that only the long quiet interval settles it.
+TEST(WindowManagerHints, ATilingWindowManagerConfirmsTheSizeAtTheMapping)
+{
+    struct Case {
+        bool frameExtents, maximizedStates;
+        bool framedByExtents, tileOnMapping;
+    };
+    const Case cases[] = {
+        {true, true, true, false},   // openbox, xfwm4, KWin, Mutter
+        {true, false, true, false},  // frame extents alone: the available area still confirms
+        {false, false, false, true}, // i3
+        {false, true, false, false}, // maximizes, but tells no frame: unconfirmed
+    };
+    for (const Case& c : cases) {
+        const CSizeSignals got = SizeSignalsOf(c.frameExtents, c.maximizedStates);
+        EXPECT_EQ(got.frameExtents, c.framedByExtents) << c.frameExtents << c.maximizedStates;
+        EXPECT_EQ(got.tileOnMapping, c.tileOnMapping) << c.frameExtents << c.maximizedStates;
+    }
+}

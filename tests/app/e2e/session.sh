@@ -4,7 +4,8 @@
 # Sourced by the end-to-end tests. Gives each test its own X server with a
 # window manager, starts the real program in it, and reads the screen back.
 # Everything a test starts is stopped when it exits, however it exits.
-#   E2E_DESKTOP      the window manager: openbox (the default), xfwm4, kwin or mutter
+#   E2E_DESKTOP      the window manager: openbox (the default), xfwm4, kwin, mutter
+#                    or i3 (tiling: the window gets a tile, not the screen)
 #   E2E_SCALE        the program's scale factor (QT_SCALE_FACTOR), 1 by default
 #   E2E_LAYOUT_DUMP  the layout_dump program of the same build, which prints the
 #                    game's rectangles for a client size (the build sets it)
@@ -134,6 +135,10 @@ start_window_manager() {
         xfwm4) command=(dbus-run-session -- xfwm4 --sm-client-disable) ;;
         kwin) command=(dbus-run-session -- kwin_x11) ;;
         mutter) command=(dbus-run-session -- mutter --x11 --replace --sm-disable) ;;
+        # A configuration of the test's own: without one, i3 asks for one
+        # in a dialog of its own. Its bar stands at the bottom.
+        i3) printf 'font pango:DejaVu Sans 9\nbar {\n    status_command true\n}\n' >"$work/i3.conf"
+            command=(i3 -c "$work/i3.conf") ;;
         *) fail "unknown desktop '$desktop'" ;;
     esac
     setsid "${command[@]}" >>"$work/wm.log" 2>&1 &
@@ -426,6 +431,21 @@ read_frame_extents() {
     if grep -q '= ' <<<"$extents"; then
         IFS=', ' read -r fl fr ft fb <<<"${extents#*= }"
     fi
+}
+
+# The tile i3 gave the window, below i3's own title bar, as i3 tells it:
+# sets px py pw ph.
+read_tile() {
+    read -r px py pw ph < <(i3-msg -t get_tree | /usr/bin/python3 -c '
+import json, sys
+def walk(node):
+    if node.get("window") == int(sys.argv[1]):
+        r, w = node["rect"], node["window_rect"]
+        print(r["x"] + w["x"], r["y"] + w["y"], w["width"], w["height"])
+    for child in node.get("nodes", []) + node.get("floating_nodes", []):
+        walk(child)
+walk(json.load(sys.stdin))' "$frame")
+    [ -n "${ph:-}" ] || fail "i3 knows no tile of window $frame"
 }
 
 # The window, its decoration included, lies wholly on the screen.

@@ -19,12 +19,21 @@ state=$(xprop -id "$frame" _NET_WM_STATE)
 grep -q _NET_WM_STATE_MAXIMIZED_VERT <<<"$state" || fail "not maximized vertically"
 grep -q _NET_WM_STATE_MAXIMIZED_HORZ <<<"$state" || fail "not maximized horizontally"
 
-[ "$W" -eq "$screen_width" ] || fail "the view is $W pixels wide on a $screen_width pixel screen"
-[ $((vy + H)) -eq $((wy + wh)) ] || fail "the view does not reach the bottom of the window"
-# The window reaches the bottom of the screen: it is the maximized size (at a
-# scale factor of 2 a window of an even height may leave the last row free).
-((screen_height - (wy + wh) >= 0 && screen_height - (wy + wh) < scale)) \
-    || fail "the window ends at $((wy + wh)), not at the bottom of the screen"
+if [ "$desktop" = i3 ]; then
+    # A tiling window manager gives the window its tile, which it fills.
+    read_tile
+    [ "$wx $wy $ww $wh" = "$px $py $pw $ph" ] \
+        || fail "the window is at $wx,$wy ${ww}x$wh, not filling its tile at $px,$py ${pw}x$ph"
+    [ "$W" -eq "$ww" ] || fail "the view is $W pixels wide in a window of $ww"
+    [ $((vy + H)) -eq $((wy + wh)) ] || fail "the view does not reach the bottom of the window"
+else
+    [ "$W" -eq "$screen_width" ] || fail "the view is $W pixels wide on a $screen_width pixel screen"
+    [ $((vy + H)) -eq $((wy + wh)) ] || fail "the view does not reach the bottom of the window"
+    # The window reaches the bottom of the screen: it is the maximized size (at a
+    # scale factor of 2 a window of an even height may leave the last row free).
+    ((screen_height - (wy + wh) >= 0 && screen_height - (wy + wh) < scale)) \
+        || fail "the window ends at $((wy + wh)), not at the bottom of the screen"
+fi
 check_on_screen
 check_help_box
 
