@@ -95,6 +95,7 @@ CMainFrame::CMainFrame(CVerbolandiaDoc& document, ISoundPlayer& sounds, ECaption
     // The Menu can be seen while the last events of the window system pass;
     // not before the toolkit has read the confirmed size, or the picture
     // would be drawn at the size before and at once again.
+    settle_->OnTiled([this] { return windowManager_.Tiled(*this); });
     settle_->OnConfirmed([this] {
         if (windowManager_.ToolkitKnowsTheSize(*this))
             view_->DrawHeldPaintsEarly();

@@ -48,11 +48,12 @@ bool CSizeSettleWatch::eventFilter(QObject* watched, QEvent* event)
 void CSizeSettleWatch::Restart()
 {
     const QWindow* native = window_.windowHandle();
-    if (!window_.isMaximized() || !native || !native->isExposed()) {
+    const bool tiled = tiled_ && tiled_();
+    if (!(window_.isMaximized() || tiled) || !native || !native->isExposed()) {
         quiet_.stop();
         return;
     }
-    const bool confirmed = confirmed_ && confirmed_();
+    const bool confirmed = tiled || (confirmed_ && confirmed_());
     quiet_.start(confirmed ? intervals_.confirmed : intervals_.quiet);
     if (confirmed && onConfirmed_)
         onConfirmed_();

@@ -43,6 +43,11 @@ public:
     // exposed, maximized and at the size confirmed as the maximized one:
     // the size it will very likely keep.
     void OnConfirmed(std::function<void()> confirmedNow) { onConfirmed_ = std::move(confirmedNow); }
+    // tiled: asked at every change, whether the window system has given the
+    // window a place of its own choosing in place of the maximized state it
+    // was asked for (a tiling compositor's tile). Such a window counts as
+    // maximized, at a confirmed size.
+    void OnTiled(std::function<bool()> tiled) { tiled_ = std::move(tiled); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -58,6 +63,7 @@ private:
     std::function<bool()> confirmed_;
     std::function<void()> onSettled_;
     std::function<void()> onConfirmed_;
+    std::function<bool()> tiled_;
     QTimer quiet_;
     QTimer bound_;
     bool settled_ = false;

@@ -67,6 +67,11 @@
 //   as filling the available area does elsewhere. (Before, the first paint
 //   waited for the five-second bound.)
 //
+// sway 1.7 (Wayland, tiling) answers the maximized state with a configure
+//   that has no state and the size of the window's tile (1276 x 773 below
+//   its title bar on a 1280 x 800 screen, 50 ms after the mapping), which it
+//   keeps: that configure confirms the size (Tiled).
+//
 // KWin and Mutter bind Alt+F4 themselves and close only a window whose
 // Motif functions allow closing, so CLOSE is among them everywhere, and
 // their close button with it: it ends the game as Alt+F4 does.
@@ -302,6 +307,11 @@ bool CWindowManagerHints::FillsAvailableArea([[maybe_unused]] QWidget& window) c
 #else
     return false;
 #endif
+}
+
+bool CWindowManagerHints::Tiled(QWidget& window) const
+{
+    return OnWayland() && window.windowState() == Qt::WindowNoState;
 }
 
 bool CWindowManagerHints::ToolkitKnowsTheSize([[maybe_unused]] QWidget& window) const

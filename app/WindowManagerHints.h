@@ -56,6 +56,13 @@ public:
     // gets; and on a tiling window manager, once the toolkit knows the size
     // of the tile. False where that cannot be told (not X11).
     bool FillsAvailableArea(QWidget& window) const;
+    // True where a Wayland compositor has answered the request for the
+    // maximized state with a plain window at a size of its own choosing:
+    // its tile (sway). The toolkit keeps the state it asked for until the
+    // compositor's first configure, so a plain state is the compositor's.
+    // False on X11, where a tiling window manager leaves the state as the
+    // toolkit set it (see FillsAvailableArea).
+    bool Tiled(QWidget& window) const;
     // True where the window's size as the toolkit knows it is the size the
     // X server gives it: the toolkit learns of a new size only when it
     // reads the event that tells it. True where that cannot be told.

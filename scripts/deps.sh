@@ -24,7 +24,7 @@ test_packages=(
   xfwm4 kwin-x11 mutter i3-wm dbus
   poppler-utils
   dpkg-dev debhelper autopkgtest lintian appstream desktop-file-utils man-db
-  weston mutter kwin-wayland breeze dbus-daemon
+  weston mutter kwin-wayland breeze dbus-daemon sway grim wtype
   pipewire-bin wireplumber gstreamer1.0-pipewire
   gstreamer1.0-plugins-base gir1.2-gstreamer-1.0
   python3-dbus python3-gi

@@ -73,3 +73,25 @@ INSTANTIATE_TEST_SUITE_P(Confirmation, SizeSettleInterval, testing::ValuesIn(int
                          [](const testing::TestParamInfo<IntervalCase>& param) {
                              return std::string(param.param.name);
                          });
+
+// A window the window system tiles in place of maximizing it (sway answers
+// the maximized state with a plain one, at the size of the tile) counts as
+// placed at a confirmed size: with the long interval and the bound far
+// beyond the test's wait, it settles only by the short one.
+TEST(SizeSettleWatch, ATiledWindowSettlesAfterTheShortIntervalThoughNeverMaximized)
+{
+    QMainWindow window;
+    int settled = 0;
+    int toldConfirmed = 0;
+    auto* watch = new CSizeSettleWatch(
+        window, {.quiet = 60s, .confirmed = 50ms, .bound = 120s}, [] { return true; }, [] { return false; },
+        [&] { ++settled; });
+    watch->OnTiled([&] { return !window.isMaximized(); });
+    watch->OnConfirmed([&] { ++toldConfirmed; });
+    window.resize(600, 500);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return settled > 0; }, 20000));
+    EXPECT_FALSE(window.isMaximized());
+    EXPECT_GT(toldConfirmed, 0);
+}

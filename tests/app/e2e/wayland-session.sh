@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Sourced by the Wayland end-to-end tests, with the program and the compositor
-# (weston, mutter or kwin) as arguments. Starts a headless compositor of its
+# (weston, mutter, kwin or sway) as arguments. Starts a headless compositor of its
 # own on a 1280 x 800 screen, with its own runtime folder and, for Mutter and
 # KWin, its own session bus; runs the program on it natively; and sees the
 # screen through the compositor's own screenshot service. Every service runs
@@ -12,7 +12,7 @@
 source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
 here=$(dirname "${BASH_SOURCE[0]}")
 
-compositor=${2:?usage: $0 path/to/verbolandia weston|mutter|kwin [path/to/wayland-fake-input]}
+compositor=${2:?usage: $0 path/to/verbolandia weston|mutter|kwin|sway [path/to/wayland-fake-input]}
 fake_input=${3:-}
 screen_w=1280
 screen_h=800
@@ -80,6 +80,20 @@ remote() {
     [ "$reply" = ok ] || fail "$compositor: '$*' failed: $reply $(cat "$work/remote.log")"
 }
 
+# sway will not run as root. Run as root, the test runs sway and the program
+# as nobody, with a runtime folder and a copy of the program that nobody may
+# use; run by another user, as that user.
+as_player=()
+player_side() {
+    [ "$(id -u)" -eq 0 ] || return 0
+    as_player=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+    chmod 755 "$work"
+    mkdir -m 755 "$work/player"
+    cp "$program" "$work/player/verbolandia"
+    program=$work/player/verbolandia
+    chown nobody:nogroup "$work/runtime" "$work/config"
+}
+
 start_compositor() {
     mkdir -m 700 "$work/runtime" "$work/config"
     export XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config HOME=$work
@@ -111,6 +125,21 @@ start_compositor() {
             cp /usr/bin/kwin_wayland "$work/kwin_wayland"
             start_group kwin env KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1 KWIN_WAYLAND_NO_PERMISSION_CHECKS=1 \
                 "$work/kwin_wayland" --virtual --width $screen_w --height $screen_h --socket "$socket" ;;
+        sway)
+            # Headless, drawn in memory (so that its screen can be read back),
+            # on an output of the test's size, with a bar along the top as
+            # sway's own configuration has it (that one also wants a
+            # wallpaper and a terminal, which are not here).
+            player_side
+            printf 'output HEADLESS-1 resolution %dx%d\nbar {\n    position top\n    status_command true\n}\n' \
+                $screen_w $screen_h >"$work/sway.conf"
+            chmod 644 "$work/sway.conf"
+            start_group sway "${as_player[@]}" env WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 \
+                WLR_RENDERER=pixman sway -c "$work/sway.conf"
+            # sway names its socket itself.
+            within 60 eval 'ls "$XDG_RUNTIME_DIR"/wayland-[0-9] >/dev/null 2>&1' \
+                || fail "sway did not open its socket: $(tail -n 20 "$work/sway.log")"
+            socket=$(basename "$(ls "$XDG_RUNTIME_DIR"/wayland-[0-9] | head -n1)") ;;
         *) fail "unknown compositor $compositor" ;;
     esac
     wait_until 600 test -S "$XDG_RUNTIME_DIR/$socket" \
@@ -125,8 +154,18 @@ start_compositor() {
             within 60 shell_drawn || fail "Weston's shell drew no panel and background" ;;
         mutter) start_remote mutter $screen_w $screen_h ;;
         kwin) start_remote kwin $screen_w $screen_h "$fake_input" ;;
+        # Its bar is drawn a while after the socket opens. A virtual
+        # keyboard joins the seat before the program starts and stays (a
+        # wtype that only sleeps): a keyboard that came with the test's
+        # first key would reach a window that had bound none yet.
+        sway)
+            within 60 sway_bar_drawn || fail "sway drew no bar"
+            start_group keyboard wtype -s 3600000 ;;
     esac
 }
+
+# The bar along the top: the workspace button at its left is sway's blue.
+sway_bar_drawn() { shot && [ "$(pixel 5 5)" != "$black" ]; }
 
 # The panel along the top and the background below it are drawn: neither is
 # the black of an output that shows nothing yet.
@@ -135,8 +174,11 @@ shell_drawn() {
         && [ "$(pixel $((screen_w / 2)) $((screen_h / 2)))" != "$black" ]
 }
 
-# Input reaches the window only where the compositor offers a way to inject it.
-can_inject() { [ "$compositor" != weston ]; }
+# Input reaches the window only where the compositor offers a way to inject
+# it: the pointer and keys on Mutter and KWin; keys alone on sway, through
+# its virtual keyboard (wtype).
+can_inject() { [ "$compositor" = mutter ] || [ "$compositor" = kwin ]; }
+can_type() { can_inject || [ "$compositor" = sway ]; }
 
 # shot: the whole screen into $work/shot.png, by the compositor's own means.
 shot() {
@@ -148,6 +190,7 @@ shot() {
             (cd "$work/shots" && timeout 60 weston-screenshooter) >>"$work/screenshooter.log" 2>&1 \
                 || fail "weston-screenshooter failed: $(cat "$work/screenshooter.log")"
             mv "$work"/shots/*.png "$work/shot.png" ;;
+        sway) timeout 60 grim "$work/shot.png" 2>>"$work/grim.log" || fail "grim failed: $(cat "$work/grim.log")" ;;
         *)
             remote shot "$work/shot.ppm"
             convert "$work/shot.ppm" "$work/shot.png" ;;
@@ -155,10 +198,22 @@ shot() {
 }
 
 click() { remote click "$1" "$2"; }
-key() { remote key "$1"; }
+key() {
+    if [ "$compositor" = sway ]; then
+        # alt+F4: the modifiers held while the last key is pressed, then let go.
+        local keys=$1 held=() args=() m
+        while [[ $keys == *+* ]]; do held+=("${keys%%+*}"); keys=${keys#*+}; done
+        for m in "${held[@]}"; do args+=(-M "$m"); done
+        args+=(-k "$keys")
+        for m in "${held[@]}"; do args+=(-m "$m"); done
+        timeout 30 wtype "${args[@]}" || fail "wtype $1 failed"
+    else
+        remote key "$1"
+    fi
+}
 
 start_program() {
-    QT_QPA_PLATFORM=wayland "$program" >"$work/out.log" 2>"$work/err.log" &
+    "${as_player[@]}" env QT_QPA_PLATFORM=wayland "$program" >"$work/out.log" 2>"$work/err.log" &
     app=$!
     track $app
 }

@@ -106,12 +106,16 @@ check_no_buttons() {
 }
 # The caption is the window's top: nothing stands above it but the top of
 # the work area, which is the screen's top on Mutter and KWin, here without
-# a panel, and the bottom of Weston's dark panel. A title bar drawn by the
-# compositor or the toolkit above the game's own would stand there.
+# a panel, and the bottom of Weston's dark panel or sway's dark bar. A title
+# bar drawn by the compositor or the toolkit above the game's own would stand
+# there. (On sway the caption found is sway's own: the game draws none, and
+# had it drawn one, sway's would stand above it.)
 check_caption_on_top() {
-    if [ "$compositor" = weston ]; then
-        column_runs $((vx + W - 5)) | awk -v top="$cap_top" '$1 < top { split($3, c, ","); if (c[1] + c[2] + c[3] > 300) exit 1 }' \
-            || fail "something light stands between Weston's panel and the caption, which begins at row $cap_top"
+    if [ "$compositor" = weston ] || [ "$compositor" = sway ]; then
+        # sway draws a one-pixel border in a lighter blue around its title.
+        local border=$([ "$compositor" = sway ] && echo 1 || echo 0)
+        column_runs $((vx + W - 5)) | awk -v top=$((cap_top - border)) '$1 < top { split($3, c, ","); if (c[1] + c[2] + c[3] > 300) exit 1 }' \
+            || fail "something light stands between the $compositor panel and the caption, which begins at row $cap_top"
     else
         [ "$cap_top" -eq 0 ] || fail "the caption begins at row $cap_top, not at the screen's top: something stands above it"
     fi
@@ -128,7 +132,15 @@ locate_view || fail "the Menu screen is gone after ten seconds"
 echo "ok: $compositor: wholly on the screen and still running ten seconds later"
 
 if ! can_inject; then
-    echo "$compositor offers no way to inject input: dialogs, play and Alt+F4 are not checked here"
+    if can_type; then
+        key alt+F4
+        wait_for_exit 30
+        [ "$status" -eq 0 ] || fail "Alt+F4: exit status $status"
+        echo "ok: $compositor: Alt+F4 ends the program with status 0"
+        echo "$compositor offers no way to move the pointer: the caption's presses, dialogs and play are not checked here"
+    else
+        echo "$compositor offers no way to inject input: dialogs, play and Alt+F4 are not checked here"
+    fi
     exit 0
 fi
 
