@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Verbolandia developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Times the start-up to the painted Menu beside a bare maximized window with
+# a menu bar, on each X11 desktop of the tests, and prints the medians and
+# the game's ratio to the bare window. Runs alternate between the two, so
+# both see the same load.
+#   bench/startup-desktops.sh BUILD [DESKTOP...]
+# BUILD is a build folder with the benchmarks; DESKTOP is openbox, xfwm4,
+# kwin, mutter or i3 (all five by default). RUNS (default 7) sets the runs.
+set -euo pipefail
+build=$(cd "${1:?usage: $0 BUILD [DESKTOP...]}" && pwd); shift
+desktops=("$@")
+[ ${#desktops[@]} -gt 0 ] || desktops=(openbox xfwm4 kwin mutter i3)
+runs=${RUNS:-7}
+median() { sort -n | awk '{v[NR]=$1} END {if (NR) print (NR % 2 ? v[(NR+1)/2] : (v[NR/2]+v[NR/2+1])/2); else print "-"}'; }
+
+for desktop in "${desktops[@]}"; do
+  work=$(mktemp -d)
+  export HOME=$work XDG_RUNTIME_DIR=$work XDG_CONFIG_HOME=$work/config QT_QPA_PLATFORM=xcb
+  mkdir -p "$work/config"
+  printf 'autospawn = no\n' >"$work/pulse-client.conf"
+  export PULSE_CLIENTCONFIG=$work/pulse-client.conf
+  unset PULSE_SERVER WAYLAND_DISPLAY
+  exec {fd}<> <(:)
+  Xvfb -displayfd "$fd" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 & xvfb=$!
+  read -r -u "$fd" display
+  exec {fd}<&-
+  export DISPLAY=:$display
+  case $desktop in
+    openbox) setsid openbox --sm-disable >/dev/null 2>&1 & ;;
+    xfwm4) setsid dbus-run-session -- xfwm4 --sm-client-disable >/dev/null 2>&1 & ;;
+    kwin) setsid dbus-run-session -- kwin_x11 >/dev/null 2>&1 & ;;
+    mutter) setsid dbus-run-session -- mutter --x11 --replace --sm-disable >/dev/null 2>&1 & ;;
+    i3) printf 'font pango:DejaVu Sans 9\nbar {\n    status_command true\n}\n' >"$work/i3.conf"
+        setsid i3 -c "$work/i3.conf" >/dev/null 2>&1 & ;;
+    *) echo "unknown desktop $desktop" >&2; exit 2 ;;
+  esac
+  wm=$!
+  for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
+  # A window manager may still be setting up (i3 starts its bar) once it names itself.
+  sleep 2
+  : >"$work/bare"; : >"$work/game"
+  for _ in $(seq "$runs"); do
+    for p in bare:"$build/bench/verbolandia_bare_window" game:"$build/app/verbolandia"; do
+      "$build/bench/verbolandia_startup_watch" "${p#*:}" 2>/dev/null | awk '{print $2}' >>"$work/${p%%:*}" || true
+    done
+  done
+  bare=$(median <"$work/bare") game=$(median <"$work/game")
+  echo "$desktop: game $game ms, bare window $bare ms, ratio $(awk -v g="$game" -v b="$bare" 'BEGIN { if (b > 0) printf "%.2f", g / b; else print "-" }')"
+  kill -- -"$wm" 2>/dev/null || true
+  kill "$xvfb" 2>/dev/null || true
+  wait 2>/dev/null || true
+  rm -rf "$work"
+done
