@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <ostream>
 
 using namespace std::chrono_literals;
 
@@ -21,6 +22,10 @@ struct IntervalCase {
     bool sizeConfirmed;
     CSizeSettleWatch::Intervals intervals;
 };
+
+// By its name: the bytes GoogleTest would print otherwise hold a pointer,
+// and would give the test another name in every build.
+void PrintTo(const IntervalCase& c, std::ostream* out) { *out << c.name; }
 
 class SizeSettleInterval : public testing::TestWithParam<IntervalCase> {};
 
