@@ -279,7 +279,22 @@ read_geometry() {
     wh=$(awk '/^ *Height:/ {print $NF}' <<<"$info")
 }
 
-shot() { import -window root "$work/shot.png"; }
+# The whole screen into $work/shot.png. A picture of another size is taken
+# again, and said so, for a crop of it would read outside it (seen once,
+# under Mutter on a loaded machine: every crop of a second's screenshots
+# failed).
+shot() {
+    local i size
+    for ((i = 0; i < 20 * patience; i++)); do
+        if import -window root "$work/shot.png" 2>>"$work/import.log"; then
+            size=$(identify -format '%wx%h' "$work/shot.png" 2>/dev/null) || size=unreadable
+            [ "$size" = "${screen_width}x$screen_height" ] && return 0
+            echo "note: a screenshot came out $size; taken again" >&2
+        fi
+        sleep 0.1
+    done
+    fail "no screenshot of the whole ${screen_width}x$screen_height screen: $(tail -n 3 "$work/import.log" 2>/dev/null)"
+}
 
 # pixel X Y: "r,g,b" of the last screenshot at screen coordinates.
 pixel() {
