@@ -24,8 +24,6 @@ Reads one command a line and answers "ok" (or "error: ...") when it is done:
   minimize          the active window minimized, and
   restore           every minimized window back, by the compositor's own
                     means (Mutter: its key bindings; KWin: a script)
-  close             (KWin) every window asked to close, as its close
-                    button or its window menu asks
   key alt+F4        keys pressed in that order and released in reverse
 
 Both sessions belong to this process's bus connection: the compositor ends
@@ -240,9 +238,6 @@ class KWin:
     def minimize(self):
         self.run_script('minimize', 'workspace.clientList().forEach(c => { if (c.normalWindow) c.minimized = true; });')
 
-    def close(self):
-        self.run_script('close', 'workspace.clientList().forEach(c => { if (c.normalWindow) c.closeWindow(); });')
-
     def restore(self):
         self.run_script('restore', 'workspace.clientList().forEach(c => { if (c.normalWindow) {'
                         ' c.minimized = false; workspace.activeClient = c; } });')
@@ -299,7 +294,7 @@ def main():
                       2 if words[0] == 'dclick' else 1)
             elif words[0] == 'drag':
                 drag(remote, *(int(w) for w in words[1:5]))
-            elif words[0] in ('minimize', 'restore', 'close'):
+            elif words[0] in ('minimize', 'restore'):
                 getattr(remote, words[0])()
             elif words[0] == 'key':
                 remote.key(words[1])

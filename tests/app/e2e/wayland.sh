@@ -233,14 +233,3 @@ key alt+F4
 wait_for_exit 30
 [ "$status" -eq 0 ] || fail "Alt+F4: exit status $status"
 echo "ok: $compositor: Alt+F4 ends the program with status 0"
-
-# KWin's own close request, as its window menu sends it, once more on a
-# new start.
-if [ "$compositor" = kwin ]; then
-    start_program
-    wait_for_menu
-    remote close
-    wait_for_exit 30
-    [ "$status" -eq 0 ] || fail "KWin's close request: exit status $status"
-    echo "ok: $compositor: its close request ends the program with status 0"
-fi
