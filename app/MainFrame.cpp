@@ -76,8 +76,12 @@ CMainFrame::CMainFrame(CVerbolandiaDoc& document, ISoundPlayer& sounds, ECaption
         setContentsMargins(0, caption_->height(), 0, 0);
     }
 
-    view_ = new CVerbolandiaView(*this, sounds, this);
+    view_ = new CVerbolandiaView(sounds, this);
     setCentralWidget(view_);
+    connect(view_, &CVerbolandiaView::TitleSet, this,
+            [this] { setWindowTitle(DecodeCp1252(view_->WindowTitle())); });
+    connect(view_, &CVerbolandiaView::AbortMessageDue, this, &CMainFrame::ShowAbortMessage);
+    connect(view_, &CVerbolandiaView::RunEnded, this, [this] { EndProgram(); });
     view_->setFocus();
 
     // The layout is made once, at the first paint, and a later change of
@@ -98,7 +102,7 @@ CMainFrame::CMainFrame(CVerbolandiaDoc& document, ISoundPlayer& sounds, ECaption
     settle_->OnTiled([this] { return windowManager_.Tiled(*this); });
     settle_->OnConfirmed([this] {
         if (windowManager_.ToolkitKnowsTheSize(*this))
-            view_->DrawHeldPaintsEarly();
+            view_->AllowPicture();
     });
 
     BuildMenus();
@@ -200,8 +204,7 @@ void CMainFrame::BuildAccelerators()
 
 void CMainFrame::OnSizeSettled()
 {
-    view_->ReleaseFirstPaint();
-    if (view_->LaidOut())
+    if (view_->ReleaseFirstPaint())
         windowManager_.LaidOut(*this);
 }
 
@@ -226,8 +229,6 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
         UpdateCommandStates();
     return QMainWindow::eventFilter(watched, event);
 }
-
-void CMainFrame::SetTitle(const std::string& title) { setWindowTitle(DecodeCp1252(title)); }
 
 void CMainFrame::ShowAbortMessage(const std::string& text)
 {

@@ -6,8 +6,6 @@
 #include "CaptionChoice.h"
 #include "WindowManagerHints.h"
 
-#include "screens/ViewHost.h"
-
 #include <QMainWindow>
 
 #include <functional>
@@ -24,9 +22,9 @@ class QKeySequence;
 // The program's one window: a caption, the menu bar and the view, with no
 // toolbar and no status bar. It carries the accelerator table, keeps the
 // enabled state of every command current both when a menu opens and before a
-// shortcut is dispatched, and is the view's host (caption, abort message, the
-// immediate end of the program).
-class CMainFrame : public QMainWindow, public IViewHost {
+// shortcut is dispatched, and carries out what the view's run asks of the
+// window: the caption, the abort message and the immediate end of the program.
+class CMainFrame : public QMainWindow {
     Q_OBJECT
 public:
     // The sound player is the caller's, so a test can hand in a fake; so is
@@ -47,11 +45,11 @@ public:
     // while the beep is chosen, Beep only while applause is.
     void UpdateCommandStates();
 
-    void SetTitle(const std::string& title) override;
-    void ShowAbortMessage(const std::string& text) override;
+    // Modal (warning icon, OK, caption "Verbolandia"); returns when closed.
+    void ShowAbortMessage(const std::string& text);
     // Ends the process at once with status 0: no window is closed and nothing
-    // more is drawn. Virtual through IViewHost, so a test frame can record it.
-    void EndProgram() override;
+    // more is drawn. Virtual, so a test frame can record it.
+    virtual void EndProgram();
 
     void OnFileNew();
     void OnFileOpen();

@@ -38,13 +38,6 @@
 
 namespace {
 
-class CSilentHost final : public IViewHost {
-public:
-    void SetTitle(const std::string&) override {}
-    void ShowAbortMessage(const std::string&) override {}
-    void EndProgram() override {}
-};
-
 class CSilentPlayer final : public ISoundPlayer {
 public:
     void StartSound(int) override {}
@@ -55,9 +48,8 @@ double Milliseconds(const QElapsedTimer& timer) { return static_cast<double>(tim
 
 int FirstPaint(int W, int H)
 {
-    CSilentHost host;
     CSilentPlayer sounds;
-    CVerbolandiaView view(host, sounds);
+    CVerbolandiaView view(sounds);
     view.resize(W, H);
     QImage window(view.size() * view.devicePixelRatioF(), QImage::Format_RGB32);
     window.setDevicePixelRatio(view.devicePixelRatioF());

@@ -15,6 +15,7 @@
 #include "platform/DrawingSurface.h"
 #include "platform/SoundPlayer.h"
 #include "print/PrintInstructions.h"
+#include "screens/KeyRouting.h"
 #include "screens/MenuScreen.h"
 #include "screens/ScreenLayout.h"
 #include "screens/SessionFont.h"
@@ -30,13 +31,6 @@
 
 namespace {
 
-class CSilentHost final : public IViewHost {
-public:
-    void SetTitle(const std::string&) override {}
-    void ShowAbortMessage(const std::string&) override {}
-    void EndProgram() override {}
-};
-
 class CSilentPlayer final : public ISoundPlayer {
 public:
     void StartSound(int) override {}
@@ -44,9 +38,8 @@ public:
 };
 
 struct CBenchView {
-    CSilentHost host;
     CSilentPlayer sounds;
-    std::unique_ptr<CVerbolandiaView> view = std::make_unique<CVerbolandiaView>(host, sounds);
+    std::unique_ptr<CVerbolandiaView> view = std::make_unique<CVerbolandiaView>(sounds);
     QImage window;
 
     CBenchView(int width, int height, bool shown = true)

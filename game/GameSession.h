@@ -21,7 +21,7 @@ public:
     // Seeds the C library generator with srand(time(NULL)).
     CGameSession();
 
-    std::int32_t mode = Menu;
+    ScreenMode mode = Menu;
     std::int32_t category = 0;
     std::int32_t wordStep = 0;
     std::int32_t wordOrder[CWordTable::rowsPerCategory] = {0, 1, 2, 3, 4};

@@ -47,15 +47,3 @@ void DrawPageLines(CDrawingSurface& surface, const CPageBuffer& pages, int page,
         }
     }
 }
-
-int NextInstructionsPage(int currentPage, int pageCount)
-{
-    const int next = currentPage + 1;
-    return next > pageCount ? 1 : next;
-}
-
-int PreviousInstructionsPage(int currentPage, int pageCount)
-{
-    const int previous = currentPage - 1;
-    return previous < 1 ? pageCount : previous;
-}

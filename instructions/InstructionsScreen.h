@@ -35,7 +35,3 @@ void DrawInstructionsPage(CDrawingSurface& surface, const InstructionsScreenReso
 // The screen and the printer lay their pages out alike and share this.
 void DrawPageLines(CDrawingSurface& surface, const CPageBuffer& pages, int page, int x, int top,
                    const CFontObject* bodyFont, const CFontObject* headingFont);
-
-// Page Down and Page Up, wrapping around at both ends.
-int NextInstructionsPage(int currentPage, int pageCount);
-int PreviousInstructionsPage(int currentPage, int pageCount);

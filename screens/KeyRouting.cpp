@@ -7,7 +7,7 @@
 
 #include <Qt>
 
-KeyAction RouteKey(unsigned virtualKey, int mode, bool gameOver)
+KeyAction RouteKey(unsigned virtualKey, ScreenMode mode, bool gameOver)
 {
     switch (virtualKey) {
     case VK_F1: return mode == Menu ? KeyAction::ShowInstructions : KeyAction::None;

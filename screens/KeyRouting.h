@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "game/GameRun.h"
+
 // Virtual-key codes of the keys the game acts on.
 constexpr unsigned VK_PRIOR = 0x21;
 constexpr unsigned VK_NEXT = 0x22;
@@ -10,21 +12,11 @@ constexpr unsigned VK_END = 0x23;
 constexpr unsigned VK_HOME = 0x24;
 constexpr unsigned VK_F1 = 0x70;
 
-// What a key press asks of the view.
-enum class KeyAction {
-    None,
-    ShowInstructions, // from the Menu, at page 1
-    NextPage,         // on the Instructions, wrapping after the last
-    PreviousPage,     // on the Instructions, wrapping before the first
-    BackToMenu,       // from the Instructions, without the introduction
-    NewGame,          // on the Menu once the game is over
-};
-
 // A key acts only on the screen it belongs to and does nothing elsewhere;
-// no key acts on the Play screen. mode is a ScreenMode; gameOver is the
+// no key acts on the Play screen. gameOver is the
 // session's IsGameOver(). Repeat count and modifiers never matter, so a held
 // key routes like a fresh press.
-KeyAction RouteKey(unsigned virtualKey, int mode, bool gameOver);
+KeyAction RouteKey(unsigned virtualKey, ScreenMode mode, bool gameOver);
 
 // The virtual-key code of a Qt key, or 0 for a key the game does not use.
 unsigned VirtualKeyOf(int qtKey);

@@ -3,7 +3,6 @@
 
 #include "PagesDrawnAhead.h"
 
-#include "instructions/InstructionsScreen.h"
 #include "platform/FrameImage.h"
 
 #include <algorithm>
@@ -24,13 +23,32 @@ bool Fits(const QImage& image, const CPageDrawJob& job)
 void DrawPage(QImage& image, const CPageDrawJob& job, int page)
 {
     CDrawingSurface surface(image);
-    const InstructionsScreenResources resources{job.clientRect,   &job.paleGreenBrush, &job.bodyFont,
-                                                &job.headingFont, &job.pageNumberFont, job.pageNumberBox,
-                                                job.textColour,   job.pageNumberColour};
-    DrawInstructionsPage(surface, resources, job.pages, page);
+    DrawInstructionsPage(surface, job.resources, job.pages, page);
 }
 
 } // namespace
+
+CPageDrawJob::CPageDrawJob(const InstructionsScreenResources& screen, const CPageBuffer& screenPages,
+                           QSize imagePixels, qreal imageRatio, std::size_t imagePageOffset)
+    : paleGreenBrush(*screen.paleGreenBrush),
+      bodyFont(*screen.bodyFont),
+      headingFont(*screen.headingFont),
+      pageNumberFont(*screen.pageNumberFont),
+      resources(screen),
+      pages(screenPages),
+      pixels(imagePixels),
+      ratio(imageRatio),
+      pageOffset(imagePageOffset)
+{
+    resources.paleGreenBrush = &paleGreenBrush;
+    resources.bodyFont = &bodyFont;
+    resources.headingFont = &headingFont;
+    resources.pageNumberFont = &pageNumberFont;
+    // Resolved here, so the drawing thread never resolves a font.
+    (void)bodyFont.Font();
+    (void)headingFont.Font();
+    (void)pageNumberFont.Font();
+}
 
 CPagesDrawnAhead::~CPagesDrawnAhead()
 {

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "instructions/InstructionsScreen.h"
 #include "instructions/PageBuffer.h"
 #include "platform/DrawingSurface.h"
 #include "platform/Geometry.h"
@@ -20,17 +21,21 @@
 #include <thread>
 #include <vector>
 
-// Everything a page is drawn from. The fonts are resolved before they are
-// handed over, so the thread only ever reads them.
+// Everything a page is drawn from: copies of what the screen draws with, the
+// fonts resolved before they are handed over, so the thread only ever reads
+// them.
 struct CPageDrawJob {
-    Rect clientRect;
+    CPageDrawJob(const InstructionsScreenResources& screen, const CPageBuffer& screenPages, QSize imagePixels,
+                 qreal imageRatio, std::size_t imagePageOffset);
+    CPageDrawJob(const CPageDrawJob&) = delete;
+    CPageDrawJob& operator=(const CPageDrawJob&) = delete;
+
     CBrush paleGreenBrush;
     CFontObject bodyFont;
     CFontObject headingFont;
     CFontObject pageNumberFont;
-    Rect pageNumberBox;
-    COLORREF textColour = 0;
-    COLORREF pageNumberColour = 0;
+    // As the screen's, pointing at the copies above.
+    InstructionsScreenResources resources;
     CPageBuffer pages;
     QSize pixels;
     qreal ratio = 1.0;

@@ -14,7 +14,7 @@ SizeVerdict JudgeClientSize(const Rect& client, bool laidOut, const Rect& laidOu
     return SizeVerdict::Draw;
 }
 
-bool PrintingAllowed(int mode, int clientWidth)
+bool PrintingAllowed(ScreenMode mode, int clientWidth)
 {
     return mode != Play && clientWidth > narrowestPrintingClientWidth;
 }

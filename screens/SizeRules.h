@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "game/GameSession.h"
 #include "platform/Geometry.h"
 
 // The smallest client area the layout is made for; exactly this size passes.
@@ -21,8 +22,10 @@ enum class SizeVerdict {
 // The layout is made once, from the first size that passes; any other size
 // afterwards ends the run. client is the client rectangle, its origin at 0, 0.
 SizeVerdict JudgeClientSize(const Rect& client, bool laidOut, const Rect& laidOutRect);
+// Whether a layout could be made for client, whatever was laid out before.
+inline bool CanLayOut(const Rect& client) { return JudgeClientSize(client, false, client) == SizeVerdict::Draw; }
 
 // Printing is refused on the Play screen, and for a client width of 640 or
 // less (also before the first paint, while the width is still 0). mode is a
 // ScreenMode.
-bool PrintingAllowed(int mode, int clientWidth);
+bool PrintingAllowed(ScreenMode mode, int clientWidth);

@@ -3,9 +3,9 @@
 
 #include "VerbolandiaView.h"
 
+#include "HitTests.h"
 #include "KeyRouting.h"
 #include "MenuScreen.h"
-#include "PagesDrawnAhead.h"
 #include "PlayScreen.h"
 #include "SizeRules.h"
 #include "ViewState.h"
@@ -15,93 +15,65 @@
 #include "game/WordTable.h"
 #include "instructions/InstructionsScreen.h"
 #include "instructions/Paginator.h"
-#include "platform/FrameImage.h"
 #include "platform/SoundPlayer.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPaintEngine>
 #include <QPainter>
 #include <QPrinter>
 
 #include <cmath>
-#include <set>
-#include <utility>
 
 namespace {
 
 constexpr const char* abortMessage =
     "Program Abort: This game needs a minimum screen width of 800 and a minimum screen height of 600.";
 
+InstructionsScreenResources InstructionsLook(const CViewState& s)
+{
+    return {s.layout.clientRect,       &s.paints.paleGreenBrush, &s.bodyFont,
+            &s.layout.headingFont,     &s.layout.pageNumberFont, s.layout.pageNumberBox,
+            s.paints.instructionsText, s.paints.pageNumberText};
+}
+
 } // namespace
 
-CVerbolandiaView::CVerbolandiaView(IViewHost& host, ISoundPlayer& sounds, QWidget* parent)
-    : QWidget(parent), host_(host), sounds_(sounds), state_(std::make_unique<State>())
+CVerbolandiaView::CVerbolandiaView(ISoundPlayer& sounds, QWidget* parent)
+    : QWidget(parent), sounds_(sounds), state_(std::make_unique<CViewState>())
 {
     setFocusPolicy(Qt::StrongFocus);
     // Every paint covers the whole client area from the back buffer.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
-    PrepareBackBuffer();
+    FitBackBuffer();
 }
 
 CVerbolandiaView::~CVerbolandiaView() = default;
 
-int CVerbolandiaView::PagesShownDrawnAhead() const { return pagesShownDrawnAhead_; }
-
-void CVerbolandiaView::FinishDrawingAhead()
-{
-    if (pagesAhead_)
-        pagesAhead_->WaitUntilIdle();
-}
-
-const CGameSession& CVerbolandiaView::Session() const { return state_->session; }
+const CGameSession& CVerbolandiaView::Session() const { return state_->run.session; }
 const std::string& CVerbolandiaView::WindowTitle() const { return state_->windowTitle; }
-const QImage& CVerbolandiaView::BackBuffer() const { return backBuffer_; }
 bool CVerbolandiaView::LaidOut() const { return state_->layout.layoutDone != 0; }
 const CScreenLayout& CVerbolandiaView::Layout() const { return state_->layout; }
 const CSessionFont& CVerbolandiaView::SessionFont() const { return state_->sessionFont; }
 const CMenuFonts& CVerbolandiaView::MenuFonts() const { return state_->menuFonts; }
 const CPageBuffer& CVerbolandiaView::ScreenPages() const { return state_->screenPages; }
 const CFontObject& CVerbolandiaView::BodyFont() const { return state_->bodyFont; }
-int CVerbolandiaView::WholeScreenDraws() const { return state_->wholeScreenDraws; }
-int CVerbolandiaView::CurrentPage() const { return state_->currentPage; }
+int CVerbolandiaView::CurrentPage() const { return state_->run.currentPage; }
 const CPrintJobState& CVerbolandiaView::LastPrintJob() const { return state_->printJob; }
 
-void CVerbolandiaView::PrepareBackBuffer()
+void CVerbolandiaView::FitBackBuffer()
 {
-    State& s = *state_;
-    // Never pull the image from under an open painter, and keep the last
-    // picture once the size is fixed: a new size ends the run at the next paint.
-    if (openSurfaces_ > 0 || s.ending)
+    // Keep the last picture once the size is fixed: a new size ends the run
+    // at the next paint.
+    if (phase_ == StartUpPhase::Ending)
         return;
-    const Rect client{0, 0, width(), height()};
-    if (s.layout.layoutDone && client != s.layout.laidOutRect)
+    const CScreenLayout& layout = state_->layout;
+    if (layout.layoutDone && ClientRect() != layout.laidOutRect)
         return;
     const qreal ratio = devicePixelRatioF();
-    QSize pixels(static_cast<int>(std::ceil(width() * ratio)), static_cast<int>(std::ceil(height() * ratio)));
-    pixels = pixels.expandedTo(QSize(1, 1));
-    if (backBuffer_.size() == pixels && backBuffer_.devicePixelRatio() == ratio)
-        return;
-    s.shownScreen.reset();
-    backBuffer_ = NewFrameImage(pixels, ratio, FrameSourceOffsetFor(copyTargetOffset_));
-}
-
-void CVerbolandiaView::KeepCopyFast(const QPainter& painter)
-{
-    // Where the view's first row lands in the window's own buffer, when that
-    // buffer is an image of 32-bit pixels, as the raster platforms' are.
-    const QPaintEngine* engine = painter.paintEngine();
-    const QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
-    if (!device || device->devType() != QInternal::Image)
-        return;
-    const auto& target = static_cast<const QImage&>(*device);
-    const QPoint origin = painter.deviceTransform().map(QPointF(0, 0)).toPoint();
-    if (target.depth() != 32 || origin.x() < 0 || origin.y() < 0 || origin.y() >= target.height())
-        return;
-    copyTargetOffset_ = PageOffsetOf(target.constScanLine(origin.y()) + origin.x() * 4);
-    if (openSurfaces_ == 0 && FrameCopyWouldStall(PageOffsetOf(backBuffer_.constBits()), copyTargetOffset_))
-        backBuffer_ = MovedFrameImage(backBuffer_, FrameSourceOffsetFor(copyTargetOffset_));
+    backBuffer_.Fit(QSize(static_cast<int>(std::ceil(width() * ratio)),
+                          static_cast<int>(std::ceil(height() * ratio))),
+                    ratio);
 }
 
 void CVerbolandiaView::ShowBackBuffer(const Rect* area)
@@ -109,7 +81,7 @@ void CVerbolandiaView::ShowBackBuffer(const Rect* area)
     // A draw nested in another (the paint routine drawing the Instructions
     // page on a surface of its own) is shown once, when the outer one ends;
     // inside a paint, that paint shows it.
-    if (!isVisible() || openSurfaces_ > 0)
+    if (!isVisible() || backBuffer_.SurfaceOpen())
         return;
     showOnly_ = true;
     if (area)
@@ -119,67 +91,39 @@ void CVerbolandiaView::ShowBackBuffer(const Rect* area)
     showOnly_ = false;
 }
 
-void CVerbolandiaView::WithBackBufferSurface(const std::function<void(CDrawingSurface&)>& draw)
+void CVerbolandiaView::DrawAndShow(const std::function<void(CDrawingSurface&)>& draw)
 {
-    ++openSurfaces_;
-    {
-        CDrawingSurface surface(backBuffer_);
-        draw(surface);
-    }
-    --openSurfaces_;
-}
-
-void CVerbolandiaView::DrawOnClientArea(const std::function<void(CDrawingSurface&)>& draw)
-{
-    // A handler draws into the picture as it is, never into a buffer made
-    // afresh, so a partial redraw never lands on a blank image.
-    WithBackBufferSurface(draw);
+    backBuffer_.Draw(draw);
     ShowBackBuffer();
 }
 
 void CVerbolandiaView::EndRun(bool tellPlayer)
 {
-    State& s = *state_;
-    s.ending = true;
+    phase_ = NextStartUpPhase(phase_, StartUpEvent::SizeRefused);
     if (tellPlayer)
-        host_.ShowAbortMessage(abortMessage);
-    // The program may end with the C library's exit, whose static
-    // destructors end the toolkit: no page may be drawing then.
-    pagesAhead_.reset();
-    host_.EndProgram();
+        emit AbortMessageDue(abortMessage);
+    pager_.Stop();
+    emit RunEnded();
 }
 
 void CVerbolandiaView::OnDraw(CDrawingSurface& surface)
 {
     // The surface may be anything: afterwards, what the back buffer shows is not known.
-    DrawRoutine(surface, false);
-    state_->shownScreen.reset();
+    PaintRoutine(surface, false);
+    backBuffer_.Forget();
 }
 
-bool CVerbolandiaView::ShownScreenIsCurrent() const
+void CVerbolandiaView::PaintRoutine(CDrawingSurface& surface, bool onBackBuffer)
 {
-    const State& s = *state_;
-    return s.shownScreen && s.shownScreen->session == s.session && s.shownScreen->currentPage == s.currentPage;
-}
-
-void CVerbolandiaView::ScreenDrawn()
-{
-    State& s = *state_;
-    s.shownScreen.emplace(State::ShownScreen{s.session, s.currentPage});
-    ++s.wholeScreenDraws;
-}
-
-void CVerbolandiaView::DrawRoutine(CDrawingSurface& surface, bool onBackBuffer)
-{
-    State& s = *state_;
-    if (s.ending)
+    CViewState& s = *state_;
+    if (phase_ == StartUpPhase::Ending)
         return;
 
     s.windowTitle = CurrentWindowTitle();
-    host_.SetTitle(s.windowTitle);
+    emit TitleSet();
 
     CScreenLayout& layout = s.layout;
-    layout.clientRect = {0, 0, width(), height()};
+    layout.clientRect = ClientRect();
     surface.SetBkModeTransparent();
     const int H = layout.clientRect.bottom;
 
@@ -193,38 +137,40 @@ void CVerbolandiaView::DrawRoutine(CDrawingSurface& surface, bool onBackBuffer)
     if (!layout.layoutDone)
         MakeLayout(surface);
 
+    CGameSession& session = s.run.session;
     // Nothing the screens draw from has changed since the buffer was drawn:
     // the Play screen's new word, the introduction and every other step of
     // the draw are already behind it.
-    if (onBackBuffer && ShownScreenIsCurrent())
+    if (onBackBuffer && backBuffer_.Shows(session, s.run.currentPage))
         return;
 
-    switch (s.session.mode) {
+    switch (session.mode) {
     case Menu:
-        DrawMenuScreen(surface, layout, s.paints, s.sessionFont, s.session, s.menuFonts);
-        if (!s.session.introPlayed && !drawingEarly_) {
+        DrawMenuScreen(surface, layout, s.paints, s.sessionFont, session, s.menuFonts);
+        // A picture is not yet the game: the introduction waits for the first paint.
+        if (phase_ != StartUpPhase::Picture && s.run.TakeIntroduction())
             sounds_.StartSound(SOUND_INTRO);
-            s.session.introPlayed = 1;
-        }
         break;
     // The page is drawn on the back buffer whatever the surface, and recorded there.
     case Instructions: DrawInstructionsNow(); return;
-    case Play: DrawPlayScreen(surface, backBuffer_, layout, s.paints, s.sessionFont, s.session, sounds_); break;
+    case Play:
+        DrawPlayScreen(surface, backBuffer_.Image(), layout, s.paints, s.sessionFont, session, sounds_);
+        break;
     default: return;
     }
     if (onBackBuffer)
-        ScreenDrawn();
+        backBuffer_.ScreenDrawn(session, s.run.currentPage);
 }
 
 void CVerbolandiaView::MakeLayout(CDrawingSurface& surface)
 {
-    State& s = *state_;
+    CViewState& s = *state_;
     CScreenLayout& layout = s.layout;
     const int W = layout.clientRect.right;
     const int H = layout.clientRect.bottom;
 
     layout.MakeFixedFonts(H);
-    WithBackBufferSurface([&](CDrawingSurface& clientArea) {
+    backBuffer_.Draw([&](CDrawingSurface& clientArea) {
         PaginateForScreen(s.instructionLines, W, H, clientArea, s.bodyFont, s.screenPages);
     });
     layout.laidOutRect = layout.clientRect;
@@ -236,142 +182,90 @@ void CVerbolandiaView::MakeLayout(CDrawingSurface& surface)
 
 void CVerbolandiaView::DrawInstructionsNow()
 {
-    State& s = *state_;
-    if (ShowPageDrawnAhead()) {
-        ++pagesShownDrawnAhead_;
+    CViewState& s = *state_;
+    const InstructionsScreenResources look = InstructionsLook(s);
+    const int page = s.run.currentPage;
+    if (pager_.ShowDrawnAhead(backBuffer_, page))
         ShowBackBuffer();
-    } else {
-        const InstructionsScreenResources resources{
-            s.layout.clientRect,       &s.paints.paleGreenBrush, &s.bodyFont,
-            &s.layout.headingFont,     &s.layout.pageNumberFont, s.layout.pageNumberBox,
-            s.paints.instructionsText, s.paints.pageNumberText};
-        DrawOnClientArea([&](CDrawingSurface& surface) {
-            DrawInstructionsPage(surface, resources, s.screenPages, s.currentPage);
-        });
-    }
-    ScreenDrawn();
-    DrawNeighbourPagesAhead();
-}
-
-bool CVerbolandiaView::ShowPageDrawnAhead()
-{
-    // Inside a paint the back buffer has a painter open on it and stays.
-    if (!pagesAhead_ || !pageJob_ || openSurfaces_ > 0)
-        return false;
-    QImage page = pagesAhead_->Take(pageJob_, state_->currentPage);
-    if (page.isNull() || page.size() != backBuffer_.size() ||
-        page.devicePixelRatio() != backBuffer_.devicePixelRatio())
-        return false;
-    // The buffer replaced shows the page turned from, whole, as the screen drew it.
-    const bool shownPage = state_->shownScreen && state_->shownScreen->session.mode == Instructions;
-    const int pageShown = shownPage ? state_->shownScreen->currentPage : 0;
-    pagesAhead_->Keep(pageJob_, pageShown, std::exchange(backBuffer_, std::move(page)));
-    return true;
-}
-
-void CVerbolandiaView::DrawNeighbourPagesAhead()
-{
-    State& s = *state_;
-    const int pageCount = s.screenPages.pageCount;
-    const int next = NextInstructionsPage(s.currentPage, pageCount);
-    const int previous = PreviousInstructionsPage(s.currentPage, pageCount);
-    std::set<int> wanted{next, previous};
-    wanted.erase(s.currentPage);
-    // At a ratio whose client area is not a whole number of device pixels,
-    // the screen's fill leaves an edge of the buffer as it was, which a
-    // fresh image cannot match.
-    const qreal ratio = backBuffer_.devicePixelRatio();
-    const QSizeF exact = QSizeF(s.layout.clientRect.right, s.layout.clientRect.bottom) * ratio;
-    if (wanted.empty() || exact != QSizeF(backBuffer_.size()))
-        return;
-
-    if (!pageJob_ || pageJob_->pixels != backBuffer_.size() || pageJob_->ratio != ratio ||
-        pageJob_->pageOffset != FrameSourceOffsetFor(copyTargetOffset_)) {
-        auto job = std::make_shared<CPageDrawJob>(
-            CPageDrawJob{s.layout.clientRect, s.paints.paleGreenBrush, s.bodyFont, s.layout.headingFont,
-                         s.layout.pageNumberFont, s.layout.pageNumberBox, s.paints.instructionsText,
-                         s.paints.pageNumberText, s.screenPages, backBuffer_.size(), ratio,
-                         FrameSourceOffsetFor(copyTargetOffset_)});
-        // Resolved here, so the drawing thread never resolves a font.
-        (void)job->bodyFont.Font();
-        (void)job->headingFont.Font();
-        (void)job->pageNumberFont.Font();
-        pageJob_ = std::move(job);
-    }
-    if (!pagesAhead_)
-        pagesAhead_ = std::make_unique<CPagesDrawnAhead>();
-    pagesAhead_->DrawAhead(pageJob_, wanted);
+    else
+        DrawAndShow([&](CDrawingSurface& surface) { DrawInstructionsPage(surface, look, s.screenPages, page); });
+    backBuffer_.ScreenDrawn(s.run.session, page);
+    pager_.DrawNeighboursAhead(look, s.screenPages, page, backBuffer_);
 }
 
 void CVerbolandiaView::DrawMenuNow()
 {
-    State& s = *state_;
-    // Off the Instructions, no page is kept for a turn.
-    if (pagesAhead_)
-        pagesAhead_->Forget();
-    DrawOnClientArea([&](CDrawingSurface& surface) {
-        DrawMenuScreen(surface, s.layout, s.paints, s.sessionFont, s.session, s.menuFonts);
+    CViewState& s = *state_;
+    pager_.Forget();
+    DrawAndShow([&](CDrawingSurface& surface) {
+        DrawMenuScreen(surface, s.layout, s.paints, s.sessionFont, s.run.session, s.menuFonts);
     });
-    ScreenDrawn();
+    backBuffer_.ScreenDrawn(s.run.session, s.run.currentPage);
 }
 
-void CVerbolandiaView::RedrawNow()
+void CVerbolandiaView::DrawScreenNow()
 {
-    DrawOnClientArea([this](CDrawingSurface& surface) { DrawRoutine(surface, true); });
+    DrawAndShow([this](CDrawingSurface& surface) { PaintRoutine(surface, true); });
+}
+
+void CVerbolandiaView::DrawPointsHeaderNow()
+{
+    const CViewState& s = *state_;
+    const CScreenLayout& layout = s.layout;
+    DrawPointsHeader(backBuffer_.Image(), layout, s.paints, s.run.session);
+    backBuffer_.Forget();
+    // The header draws only inside its three boxes; copying the rest of a 4K
+    // buffer to the window would cost many times the draw.
+    const Rect header{layout.pointsLabelBox.left, layout.pointsLabelBox.top, layout.categoryNameBox.right,
+                      layout.pointsLabelBox.bottom};
+    ShowBackBuffer(&header);
 }
 
 bool CVerbolandiaView::AcceptsInput() const
 {
-    // Before the first paint there is no layout to hit (a picture drawn early
-    // is not yet the game); once ending, nothing acts.
-    return state_->layout.layoutDone && !firstPaintHeld_ && !state_->ending;
+    // Before the first paint there is no layout to hit (a picture is not yet
+    // the game); once ending, nothing acts.
+    return state_->layout.layoutDone && phase_ == StartUpPhase::Running;
 }
 
 void CVerbolandiaView::OnLButtonDown(unsigned, int x, int y)
 {
-    State& s = *state_;
-    CGameSession& session = s.session;
-    if (!AcceptsInput() || session.mode == Instructions)
+    CViewState& s = *state_;
+    CGameSession& session = s.run.session;
+    if (!AcceptsInput())
         return;
-    const CScreenLayout& layout = s.layout;
 
     if (session.mode == Menu) {
-        for (int k = 0; k < 6; ++k) {
-            if (ContainsInclusive(layout.categoryOvals[k], x, y) && !session.played[k]) {
-                session.ChooseCategory(k);
-                RedrawNow();
-                return;
-            }
+        const int category = CategoryAt(s.layout, session, x, y);
+        if (category >= 0) {
+            session.ChooseCategory(category);
+            DrawScreenNow();
         }
         return;
     }
     if (session.mode != Play)
         return;
 
-    if (ContainsInclusive(layout.spanishOval, x, y)) {
+    switch (PlayTargetAt(s.layout, session, x, y)) {
+    case PlayTarget::SpanishWord:
         sounds_.PlaySoundAndWait(CWordTable::WordSoundId(session.category, session.CurrentWordRow()));
-        return;
-    }
-    if (ContainsInclusive(layout.choiceOvals[session.CorrectPosition()], x, y)) {
+        break;
+    case PlayTarget::RightChoice:
         sounds_.PlaySoundAndWait(session.RightAnswerSound());
         session.AnswerRight();
-        RedrawNow();
-        return;
-    }
-    // A wrong answer is judged by what is shown: the black gaps and corners
-    // around the wrong ovals do not count, their colour does.
-    COLORREF shown = 0;
-    WithBackBufferSurface([&](CDrawingSurface& clientArea) { shown = clientArea.GetPixel(x, y); });
-    if (shown != 0 && ContainsStrict(layout.AnswerColumn(), x, y)) {
+        DrawScreenNow();
+        break;
+    case PlayTarget::AnswerColumn: {
+        COLORREF shown = 0;
+        backBuffer_.Draw([&](CDrawingSurface& clientArea) { shown = clientArea.GetPixel(x, y); });
+        if (!CountsAsWrongAnswer(shown))
+            break;
         sounds_.PlaySoundAndWait(SOUND_WRONG);
         session.AnswerWrong();
-        DrawPointsHeader(backBuffer_, layout, s.paints, session);
-        s.shownScreen.reset();
-        // The header draws only inside its three boxes; copying the rest of
-        // a 4K buffer to the window would cost many times the draw.
-        const Rect header{layout.pointsLabelBox.left, layout.pointsLabelBox.top, layout.categoryNameBox.right,
-                          layout.pointsLabelBox.bottom};
-        ShowBackBuffer(&header);
+        DrawPointsHeaderNow();
+        break;
+    }
+    case PlayTarget::Nothing: break;
     }
 }
 
@@ -379,54 +273,33 @@ void CVerbolandiaView::OnKeyDown(unsigned key, unsigned, unsigned)
 {
     if (!AcceptsInput())
         return;
-    State& s = *state_;
-    CGameSession& session = s.session;
-
-    switch (RouteKey(key, session.mode, session.IsGameOver())) {
-    case KeyAction::ShowInstructions:
-        session.mode = Instructions;
-        s.currentPage = 1;
-        DrawInstructionsNow();
-        break;
-    case KeyAction::NextPage:
-        s.currentPage = NextInstructionsPage(s.currentPage, s.screenPages.pageCount);
-        DrawInstructionsNow();
-        break;
-    case KeyAction::PreviousPage:
-        s.currentPage = PreviousInstructionsPage(s.currentPage, s.screenPages.pageCount);
-        DrawInstructionsNow();
-        break;
-    case KeyAction::BackToMenu:
-        // Straight to the Menu draw: leaving the instructions never replays the introduction.
-        session.mode = Menu;
-        DrawMenuNow();
-        break;
-    case KeyAction::NewGame:
-        session.StartNewGame();
-        DrawMenuNow();
-        break;
-    case KeyAction::None: break;
+    CGameRun& run = state_->run;
+    const KeyAction action = RouteKey(key, run.session.mode, run.session.IsGameOver());
+    switch (run.CarryOut(action, state_->screenPages.pageCount)) {
+    case ScreenToDraw::Instructions: DrawInstructionsNow(); break;
+    case ScreenToDraw::Menu: DrawMenuNow(); break;
+    case ScreenToDraw::None: break;
     }
 }
 
 void CVerbolandiaView::OnFileNew()
 {
     if (AcceptsInput())
-        RedrawNow();
+        DrawScreenNow();
     else
         update();
 }
 
-bool CVerbolandiaView::OnUpdateFilePrint() const { return state_->session.mode != Play; }
+bool CVerbolandiaView::OnUpdateFilePrint() const { return state_->run.session.mode != Play; }
 
-void CVerbolandiaView::OnSoundsApplause() { state_->session.applause = 1; }
-void CVerbolandiaView::OnSoundsBeep() { state_->session.applause = 0; }
-bool CVerbolandiaView::OnUpdateSoundsApplause() const { return state_->session.applause == 0; }
-bool CVerbolandiaView::OnUpdateSoundsBeep() const { return state_->session.applause == 1; }
+void CVerbolandiaView::OnSoundsApplause() { state_->run.ChooseApplause(); }
+void CVerbolandiaView::OnSoundsBeep() { state_->run.ChooseBeep(); }
+bool CVerbolandiaView::OnUpdateSoundsApplause() const { return state_->run.ApplauseOffered(); }
+bool CVerbolandiaView::OnUpdateSoundsBeep() const { return state_->run.BeepOffered(); }
 
 bool CVerbolandiaView::PrintingAllowedNow() const
 {
-    return PrintingAllowed(state_->session.mode, state_->layout.clientRect.right);
+    return PrintingAllowed(state_->run.session.mode, state_->layout.clientRect.right);
 }
 
 bool CVerbolandiaView::OnPreparePrinting(QPrinter& printer, bool showDialog)
@@ -440,7 +313,7 @@ void CVerbolandiaView::OnPrint(CDrawingSurface& printer, const Rect& rectDraw)
 {
     if (!PrintingAllowedNow())
         return;
-    State& s = *state_;
+    CViewState& s = *state_;
     PrintInstructions(printer, rectDraw, s.instructionLines, s.windowTitle, s.printJob);
 }
 
@@ -462,33 +335,32 @@ void CVerbolandiaView::OnFilePrint()
 
 void CVerbolandiaView::HoldFirstPaint()
 {
-    // Only the first paint can be held back: afterwards the size is fixed.
     if (!state_->layout.layoutDone)
-        firstPaintHeld_ = true;
+        phase_ = NextStartUpPhase(phase_, StartUpEvent::Hold);
 }
 
-void CVerbolandiaView::ReleaseFirstPaint()
+void CVerbolandiaView::AllowPicture()
 {
-    if (!firstPaintHeld_)
+    if (phase_ != StartUpPhase::Held)
         return;
-    firstPaintHeld_ = false;
-    drawHeldPaintsEarly_ = false;
-    ForgetEarlyLayoutUnlessSized({0, 0, width(), height()});
-    if (isVisible())
-        repaint();
-}
-
-void CVerbolandiaView::DrawHeldPaintsEarly()
-{
-    if (!firstPaintHeld_ || drawHeldPaintsEarly_)
-        return;
-    drawHeldPaintsEarly_ = true;
+    phase_ = NextStartUpPhase(phase_, StartUpEvent::SizeConfirmed);
     update();
 }
 
-void CVerbolandiaView::ForgetEarlyLayoutUnlessSized(const Rect& client)
+bool CVerbolandiaView::ReleaseFirstPaint()
 {
-    State& s = *state_;
+    if (phase_ != StartUpPhase::Held && phase_ != StartUpPhase::Picture)
+        return false;
+    phase_ = NextStartUpPhase(phase_, StartUpEvent::Release);
+    ForgetLayoutUnlessMadeFor(ClientRect());
+    if (isVisible())
+        repaint();
+    return phase_ == StartUpPhase::Running && LaidOut();
+}
+
+void CVerbolandiaView::ForgetLayoutUnlessMadeFor(const Rect& client)
+{
+    CViewState& s = *state_;
     if (!s.layout.layoutDone || s.layout.laidOutRect == client)
         return;
     s.layout = CScreenLayout{};
@@ -496,42 +368,40 @@ void CVerbolandiaView::ForgetEarlyLayoutUnlessSized(const Rect& client)
     s.menuFonts = CMenuFonts{};
     s.screenPages = CPageBuffer{};
     s.bodyFont = CFontObject{};
-    s.shownScreen.reset();
+    backBuffer_.Forget();
 }
 
-void CVerbolandiaView::DrawEarlyPicture()
+void CVerbolandiaView::PaintPicture()
 {
-    const Rect client{0, 0, width(), height()};
+    const Rect client = ClientRect();
     // A size the rules refuse is left to the first paint, which tells the player.
-    if (state_->ending || JudgeClientSize(client, false, client) != SizeVerdict::Draw) {
-        PrepareBackBuffer();
+    if (!CanLayOut(client)) {
+        FitBackBuffer();
         return;
     }
-    ForgetEarlyLayoutUnlessSized(client);
-    drawingEarly_ = true;
-    RedrawBuffer();
-    drawingEarly_ = false;
+    ForgetLayoutUnlessMadeFor(client);
+    FitBackBuffer();
+    backBuffer_.Draw([this](CDrawingSurface& surface) { PaintRoutine(surface, true); });
     // The first paint draws the screen again and starts its sound.
-    state_->shownScreen.reset();
+    backBuffer_.Forget();
 }
 
 void CVerbolandiaView::paintEvent(QPaintEvent*)
 {
-    if (firstPaintHeld_ && drawHeldPaintsEarly_)
-        DrawEarlyPicture();
-    else if (firstPaintHeld_)
-        PrepareBackBuffer();
-    else if (!showOnly_ && !state_->ending)
-        RedrawBuffer();
+    switch (phase_) {
+    case StartUpPhase::Held: FitBackBuffer(); break;
+    case StartUpPhase::Picture: PaintPicture(); break;
+    case StartUpPhase::Running:
+        if (!showOnly_) {
+            FitBackBuffer();
+            backBuffer_.Draw([this](CDrawingSurface& surface) { PaintRoutine(surface, true); });
+        }
+        break;
+    case StartUpPhase::Ending: break;
+    }
     QPainter painter(this);
-    KeepCopyFast(painter);
-    painter.drawImage(QPointF(0, 0), backBuffer_);
-}
-
-void CVerbolandiaView::RedrawBuffer()
-{
-    PrepareBackBuffer();
-    WithBackBufferSurface([this](CDrawingSurface& surface) { DrawRoutine(surface, true); });
+    backBuffer_.KeepCopyFast(painter);
+    painter.drawImage(QPointF(0, 0), backBuffer_.Image());
 }
 
 void CVerbolandiaView::mousePressEvent(QMouseEvent* event)
@@ -566,5 +436,5 @@ void CVerbolandiaView::keyPressEvent(QKeyEvent* event)
 void CVerbolandiaView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    PrepareBackBuffer();
+    FitBackBuffer();
 }

@@ -3,22 +3,20 @@
 
 #pragma once
 
-#include "KeyRouting.h"
-#include "ViewHost.h"
+#include "BackBuffer.h"
+#include "InstructionsPager.h"
+#include "StartUpPhase.h"
 #include "platform/Geometry.h"
 
 #include <QImage>
 #include <QWidget>
 
-#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
 
 class CDrawingSurface;
 class CFontObject;
-class CPagesDrawnAhead;
-struct CPageDrawJob;
 class CGameSession;
 struct CMenuFonts;
 struct CPageBuffer;
@@ -27,17 +25,16 @@ struct CSessionFont;
 struct CPrintJobState;
 struct CViewState;
 class ISoundPlayer;
-class QPainter;
 class QPrinter;
 
-// The game's widget: owns the whole state of the run (session, layout,
-// palette, fonts, instruction text and pages, print state, window title),
-// draws every screen into a back buffer of its client size and turns the left
-// button and the keys into game actions.
+// The game's widget. It turns the toolkit's paints, presses and keys into
+// the game's steps and carries each out through the unit that owns it: the
+// run and its rules (CGameRun), hit tests, the back buffer, the Instructions
+// pager, the screens' draw routines and printing.
 class CVerbolandiaView : public QWidget {
     Q_OBJECT
 public:
-    CVerbolandiaView(IViewHost& host, ISoundPlayer& sounds, QWidget* parent = nullptr);
+    explicit CVerbolandiaView(ISoundPlayer& sounds, QWidget* parent = nullptr);
     ~CVerbolandiaView() override;
 
     // The paint routine on any surface: the title, the size rules, the
@@ -47,23 +44,17 @@ public:
     // drawn again.
     void OnDraw(CDrawingSurface& surface);
 
-    // While held, a paint shows the back buffer as it is (black) and the
-    // paint routine does not run: no title, no size rule, no layout (but see
-    // DrawHeldPaintsEarly). The window that holds the view holds it until the
-    // window system has settled the view's size; releasing paints at once,
-    // and that paint is the first. A view nobody holds paints from its first
-    // paint event.
+    // The start-up (StartUpPhase.h). The window that holds the view holds
+    // its first paint until the window system has settled the size; a view
+    // nobody holds paints from its first paint event.
+    StartUpPhase Phase() const { return phase_; }
+    // Only the first paint can be held back: afterwards the size is fixed.
     void HoldFirstPaint();
-    void ReleaseFirstPaint();
-    bool FirstPaintHeld() const { return firstPaintHeld_; }
-    // The window system has confirmed that the view has the size of a
-    // maximized window, which it will very likely keep. Until the first
-    // paint is released, paints then draw the screen laid out for the size
-    // they find, as a picture only: they start no sound, the view takes no
-    // input, and no size is fixed; a paint at another size lays the screen
-    // out anew, and so does the release. The first paint, at the size of the
-    // picture, draws the same pixels again and starts the introduction.
-    void DrawHeldPaintsEarly();
+    // The size is confirmed: held paints draw the Menu as a picture.
+    void AllowPicture();
+    // Lets the first paint through and paints at once, if the view is shown.
+    // True when that paint laid the screen out, so its size is now fixed.
+    bool ReleaseFirstPaint();
 
     void OnLButtonDown(unsigned flags, int x, int y);
     void OnKeyDown(unsigned key, unsigned repeatCount, unsigned flags);
@@ -88,7 +79,7 @@ public:
     const CGameSession& Session() const;
     const std::string& WindowTitle() const;
     // The client area as currently shown.
-    const QImage& BackBuffer() const;
+    const QImage& BackBuffer() const { return backBuffer_.Image(); }
 
     // What the run has laid out and chosen, for the window that holds the
     // view, for tests and for benchmarks. Before the first paint nothing is
@@ -107,12 +98,19 @@ public:
     // How many whole screens have been drawn into the back buffer. A paint
     // that finds nothing changed since the last one shows the buffer again
     // without drawing.
-    int WholeScreenDraws() const;
-    // How many Instructions pages were shown as drawn ahead, and a wait
-    // until every page asked for ahead is drawn (a player reads a page for
-    // seconds; tests and benchmarks do not).
-    int PagesShownDrawnAhead() const;
-    void FinishDrawingAhead();
+    int WholeScreenDraws() const { return backBuffer_.WholeScreenDraws(); }
+    int PagesShownDrawnAhead() const { return pager_.PagesShownDrawnAhead(); }
+    void FinishDrawingAhead() { pager_.FinishDrawingAhead(); }
+
+signals:
+    // The paint routine set the title (at every draw); WindowTitle() has it.
+    void TitleSet();
+    // The client is too small to lay out: the player is to be told, and the
+    // program ends once this returns (RunEnded).
+    void AbortMessageDue(const std::string& text);
+    // A size rule ended the run: the program is to end at once. If it goes
+    // on (tests), the view draws and does nothing more.
+    void RunEnded();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -122,59 +120,39 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    Rect ClientRect() const { return {0, 0, width(), height()}; }
     // Keeps the back buffer at the client size until the layout fixes it.
-    void PrepareBackBuffer();
-    // A held paint once the size is confirmed (see DrawHeldPaintsEarly).
-    void DrawEarlyPicture();
-    // Undoes a layout made for a picture drawn early at another size.
-    void ForgetEarlyLayoutUnlessSized(const Rect& client);
-    // Learns where the paint's copy lands in the window's buffer and, if the
-    // back buffer's rows sit where that copy is slow, moves them.
-    void KeepCopyFast(const QPainter& painter);
-    // Shows the back buffer as it is, without running the paint routine:
-    // the part in area (client coordinates), or all of it.
-    void ShowBackBuffer(const Rect* area = nullptr);
-    // Opens a surface on the back buffer for draw; while any is open the
-    // buffer is neither replaced nor shown.
-    void WithBackBufferSurface(const std::function<void(CDrawingSurface&)>& draw);
-    // WithBackBufferSurface, then shows the result.
-    void DrawOnClientArea(const std::function<void(CDrawingSurface&)>& draw);
-    void RedrawBuffer();
-    void RedrawNow();
-    void DrawMenuNow();
-    void DrawInstructionsNow();
-    // The current page from the pages drawn ahead, if it is there and fits
-    // the back buffer; true when it is now the back buffer.
-    bool ShowPageDrawnAhead();
-    // Asks for the pages a key can turn to next.
-    void DrawNeighbourPagesAhead();
+    void FitBackBuffer();
     // The paint routine; onBackBuffer says that surface draws into the back
     // buffer, which may then be shown again as it is.
-    void DrawRoutine(CDrawingSurface& surface, bool onBackBuffer);
-    bool ShownScreenIsCurrent() const;
-    // Records that the back buffer now holds the whole screen of the current state.
-    void ScreenDrawn();
+    void PaintRoutine(CDrawingSurface& surface, bool onBackBuffer);
     void MakeLayout(CDrawingSurface& surface);
+    // Undoes a layout made for a picture at another size.
+    void ForgetLayoutUnlessMadeFor(const Rect& client);
+    void PaintPicture();
     void EndRun(bool tellPlayer);
-    // The preparation, then the job; false when either refuses.
-    bool RunPrint(QPrinter& printer, bool showDialog);
+
+    // The handlers' draws: into the back buffer as it is (never into one
+    // made afresh, so a partial draw never lands on a blank image), then
+    // shown. ShowBackBuffer shows it without drawing: the part in area
+    // (client coordinates), or all of it.
+    void DrawAndShow(const std::function<void(CDrawingSurface&)>& draw);
+    void ShowBackBuffer(const Rect* area = nullptr);
+    void DrawScreenNow();
+    void DrawMenuNow();
+    void DrawInstructionsNow();
+    void DrawPointsHeaderNow();
+
     bool AcceptsInput() const;
     bool PrintingAllowedNow() const;
+    // The preparation, then the job; false when either refuses.
+    bool RunPrint(QPrinter& printer, bool showDialog);
 
-    IViewHost& host_;
     ISoundPlayer& sounds_;
-    using State = CViewState;
-    std::unique_ptr<State> state_;
-    QImage backBuffer_;
+    std::unique_ptr<CViewState> state_;
+    StartUpPhase phase_ = StartUpPhase::Running;
+    CBackBuffer backBuffer_;
+    CInstructionsPager pager_;
+    // While set, a paint copies the back buffer as it is.
     bool showOnly_ = false;
-    bool firstPaintHeld_ = false;
-    bool drawHeldPaintsEarly_ = false;
-    bool drawingEarly_ = false;
-    int openSurfaces_ = 0;
-    // Where in its page the window's copy of the view's first row starts, as
-    // seen at the last paint; a new back buffer is placed to suit it.
-    std::size_t copyTargetOffset_ = 0;
-    std::unique_ptr<CPagesDrawnAhead> pagesAhead_;
-    std::shared_ptr<const CPageDrawJob> pageJob_;
-    int pagesShownDrawnAhead_ = 0;
 };

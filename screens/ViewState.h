@@ -8,21 +8,19 @@
 #include "ScreenLayout.h"
 #include "SessionFont.h"
 
-#include "game/GameSession.h"
+#include "game/GameRun.h"
 #include "instructions/InstructionText.h"
 #include "instructions/PageBuffer.h"
 #include "platform/DrawingSurface.h"
 #include "print/PrintInstructions.h"
 
-#include <cstdint>
-#include <optional>
 #include <string>
 
-// Everything one run of the game owns. The screens read it; only the view
-// and the routines it calls change it.
+// What one run of the game has laid out and chosen, beside the run itself.
+// The screens read it; only the view and the routines it calls change it.
 struct CViewState {
     CPaintSet paints;
-    CGameSession session;
+    CGameRun run;
     CInstructionLines instructionLines;
 
     CScreenLayout layout;
@@ -31,24 +29,7 @@ struct CViewState {
 
     CPageBuffer screenPages;
     CFontObject bodyFont;
-    std::int32_t currentPage = 1;
 
     CPrintJobState printJob;
     std::string windowTitle;
-
-    // What the back buffer shows, as the inputs of the whole-screen draw
-    // that made it; empty after a partial draw, on a new buffer, or when the
-    // buffer's content is not known. A paint that finds the same inputs shows
-    // the buffer as it is: drawing again would give the same pixels.
-    struct ShownScreen {
-        CGameSession session;
-        std::int32_t currentPage;
-        friend bool operator==(const ShownScreen&, const ShownScreen&) = default;
-    };
-    std::optional<ShownScreen> shownScreen;
-    int wholeScreenDraws = 0;
-
-    // Set once a size rule has failed: from then on nothing is drawn and no
-    // second message is shown, even if paints arrive while the message is up.
-    bool ending = false;
 };

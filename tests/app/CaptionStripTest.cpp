@@ -142,7 +142,7 @@ TEST(CaptionStrip, ShowsTheTitleOfTheLastPaintAtItsLeftInTheWindowColours)
 
     // A new title (the next paint's) is shown, and a short one leaves the
     // rest of the strip bare.
-    h.frame->SetTitle("Verbolandia");
+    h.frame->setWindowTitle(QStringLiteral("Verbolandia"));
     EXPECT_EQ(strip.Title(), "Verbolandia");
     const QImage second = Grab(strip);
     EXPECT_NE(second, first);
@@ -155,7 +155,7 @@ TEST(CaptionStrip, ElidesATitleWiderThanTheWindow)
 {
     CFrameHarness h(ECaptionDrawer::Game);
     CCaptionStrip& strip = *h.frame->Caption();
-    h.frame->SetTitle(QString(400, QChar('W')).toStdString());
+    h.frame->setWindowTitle(QString(400, QChar(u'W')));
     const StripPixels seen = ReadStrip(Grab(strip), strip.palette());
     EXPECT_GT(seen.text, 0);
     // The same margin on the right as on the left.

@@ -16,6 +16,7 @@
 #include "screens/VerbolandiaView.h"
 
 #include "RecordingSoundPlayer.h"
+#include "ViewInput.h"
 
 #include <QApplication>
 #include <QMenuBar>
@@ -64,13 +65,12 @@ struct CFrameHarness {
     const CGameSession& Session() const { return View().Session(); }
     QAction& Command(int id) const { return *frame->CommandAction(id); }
 
-    static QPoint Centre(const Rect& r) { return QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2); }
-    void Click(const Rect& r) const { QTest::mouseClick(&View(), Qt::LeftButton, Qt::NoModifier, Centre(r)); }
+    void Click(const Rect& r) const { ClickAt(View(), Centre(r)); }
     void ChooseFirstCategory() const { Click(View().Layout().categoryOvals[0]); }
     void AnswerRight() const { Click(View().Layout().choiceOvals[Session().CorrectPosition()]); }
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const
     {
-        QTest::keyClick(&View(), key, modifiers);
+        PressKey(View(), key, modifiers);
     }
 
     // Opens a menu the way the player does, so its update rules run, and closes it again.

@@ -178,26 +178,4 @@ TEST_F(ScreenFixture, LeavesTheTextColourBlack)
     EXPECT_TRUE(Bounds(image, area, IsRed).isNull());
 }
 
-struct StepCase {
-    int currentPage;
-    int pageCount;
-    int next;
-    int previous;
-};
-
-void PrintTo(const StepCase& c, std::ostream* os) { *os << "page " << c.currentPage << " of " << c.pageCount; }
-
-class PageStepping : public ::testing::TestWithParam<StepCase> {};
-
-TEST_P(PageStepping, WrapsAroundAtBothEnds)
-{
-    const auto c = GetParam();
-    EXPECT_EQ(NextInstructionsPage(c.currentPage, c.pageCount), c.next);
-    EXPECT_EQ(PreviousInstructionsPage(c.currentPage, c.pageCount), c.previous);
-}
-
-INSTANTIATE_TEST_SUITE_P(Pages, PageStepping,
-                         ::testing::Values(StepCase{1, 1, 1, 1}, StepCase{1, 5, 2, 5}, StepCase{3, 5, 4, 2},
-                                           StepCase{5, 5, 1, 4}));
-
 } // namespace

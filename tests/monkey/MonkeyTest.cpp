@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "RecordingSoundPlayer.h"
+#include "ViewHarness.h"
 
 #include "game/GameSession.h"
 #include "instructions/PageBuffer.h"
@@ -26,15 +27,6 @@
 
 namespace {
 
-class CQuietHost final : public IViewHost {
-public:
-    void SetTitle(const std::string&) override {}
-    void ShowAbortMessage(const std::string&) override { ++messages; }
-    void EndProgram() override { ++ends; }
-    int messages = 0;
-    int ends = 0;
-};
-
 unsigned SeedFromEnvironment()
 {
     bool given = false;
@@ -51,15 +43,7 @@ int EventCount()
 
 class CMonkey {
 public:
-    explicit CMonkey(unsigned seed) : random(seed), view(std::make_unique<CVerbolandiaView>(host, sounds))
-    {
-        view->resize(1000, 700);
-        view->show();
-        (void)QTest::qWaitForWindowExposed(view.get());
-        QApplication::processEvents();
-        if (!view->LaidOut())
-            view->repaint();
-    }
+    explicit CMonkey(unsigned seed) : random(seed), view(h.view) {}
 
     bool LaidOut() const { return view->LaidOut(); }
 
@@ -130,7 +114,7 @@ public:
                 << std::accumulate(std::begin(s.played), std::end(s.played), 0);
         else if (view->CurrentPage() < 1 || view->CurrentPage() > view->ScreenPages().pageCount)
             why << "page " << view->CurrentPage() << " of " << view->ScreenPages().pageCount;
-        else if (host.ends != 0 || host.messages != 0)
+        else if (h.host.endCount != 0 || !h.host.messages.empty())
             why << "the view ended the program";
         return why.str();
     }
@@ -150,9 +134,9 @@ private:
     int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); }
 
     std::mt19937 random;
-    CQuietHost host;
-    CRecordingSoundPlayer sounds;
-    std::unique_ptr<CVerbolandiaView> view;
+    CViewHarness h{1000, 700};
+    const std::unique_ptr<CVerbolandiaView>& view;
+    CRecordingSoundPlayer& sounds = h.sounds;
     std::size_t counted = 0;
     int wordsAnswered = 0;
 };

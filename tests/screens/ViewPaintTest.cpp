@@ -68,7 +68,8 @@ TEST(ViewPaint, PaintsArrivingWhileTheAbortMessageIsUpDrawNothingAndAskNothing)
 {
     CRecordingHost host;
     CRecordingSoundPlayer sounds;
-    CVerbolandiaView view(host, sounds);
+    CVerbolandiaView view(sounds);
+    host.Attach(view);
     view.resize(700, 500);
     QImage marker(700, 500, QImage::Format_RGB32);
     marker.fill(Qt::magenta);
@@ -373,17 +374,14 @@ private:
     void Snap(int number) { shots.emplace_back(number, view ? view->BackBuffer().copy() : QImage()); }
 };
 
-QColor At(const QImage& image, QPoint p)
-{
-    const qreal ratio = image.devicePixelRatio();
-    return image.pixelColor(static_cast<int>(p.x() * ratio), static_cast<int>(p.y() * ratio));
-}
+QColor At(const QImage& image, QPoint p) { return PixelAt(image, p.x(), p.y()); }
 
 TEST(SoundTiming, IntroductionStartsOnceTheMenuIsDrawnAndAWordBeforeItsOvals)
 {
     CRecordingHost host;
     CSnapshotPlayer sounds;
-    CVerbolandiaView view(host, sounds);
+    CVerbolandiaView view(sounds);
+    host.Attach(view);
     sounds.view = &view;
     view.resize(1000, 700);
     view.show();
@@ -506,7 +504,8 @@ TEST(ViewPaint, TheBackBufferLiesWhereTheCopyToTheWindowRunsAtFullSpeed)
         CRecordingSoundPlayer sounds;
         QWidget window;
         window.resize(c.width, c.height + c.top);
-        auto* view = new CVerbolandiaView(host, sounds, &window);
+        auto* view = new CVerbolandiaView(sounds, &window);
+        host.Attach(*view);
         view->setGeometry(0, c.top, c.width, c.height);
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -615,7 +614,8 @@ struct CHeldView {
     explicit CHeldView(int width, int height)
     {
         SetRandomSource([n = 7]() mutable { return n += 13; });
-        view = std::make_unique<CVerbolandiaView>(host, sounds);
+        view = std::make_unique<CVerbolandiaView>(sounds);
+        host.Attach(*view);
         view->HoldFirstPaint();
         view->resize(width, height);
         view->show();
@@ -630,10 +630,10 @@ struct CHeldView {
     void DrawEarly()
     {
         const int before = view->WholeScreenDraws();
-        view->DrawHeldPaintsEarly();
+        view->AllowPicture();
         EXPECT_TRUE(QTest::qWaitFor([&] { return view->WholeScreenDraws() > before; }, 10000));
     }
-    QColor Pixel(int x, int y) const { return view->BackBuffer().pixelColor(x, y); }
+    QColor Pixel(int x, int y) const { return PixelAt(view->BackBuffer(), x, y); }
 
     CRecordingHost host;
     CRecordingSoundPlayer sounds;
@@ -694,7 +694,7 @@ TEST(EarlyPicture, AtASizeThatChangesIsLaidOutAgainAndTheGameGoesOn)
     v.view->resize(900, 650);
     ASSERT_TRUE(QTest::qWaitFor([&] { return v.view->WholeScreenDraws() > before; }, 10000));
     EXPECT_EQ(v.view->Layout().laidOutRect, (Rect{0, 0, 900, 650}));
-    EXPECT_EQ(v.view->BackBuffer().size(), QSize(900, 650));
+    EXPECT_EQ(v.view->BackBuffer().deviceIndependentSize(), QSizeF(900, 650));
     EXPECT_EQ(v.Pixel(2, 325), Colour(RGB(248, 244, 202)));
 
     // A change the picture never saw: the release lays the game out for it.
@@ -712,7 +712,7 @@ TEST(EarlyPicture, AtASizeThatChangesIsLaidOutAgainAndTheGameGoesOn)
 TEST(EarlyPicture, AtASizeTheRulesRefuseIsNotDrawnAndTheReleaseShowsTheMessage)
 {
     CHeldView v(779, 600);
-    v.view->DrawHeldPaintsEarly();
+    v.view->AllowPicture();
     v.view->repaint();
     EXPECT_EQ(v.view->WholeScreenDraws(), 0);
     EXPECT_FALSE(v.view->LaidOut());

@@ -84,7 +84,8 @@ TEST(Printing, IsRefusedBeforeTheFirstPaint)
 {
     CRecordingHost host;
     CRecordingSoundPlayer sounds;
-    CVerbolandiaView view(host, sounds);
+    CVerbolandiaView view(sounds);
+    host.Attach(view);
     view.resize(1000, 700);
     PdfTarget pdf;
     EXPECT_FALSE(view.PrintTo(pdf.printer));

@@ -3,6 +3,7 @@
 
 #include "screens/KeyRouting.h"
 #include "screens/SizeRules.h"
+#include "screens/StartUpPhase.h"
 
 #include "game/GameSession.h"
 
@@ -13,6 +14,7 @@
 #include <Qt>
 
 #include <ostream>
+#include <string>
 
 namespace {
 
@@ -22,7 +24,7 @@ constexpr unsigned F1 = 0x70, PageDown = 0x22, PageUp = 0x21, End = 0x23, Home =
 
 struct KeyCase {
     unsigned key;
-    int mode;
+    ScreenMode mode;
     bool gameOver;
     KeyAction expected;
 };
@@ -128,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(BeforeAndAfterTheLayout, ClientSize, ::testing::Values(
 TEST(PrintGate, RefusesOnThePlayScreenAndForAClientOf640OrLess)
 {
     const struct {
-        int mode;
+        ScreenMode mode;
         int clientWidth;
         bool allowed;
     } cases[] = {
@@ -139,5 +141,44 @@ TEST(PrintGate, RefusesOnThePlayScreenAndForAClientOf640OrLess)
         EXPECT_EQ(PrintingAllowed(c.mode, c.clientWidth), c.allowed)
             << "mode " << c.mode << ", client width " << c.clientWidth;
 }
+
+} // namespace
+
+namespace {
+
+// The start-up's steps as the window drives them: held until the size is
+// confirmed, then a picture, then the game; a refused size ends it for good.
+struct PhaseCase {
+    const char* name;
+    StartUpPhase from;
+    StartUpEvent event;
+    StartUpPhase to;
+};
+
+void PrintTo(const PhaseCase& c, std::ostream* os) { *os << c.name; }
+
+class StartUp : public ::testing::TestWithParam<PhaseCase> {};
+
+TEST_P(StartUp, MovesOnlyForward)
+{
+    const PhaseCase& c = GetParam();
+    EXPECT_EQ(NextStartUpPhase(c.from, c.event), c.to);
+}
+
+using P = StartUpPhase;
+using E = StartUpEvent;
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Steps, StartUp, ::testing::Values(
+    PhaseCase{"a fresh view is held",                    P::Running, E::Hold,          P::Held},
+    PhaseCase{"a held view shows a picture once sized",  P::Held,    E::SizeConfirmed, P::Picture},
+    PhaseCase{"a picture is not confirmed again",        P::Picture, E::SizeConfirmed, P::Picture},
+    PhaseCase{"a running view ignores a confirmation",   P::Running, E::SizeConfirmed, P::Running},
+    PhaseCase{"the release from a picture runs",         P::Picture, E::Release,       P::Running},
+    PhaseCase{"the release of a held view runs",         P::Held,    E::Release,       P::Running},
+    PhaseCase{"a refused size ends a running view",      P::Running, E::SizeRefused,   P::Ending},
+    PhaseCase{"a refused size ends a picture",           P::Picture, E::SizeRefused,   P::Ending},
+    PhaseCase{"an ending view is never held",            P::Ending,  E::Hold,          P::Ending},
+    PhaseCase{"an ending view is never released",        P::Ending,  E::Release,       P::Ending}));
+// clang-format on
 
 } // namespace

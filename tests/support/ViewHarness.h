@@ -13,6 +13,7 @@
 
 #include "GeometryPrinting.h"
 #include "RecordingSoundPlayer.h"
+#include "ViewInput.h"
 
 #include <QApplication>
 #include <QColor>
@@ -25,25 +26,26 @@
 #include <string>
 #include <vector>
 
-// A frame that records what the view asks of it and never ends the process.
-class CRecordingHost final : public IViewHost {
+// Records what the view's run asks of the window that holds it, as the
+// frame would carry it out, and never ends the process.
+class CRecordingHost {
 public:
-    void SetTitle(const std::string& title) override
+    void Attach(CVerbolandiaView& view)
     {
-        titles.push_back(title);
-        events.push_back("title");
-    }
-    void ShowAbortMessage(const std::string& text) override
-    {
-        messages.push_back(text);
-        events.push_back("message");
-        if (whileMessageShown)
-            whileMessageShown();
-    }
-    void EndProgram() override
-    {
-        ++endCount;
-        events.push_back("end");
+        QObject::connect(&view, &CVerbolandiaView::TitleSet, [this, &view] {
+            titles.push_back(view.WindowTitle());
+            events.push_back("title");
+        });
+        QObject::connect(&view, &CVerbolandiaView::AbortMessageDue, [this](const std::string& text) {
+            messages.push_back(text);
+            events.push_back("message");
+            if (whileMessageShown)
+                whileMessageShown();
+        });
+        QObject::connect(&view, &CVerbolandiaView::RunEnded, [this] {
+            ++endCount;
+            events.push_back("end");
+        });
     }
 
     std::vector<std::string> titles;
@@ -56,9 +58,9 @@ public:
 
 // A shown view of a given client size, painted once.
 struct CViewHarness {
-    explicit CViewHarness(int width = 1000, int height = 700)
-        : view(std::make_unique<CVerbolandiaView>(host, sounds))
+    explicit CViewHarness(int width = 1000, int height = 700) : view(std::make_unique<CVerbolandiaView>(sounds))
     {
+        host.Attach(*view);
         view->resize(width, height);
         view->show();
         (void)QTest::qWaitForWindowExposed(view.get());
@@ -71,21 +73,10 @@ struct CViewHarness {
     const CGameSession& Session() const { return view->Session(); }
     const CScreenLayout& Layout() const { return View().Layout(); }
 
-    QColor Pixel(int x, int y) const
-    {
-        const QImage& image = view->BackBuffer();
-        const qreal ratio = image.devicePixelRatio();
-        return image.pixelColor(static_cast<int>(x * ratio), static_cast<int>(y * ratio));
-    }
+    QColor Pixel(int x, int y) const { return PixelAt(view->BackBuffer(), x, y); }
 
-    void Click(int x, int y, Qt::MouseButton button = Qt::LeftButton)
-    {
-        QTest::mouseClick(view.get(), button, Qt::NoModifier, QPoint(x, y));
-    }
-    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        QTest::keyClick(view.get(), key, modifiers);
-    }
+    void Click(int x, int y, Qt::MouseButton button = Qt::LeftButton) { ClickAt(*view, QPoint(x, y), button); }
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { PressKey(*view, key, modifiers); }
 
     CRecordingHost host;
     CRecordingSoundPlayer sounds;
@@ -96,12 +87,6 @@ inline void PrintTo(const CRecordingSoundPlayer::Call& call, std::ostream* out)
 {
     *out << (call.mode == CRecordingSoundPlayer::Mode::Start ? "Start(" : "Wait(") << call.number << ")";
 }
-
-inline int CentreX(const Rect& r) { return (r.left + r.right) / 2; }
-inline int CentreY(const Rect& r) { return (r.top + r.bottom) / 2; }
-
-// A point well inside the drawn ellipse, above the word written across its middle.
-inline QPoint FillPoint(const Rect& r) { return {CentreX(r), r.top + (r.bottom - r.top) / 6}; }
 
 // Dark pixels in the band above the ovals where the Menu's title stands.
 inline int TitleInk(const CViewHarness& h)
