@@ -21,6 +21,7 @@
 #include "platform/SoundPlayer.h"
 #include "print/PrintInstructions.h"
 #include "screens/MenuScreen.h"
+#include "screens/RunLayout.h"
 #include "screens/ScreenLayout.h"
 #include "screens/SessionFont.h"
 #include "screens/VerbolandiaView.h"
@@ -71,39 +72,31 @@ int FirstPaint(int W, int H)
     return EXIT_SUCCESS;
 }
 
-// The layout the first paint makes, step by step as the view makes it, on
-// an image of the client area: the fixed fonts, the screen's pagination,
-// the rectangles and the session font. The Menu is not drawn.
+// The layout the first paint makes, by the view's own routine, on an image
+// of the client area: the fixed fonts, the screen's pagination, the
+// rectangles and the session font. The Menu is not drawn.
 int FirstLayout(int W, int H)
 {
     QImage client(W, H, QImage::Format_RGB32);
     CDrawingSurface surface(client);
     const CInstructionLines text;
-    CScreenLayout layout;
-    CSessionFont sessionFont;
-    CFontObject body;
-    CPageBuffer pages;
+    CRunLayout run;
+    run.layout.clientRect = Rect{0, 0, W, H};
 
     QElapsedTimer timer;
-    QElapsedTimer pagination;
     timer.start();
-    sessionFont.ComputeHeights(H);
-    layout.MakeFixedFonts(H);
-    pagination.start();
-    PaginateForScreen(text, W, H, surface, body, pages);
-    const double firstPagination = Milliseconds(pagination);
-    layout.ComputeRectangles(W, H);
-    CSurfaceFaceProbe probe(surface);
-    sessionFont.Choose(probe);
+    run.sessionFont.ComputeHeights(H);
+    MakeRunLayout(run, text, surface, surface);
     const double first = Milliseconds(timer);
     // The same pagination again, its font made: what the text itself costs.
     CFontObject bodyAgain;
     CPageBuffer pagesAgain;
-    pagination.restart();
+    QElapsedTimer pagination;
+    pagination.start();
     PaginateForScreen(text, W, H, surface, bodyAgain, pagesAgain);
     const double secondPagination = Milliseconds(pagination);
-    std::printf("first_layout %.3f first_pagination %.3f second_pagination %.3f pages %d face \"%s\"\n", first,
-                firstPagination, secondPagination, pages.pageCount, sessionFont.sessionFaceName.c_str());
+    std::printf("first_layout %.3f second_pagination %.3f pages %d face \"%s\"\n", first, secondPagination,
+                run.screenPages.pageCount, run.sessionFont.sessionFaceName.c_str());
     return EXIT_SUCCESS;
 }
 

@@ -47,7 +47,7 @@ struct CPageDrawJob {
 //
 // Text above the toolkit's glyph cache limit (64 device pixels to the em) is
 // filled from its outlines at every draw: a whole page of it, as on a 4K
-// screen, takes about 190 ms, while a player reads a page for seconds. The
+// screen, takes many frames, while a player reads a page for seconds. The
 // page drawn here is the one the screen would draw, pixel for pixel: the same
 // routine on a fresh surface, which covers the whole client area.
 class CPagesDrawnAhead {

@@ -14,7 +14,6 @@
 #include "game/SoundIds.h"
 #include "game/WordTable.h"
 #include "instructions/InstructionsScreen.h"
-#include "instructions/Paginator.h"
 #include "platform/SoundPlayer.h"
 
 #include <QKeyEvent>
@@ -31,9 +30,9 @@ constexpr const char* abortMessage =
 
 InstructionsScreenResources InstructionsLook(const CViewState& s)
 {
-    return {s.layout.clientRect,       &s.paints.paleGreenBrush, &s.bodyFont,
-            &s.layout.headingFont,     &s.layout.pageNumberFont, s.layout.pageNumberBox,
-            s.paints.instructionsText, s.paints.pageNumberText};
+    return {s.laidOut.layout.clientRect,   &s.paints.paleGreenBrush,         &s.laidOut.bodyFont,
+            &s.laidOut.layout.headingFont, &s.laidOut.layout.pageNumberFont, s.laidOut.layout.pageNumberBox,
+            s.paints.instructionsText,     s.paints.pageNumberText};
 }
 
 } // namespace
@@ -52,12 +51,12 @@ CVerbolandiaView::~CVerbolandiaView() = default;
 
 const CGameSession& CVerbolandiaView::Session() const { return state_->run.session; }
 const std::string& CVerbolandiaView::WindowTitle() const { return state_->windowTitle; }
-bool CVerbolandiaView::LaidOut() const { return state_->layout.layoutDone != 0; }
-const CScreenLayout& CVerbolandiaView::Layout() const { return state_->layout; }
-const CSessionFont& CVerbolandiaView::SessionFont() const { return state_->sessionFont; }
-const CMenuFonts& CVerbolandiaView::MenuFonts() const { return state_->menuFonts; }
-const CPageBuffer& CVerbolandiaView::ScreenPages() const { return state_->screenPages; }
-const CFontObject& CVerbolandiaView::BodyFont() const { return state_->bodyFont; }
+bool CVerbolandiaView::LaidOut() const { return state_->laidOut.layout.layoutDone != 0; }
+const CScreenLayout& CVerbolandiaView::Layout() const { return state_->laidOut.layout; }
+const CSessionFont& CVerbolandiaView::SessionFont() const { return state_->laidOut.sessionFont; }
+const CMenuFonts& CVerbolandiaView::MenuFonts() const { return state_->laidOut.menuFonts; }
+const CPageBuffer& CVerbolandiaView::ScreenPages() const { return state_->laidOut.screenPages; }
+const CFontObject& CVerbolandiaView::BodyFont() const { return state_->laidOut.bodyFont; }
 int CVerbolandiaView::CurrentPage() const { return state_->run.currentPage; }
 const CPrintJobState& CVerbolandiaView::LastPrintJob() const { return state_->printJob; }
 
@@ -67,7 +66,7 @@ void CVerbolandiaView::FitBackBuffer()
     // at the next paint.
     if (phase_ == StartUpPhase::Ending)
         return;
-    const CScreenLayout& layout = state_->layout;
+    const CScreenLayout& layout = state_->laidOut.layout;
     if (layout.layoutDone && ClientRect() != layout.laidOutRect)
         return;
     const qreal ratio = devicePixelRatioF();
@@ -122,7 +121,7 @@ void CVerbolandiaView::PaintRoutine(CDrawingSurface& surface, bool onBackBuffer)
     s.windowTitle = CurrentWindowTitle();
     emit TitleSet();
 
-    CScreenLayout& layout = s.layout;
+    CScreenLayout& layout = s.laidOut.layout;
     layout.clientRect = ClientRect();
     surface.SetBkModeTransparent();
     const int H = layout.clientRect.bottom;
@@ -133,7 +132,7 @@ void CVerbolandiaView::PaintRoutine(CDrawingSurface& surface, bool onBackBuffer)
     case SizeVerdict::Draw: break;
     }
 
-    s.sessionFont.ComputeHeights(H);
+    s.laidOut.sessionFont.ComputeHeights(H);
     if (!layout.layoutDone)
         MakeLayout(surface);
 
@@ -146,7 +145,7 @@ void CVerbolandiaView::PaintRoutine(CDrawingSurface& surface, bool onBackBuffer)
 
     switch (session.mode) {
     case Menu:
-        DrawMenuScreen(surface, layout, s.paints, s.sessionFont, session, s.menuFonts);
+        DrawMenuScreen(surface, layout, s.paints, s.laidOut.sessionFont, session, s.laidOut.menuFonts);
         // A picture is not yet the game: the introduction waits for the first paint.
         if (phase_ != StartUpPhase::Picture && s.run.TakeIntroduction())
             sounds_.StartSound(SOUND_INTRO);
@@ -154,7 +153,7 @@ void CVerbolandiaView::PaintRoutine(CDrawingSurface& surface, bool onBackBuffer)
     // The page is drawn on the back buffer whatever the surface, and recorded there.
     case Instructions: DrawInstructionsNow(); return;
     case Play:
-        DrawPlayScreen(surface, backBuffer_.Image(), layout, s.paints, s.sessionFont, session, sounds_);
+        DrawPlayScreen(surface, backBuffer_.Image(), layout, s.paints, s.laidOut.sessionFont, session, sounds_);
         break;
     default: return;
     }
@@ -165,19 +164,10 @@ void CVerbolandiaView::PaintRoutine(CDrawingSurface& surface, bool onBackBuffer)
 void CVerbolandiaView::MakeLayout(CDrawingSurface& surface)
 {
     CViewState& s = *state_;
-    CScreenLayout& layout = s.layout;
-    const int W = layout.clientRect.right;
-    const int H = layout.clientRect.bottom;
-
-    layout.MakeFixedFonts(H);
-    backBuffer_.Draw([&](CDrawingSurface& clientArea) {
-        PaginateForScreen(s.instructionLines, W, H, clientArea, s.bodyFont, s.screenPages);
-    });
-    layout.laidOutRect = layout.clientRect;
-    layout.ComputeRectangles(W, H);
-    CSurfaceFaceProbe probe(surface);
-    s.sessionFont.Choose(probe);
-    layout.layoutDone = 1;
+    // The pages are measured on the back buffer whatever the surface, so the
+    // screen's pagination never depends on where the first paint went.
+    backBuffer_.Draw(
+        [&](CDrawingSurface& clientArea) { MakeRunLayout(s.laidOut, s.instructionLines, clientArea, surface); });
 }
 
 void CVerbolandiaView::DrawInstructionsNow()
@@ -188,9 +178,10 @@ void CVerbolandiaView::DrawInstructionsNow()
     if (pager_.ShowDrawnAhead(backBuffer_, page))
         ShowBackBuffer();
     else
-        DrawAndShow([&](CDrawingSurface& surface) { DrawInstructionsPage(surface, look, s.screenPages, page); });
+        DrawAndShow(
+            [&](CDrawingSurface& surface) { DrawInstructionsPage(surface, look, s.laidOut.screenPages, page); });
     backBuffer_.ScreenDrawn(s.run.session, page);
-    pager_.DrawNeighboursAhead(look, s.screenPages, page, backBuffer_);
+    pager_.DrawNeighboursAhead(look, s.laidOut.screenPages, page, backBuffer_);
 }
 
 void CVerbolandiaView::DrawMenuNow()
@@ -198,7 +189,8 @@ void CVerbolandiaView::DrawMenuNow()
     CViewState& s = *state_;
     pager_.Forget();
     DrawAndShow([&](CDrawingSurface& surface) {
-        DrawMenuScreen(surface, s.layout, s.paints, s.sessionFont, s.run.session, s.menuFonts);
+        DrawMenuScreen(surface, s.laidOut.layout, s.paints, s.laidOut.sessionFont, s.run.session,
+                       s.laidOut.menuFonts);
     });
     backBuffer_.ScreenDrawn(s.run.session, s.run.currentPage);
 }
@@ -211,7 +203,7 @@ void CVerbolandiaView::DrawScreenNow()
 void CVerbolandiaView::DrawPointsHeaderNow()
 {
     const CViewState& s = *state_;
-    const CScreenLayout& layout = s.layout;
+    const CScreenLayout& layout = s.laidOut.layout;
     DrawPointsHeader(backBuffer_.Image(), layout, s.paints, s.run.session);
     backBuffer_.Forget();
     // The header draws only inside its three boxes; copying the rest of a 4K
@@ -225,7 +217,7 @@ bool CVerbolandiaView::AcceptsInput() const
 {
     // Before the first paint there is no layout to hit (a picture is not yet
     // the game); once ending, nothing acts.
-    return state_->layout.layoutDone && phase_ == StartUpPhase::Running;
+    return state_->laidOut.layout.layoutDone && phase_ == StartUpPhase::Running;
 }
 
 void CVerbolandiaView::OnLButtonDown(unsigned, int x, int y)
@@ -236,7 +228,7 @@ void CVerbolandiaView::OnLButtonDown(unsigned, int x, int y)
         return;
 
     if (session.mode == Menu) {
-        const int category = CategoryAt(s.layout, session, x, y);
+        const int category = CategoryAt(s.laidOut.layout, session, x, y);
         if (category >= 0) {
             session.ChooseCategory(category);
             DrawScreenNow();
@@ -246,7 +238,7 @@ void CVerbolandiaView::OnLButtonDown(unsigned, int x, int y)
     if (session.mode != Play)
         return;
 
-    switch (PlayTargetAt(s.layout, session, x, y)) {
+    switch (PlayTargetAt(s.laidOut.layout, session, x, y)) {
     case PlayTarget::SpanishWord:
         sounds_.PlaySoundAndWait(CWordTable::WordSoundId(session.category, session.CurrentWordRow()));
         break;
@@ -275,7 +267,7 @@ void CVerbolandiaView::OnKeyDown(unsigned key, unsigned, unsigned)
         return;
     CGameRun& run = state_->run;
     const KeyAction action = RouteKey(key, run.session.mode, run.session.IsGameOver());
-    switch (run.CarryOut(action, state_->screenPages.pageCount)) {
+    switch (run.CarryOut(action, state_->laidOut.screenPages.pageCount)) {
     case ScreenToDraw::Instructions: DrawInstructionsNow(); break;
     case ScreenToDraw::Menu: DrawMenuNow(); break;
     case ScreenToDraw::None: break;
@@ -299,7 +291,7 @@ bool CVerbolandiaView::OnUpdateSoundsBeep() const { return state_->run.BeepOffer
 
 bool CVerbolandiaView::PrintingAllowedNow() const
 {
-    return PrintingAllowed(state_->run.session.mode, state_->layout.clientRect.right);
+    return PrintingAllowed(state_->run.session.mode, state_->laidOut.layout.clientRect.right);
 }
 
 bool CVerbolandiaView::OnPreparePrinting(QPrinter& printer, bool showDialog)
@@ -335,7 +327,7 @@ void CVerbolandiaView::OnFilePrint()
 
 void CVerbolandiaView::HoldFirstPaint()
 {
-    if (!state_->layout.layoutDone)
+    if (!state_->laidOut.layout.layoutDone)
         phase_ = NextStartUpPhase(phase_, StartUpEvent::Hold);
 }
 
@@ -361,13 +353,9 @@ bool CVerbolandiaView::ReleaseFirstPaint()
 void CVerbolandiaView::ForgetLayoutUnlessMadeFor(const Rect& client)
 {
     CViewState& s = *state_;
-    if (!s.layout.layoutDone || s.layout.laidOutRect == client)
+    if (!s.laidOut.layout.layoutDone || s.laidOut.layout.laidOutRect == client)
         return;
-    s.layout = CScreenLayout{};
-    s.sessionFont = CSessionFont{};
-    s.menuFonts = CMenuFonts{};
-    s.screenPages = CPageBuffer{};
-    s.bodyFont = CFontObject{};
+    s.laidOut = CRunLayout{};
     backBuffer_.Forget();
 }
 

@@ -3,14 +3,11 @@
 
 #pragma once
 
-#include "MenuScreen.h"
 #include "PaintSet.h"
-#include "ScreenLayout.h"
-#include "SessionFont.h"
+#include "RunLayout.h"
 
 #include "game/GameRun.h"
 #include "instructions/InstructionText.h"
-#include "instructions/PageBuffer.h"
 #include "platform/DrawingSurface.h"
 #include "print/PrintInstructions.h"
 
@@ -23,12 +20,7 @@ struct CViewState {
     CGameRun run;
     CInstructionLines instructionLines;
 
-    CScreenLayout layout;
-    CSessionFont sessionFont;
-    CMenuFonts menuFonts;
-
-    CPageBuffer screenPages;
-    CFontObject bodyFont;
+    CRunLayout laidOut;
 
     CPrintJobState printJob;
     std::string windowTitle;
