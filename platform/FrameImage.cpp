@@ -11,7 +11,8 @@
 namespace {
 
 // Distances (target minus source, within the page) below this are treated
-// as slow: 16 is the one measured, and the few around it cost nothing to avoid.
+// as slow: 16 is the distance that stalls, and the few around it cost
+// nothing to avoid.
 constexpr std::size_t slowDistances = 64;
 
 void FreePixels(void* memory) { std::free(memory); }

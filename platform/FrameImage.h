@@ -11,14 +11,13 @@
 // Images that the window copies from at every paint.
 //
 // The toolkit copies an image to the window row by row with memcpy. On
-// processors whose string moves stall on 4K aliasing (an AMD EPYC here), a
-// row whose destination starts exactly 16 bytes above its source, counted
-// within the 4096-byte page, copies many times slower: 4.3 ms instead of
-// 0.45 ms for a 1920 x 1080 frame, 12 ms instead of 4 ms at 3840 x 2160. Two
-// images of one size allocated one after the other on the heap sit exactly
-// so (16 bytes is the allocator's chunk header), and a window's own buffer
-// is such an image on some platforms. So the back buffer chooses where in
-// the page its rows start.
+// processors whose string moves stall on 4K aliasing, a row whose
+// destination starts exactly 16 bytes above its source, counted within the
+// 4096-byte page, copies about ten times slower (docs/performance.md has
+// the figures). Two images of one size allocated one after the other on
+// the heap sit exactly so (16 bytes is the allocator's chunk header), and a
+// window's own buffer is such an image on some platforms. So the back buffer
+// chooses where in the page its rows start.
 constexpr std::size_t framePageBytes = 4096;
 
 // Where in its page the byte at p lies.

@@ -88,8 +88,8 @@ void CopyPrintSettings(const QPrinter& from, QPrinter& to)
 }
 
 // The dialog of a window, made once with a printer of its own and kept as the
-// window's child: every dialog made afresh left some of its memory behind in
-// the toolkit.
+// window's child: a dialog made afresh for every job leaves some of its
+// memory behind in the toolkit.
 struct COwnPrinter {
     QPrinter own{QPrinter::HighResolution};
 };
