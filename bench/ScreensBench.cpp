@@ -10,10 +10,12 @@
 // Every frame is timed at three client sizes. The device-pixel ratio is the
 // screen's: run once as it is and once with QT_SCALE_FACTOR=2 (a 1920 x 1080
 // client at ratio 2 is a 4K screen). bench/run-benchmarks.sh does both.
+#include "SilentPlayer.h"
+
 #include "game/GameSession.h"
+#include "game/WordTable.h"
 #include "instructions/PageBuffer.h"
 #include "platform/DrawingSurface.h"
-#include "platform/SoundPlayer.h"
 #include "print/PrintInstructions.h"
 #include "screens/MenuScreen.h"
 #include "screens/ScreenLayout.h"
@@ -29,19 +31,6 @@
 #include <memory>
 
 namespace {
-
-class CSilentHost final : public IViewHost {
-public:
-    void SetTitle(const std::string&) override {}
-    void ShowAbortMessage(const std::string&) override {}
-    void EndProgram() override {}
-};
-
-class CSilentPlayer final : public ISoundPlayer {
-public:
-    void StartSound(int) override {}
-    void PlaySoundAndWait(int) override {}
-};
 
 struct CBenchView {
     CSilentHost host;
@@ -84,11 +73,20 @@ struct CBenchView {
         state.SkipWithError("the instructions were not shown");
         return false;
     }
+    // From the first paint, a click on the first category: its first word.
+    bool ShowPlay(benchmark::State& state)
+    {
+        Paint();
+        if (StartCategory())
+            return true;
+        state.SkipWithError("the category was not chosen");
+        return false;
+    }
     const CGameSession& Session() const { return view->Session(); }
     // From the Menu, the first category not yet played.
     bool StartCategory()
     {
-        for (int k = 0; k < 6; ++k) {
+        for (int k = 0; k < CWordTable::categoryCount; ++k) {
             if (!Session().played[k]) {
                 Click(Layout().categoryOvals[k]);
                 return Session().mode == Play;
@@ -150,11 +148,8 @@ BENCHMARK(MenuDraw)->Apply(Sizes);
 void PlayNewWord(benchmark::State& state)
 {
     CBenchView bench(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    bench.Paint();
-    if (!bench.StartCategory()) {
-        state.SkipWithError("the category was not chosen");
+    if (!bench.ShowPlay(state))
         return;
-    }
     for (auto _ : state) {
         bench.Click(bench.Layout().choiceOvals[bench.Session().CorrectPosition()]);
         if (bench.Session().mode != Play) {
@@ -174,11 +169,8 @@ BENCHMARK(PlayNewWord)->Apply(Sizes);
 void PlayRepaint(benchmark::State& state)
 {
     CBenchView bench(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    bench.Paint();
-    if (!bench.StartCategory()) {
-        state.SkipWithError("the category was not chosen");
+    if (!bench.ShowPlay(state))
         return;
-    }
     for (auto _ : state)
         bench.Paint();
 }
@@ -188,12 +180,9 @@ BENCHMARK(PlayRepaint)->Apply(Sizes);
 void PointsHeader(benchmark::State& state)
 {
     CBenchView bench(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    bench.Paint();
-    if (!bench.StartCategory()) {
-        state.SkipWithError("the category was not chosen");
+    if (!bench.ShowPlay(state))
         return;
-    }
-    const int wrong = (bench.Session().CorrectPosition() + 1) % 3;
+    const int wrong = (bench.Session().CorrectPosition() + 1) % CWordTable::choiceCount;
     for (auto _ : state) {
         bench.Click(bench.Layout().choiceOvals[wrong]);
     }

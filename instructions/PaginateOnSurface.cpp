@@ -1,14 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Verbolandia developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Paginator.h"
+#include "PaginateOnSurface.h"
 
 #include "platform/DrawingSurface.h"
 
 #include <cstdlib>
 
-// Kept apart from the paginator's rules so that code paginating with its own
-// measure needs no drawing surface.
 namespace {
 
 // A pixel is 64 of the toolkit's units; a width rounds half up, as

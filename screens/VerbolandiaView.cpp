@@ -14,7 +14,7 @@
 #include "game/SoundIds.h"
 #include "game/WordTable.h"
 #include "instructions/InstructionsScreen.h"
-#include "instructions/Paginator.h"
+#include "instructions/PaginateOnSurface.h"
 #include "platform/FrameImage.h"
 #include "platform/SoundPlayer.h"
 
