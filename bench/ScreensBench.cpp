@@ -52,6 +52,11 @@ struct CBenchView {
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
         }
     }
+    // The client size a benchmark runs at: its two arguments (see Sizes).
+    explicit CBenchView(const benchmark::State& state, bool shown = true)
+        : CBenchView(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), shown)
+    {
+    }
     // A paint the system asks for: the paint routine, then the copy.
     void Paint() { view->repaint(); }
     // The first paint of a view not shown, into an image of the window.
@@ -107,7 +112,7 @@ void FirstPaint(benchmark::State& state)
 {
     for (auto _ : state) {
         state.PauseTiming();
-        auto bench = std::make_unique<CBenchView>(state.range(0), state.range(1), false);
+        auto bench = std::make_unique<CBenchView>(state, false);
         state.ResumeTiming();
         bench->Render();
         state.PauseTiming();
@@ -123,7 +128,7 @@ BENCHMARK(FirstPaint)->Apply(Sizes);
 
 void MenuRepaint(benchmark::State& state)
 {
-    CBenchView bench(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    CBenchView bench(state);
     bench.Paint();
     for (auto _ : state)
         bench.Paint();
@@ -134,7 +139,7 @@ BENCHMARK(MenuRepaint)->Apply(Sizes);
 // (the frame's own draws of the Menu do the same on the back buffer).
 void MenuDraw(benchmark::State& state)
 {
-    CBenchView bench(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    CBenchView bench(state);
     bench.Paint();
     for (auto _ : state) {
         CDrawingSurface surface(bench.window);
@@ -147,7 +152,7 @@ BENCHMARK(MenuDraw)->Apply(Sizes);
 // A right answer: the whole paint routine with the next word, then the copy.
 void PlayNewWord(benchmark::State& state)
 {
-    CBenchView bench(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    CBenchView bench(state);
     if (!bench.ShowPlay(state))
         return;
     for (auto _ : state) {
@@ -168,7 +173,7 @@ BENCHMARK(PlayNewWord)->Apply(Sizes);
 
 void PlayRepaint(benchmark::State& state)
 {
-    CBenchView bench(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    CBenchView bench(state);
     if (!bench.ShowPlay(state))
         return;
     for (auto _ : state)
@@ -179,7 +184,7 @@ BENCHMARK(PlayRepaint)->Apply(Sizes);
 // A wrong answer: the points header alone, then the copy.
 void PointsHeader(benchmark::State& state)
 {
-    CBenchView bench(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    CBenchView bench(state);
     if (!bench.ShowPlay(state))
         return;
     const int wrong = (bench.Session().CorrectPosition() + 1) % CWordTable::choiceCount;
@@ -195,7 +200,7 @@ BENCHMARK(PointsHeader)->Apply(Sizes);
 // one shown, by which time the pages next to it are drawn ahead.
 void InstructionsPageTurn(benchmark::State& state)
 {
-    CBenchView bench(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    CBenchView bench(state);
     if (!bench.ShowInstructions(state))
         return;
     for (auto _ : state) {
@@ -211,7 +216,7 @@ BENCHMARK(InstructionsPageTurn)->Apply(Sizes);
 // waits for it or draws it.
 void InstructionsRapidPageTurn(benchmark::State& state)
 {
-    CBenchView bench(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    CBenchView bench(state);
     if (!bench.ShowInstructions(state))
         return;
     for (auto _ : state)
@@ -221,7 +226,7 @@ BENCHMARK(InstructionsRapidPageTurn)->Apply(Sizes);
 
 void InstructionsRepaint(benchmark::State& state)
 {
-    CBenchView bench(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    CBenchView bench(state);
     if (!bench.ShowInstructions(state))
         return;
     for (auto _ : state)
