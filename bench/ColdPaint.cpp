@@ -13,12 +13,13 @@
 //                                        on an A4 page, and a second one
 //
 // Prints one line of "name milliseconds" pairs.
+#include "SilentPlayer.h"
+
 #include "game/GameSession.h"
 #include "instructions/InstructionText.h"
 #include "instructions/PageBuffer.h"
-#include "instructions/Paginator.h"
+#include "instructions/PaginateOnSurface.h"
 #include "platform/DrawingSurface.h"
-#include "platform/SoundPlayer.h"
 #include "print/PrintInstructions.h"
 #include "screens/MenuScreen.h"
 #include "screens/RunLayout.h"
@@ -38,12 +39,6 @@
 #include <string>
 
 namespace {
-
-class CSilentPlayer final : public ISoundPlayer {
-public:
-    void StartSound(int) override {}
-    void PlaySoundAndWait(int) override {}
-};
 
 double Milliseconds(const QElapsedTimer& timer) { return static_cast<double>(timer.nsecsElapsed()) / 1e6; }
 
@@ -109,12 +104,8 @@ int PrinterPagination(int dpi)
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setResolution(dpi);
     CDrawingSurface surface(printer);
-    // The page geometry of a print job (the printable area, nine tenths of it
-    // used, 45 lines of body text).
-    const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
-    const int usableWidth = (page.width() * 9) / 10;
-    const int usableHeight = (page.height() * 9) / 10;
-    const int fontHeight = usableHeight / 45;
+    // The page geometry of a print job on this printer.
+    const CPrintLayout page = CPrintLayout::FromDrawRect(PrintableArea(printer));
 
     // A print job runs in a game that has painted: the font database is read
     // and the screen's fonts are made. Only what the job adds is timed.
@@ -133,10 +124,10 @@ int PrinterPagination(int dpi)
     CPageBuffer pages;
     QElapsedTimer timer;
     timer.start();
-    PaginateForPrinter(text, usableWidth, usableHeight, fontHeight, surface, heading, body, pages);
+    PaginateForPrinter(text, page.usableWidth, page.usableHeight, page.fontHeight, surface, heading, body, pages);
     const double first = Milliseconds(timer);
     timer.restart();
-    PaginateForPrinter(text, usableWidth, usableHeight, fontHeight, surface, heading, body, pages);
+    PaginateForPrinter(text, page.usableWidth, page.usableHeight, page.fontHeight, surface, heading, body, pages);
     const double second = Milliseconds(timer);
     std::printf("first_job %.3f second_job %.3f pages %d\n", first, second, pages.pageCount);
     return EXIT_SUCCESS;

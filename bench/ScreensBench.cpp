@@ -10,10 +10,12 @@
 // Every frame is timed at three client sizes. The device-pixel ratio is the
 // screen's: run once as it is and once with QT_SCALE_FACTOR=2 (a 1920 x 1080
 // client at ratio 2 is a 4K screen). bench/run-benchmarks.sh does both.
+#include "SilentPlayer.h"
+
 #include "game/GameSession.h"
+#include "game/WordTable.h"
 #include "instructions/PageBuffer.h"
 #include "platform/DrawingSurface.h"
-#include "platform/SoundPlayer.h"
 #include "print/PrintInstructions.h"
 #include "screens/KeyRouting.h"
 #include "screens/MenuScreen.h"
@@ -30,12 +32,6 @@
 #include <memory>
 
 namespace {
-
-class CSilentPlayer final : public ISoundPlayer {
-public:
-    void StartSound(int) override {}
-    void PlaySoundAndWait(int) override {}
-};
 
 struct CBenchView {
     CSilentPlayer sounds;
@@ -55,6 +51,11 @@ struct CBenchView {
             while (!Laid() && waited.elapsed() < 10000)
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
         }
+    }
+    // The client size a benchmark runs at: its two arguments (see Sizes).
+    explicit CBenchView(const benchmark::State& state, bool shown = true)
+        : CBenchView(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), shown)
+    {
     }
     // A paint the system asks for: the paint routine, then the copy.
     void Paint() { view->repaint(); }
@@ -77,11 +78,20 @@ struct CBenchView {
         state.SkipWithError("the instructions were not shown");
         return false;
     }
+    // From the first paint, a click on the first category: its first word.
+    bool ShowPlay(benchmark::State& state)
+    {
+        Paint();
+        if (StartCategory())
+            return true;
+        state.SkipWithError("the category was not chosen");
+        return false;
+    }
     const CGameSession& Session() const { return view->Session(); }
     // From the Menu, the first category not yet played.
     bool StartCategory()
     {
-        for (int k = 0; k < 6; ++k) {
+        for (int k = 0; k < CWordTable::categoryCount; ++k) {
             if (!Session().played[k]) {
                 Click(Layout().categoryOvals[k]);
                 return Session().mode == Play;
@@ -102,7 +112,7 @@ void FirstPaint(benchmark::State& state)
 {
     for (auto _ : state) {
         state.PauseTiming();
-        auto bench = std::make_unique<CBenchView>(state.range(0), state.range(1), false);
+        auto bench = std::make_unique<CBenchView>(state, false);
         state.ResumeTiming();
         bench->Render();
         state.PauseTiming();
@@ -118,7 +128,7 @@ BENCHMARK(FirstPaint)->Apply(Sizes);
 
 void MenuRepaint(benchmark::State& state)
 {
-    CBenchView bench(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    CBenchView bench(state);
     bench.Paint();
     for (auto _ : state)
         bench.Paint();
@@ -129,7 +139,7 @@ BENCHMARK(MenuRepaint)->Apply(Sizes);
 // (the frame's own draws of the Menu do the same on the back buffer).
 void MenuDraw(benchmark::State& state)
 {
-    CBenchView bench(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    CBenchView bench(state);
     bench.Paint();
     for (auto _ : state) {
         CDrawingSurface surface(bench.window);
@@ -142,12 +152,9 @@ BENCHMARK(MenuDraw)->Apply(Sizes);
 // A right answer: the whole paint routine with the next word, then the copy.
 void PlayNewWord(benchmark::State& state)
 {
-    CBenchView bench(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    bench.Paint();
-    if (!bench.StartCategory()) {
-        state.SkipWithError("the category was not chosen");
+    CBenchView bench(state);
+    if (!bench.ShowPlay(state))
         return;
-    }
     for (auto _ : state) {
         bench.Click(bench.Layout().choiceOvals[bench.Session().CorrectPosition()]);
         if (bench.Session().mode != Play) {
@@ -166,12 +173,9 @@ BENCHMARK(PlayNewWord)->Apply(Sizes);
 
 void PlayRepaint(benchmark::State& state)
 {
-    CBenchView bench(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    bench.Paint();
-    if (!bench.StartCategory()) {
-        state.SkipWithError("the category was not chosen");
+    CBenchView bench(state);
+    if (!bench.ShowPlay(state))
         return;
-    }
     for (auto _ : state)
         bench.Paint();
 }
@@ -180,13 +184,10 @@ BENCHMARK(PlayRepaint)->Apply(Sizes);
 // A wrong answer: the points header alone, then the copy.
 void PointsHeader(benchmark::State& state)
 {
-    CBenchView bench(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    bench.Paint();
-    if (!bench.StartCategory()) {
-        state.SkipWithError("the category was not chosen");
+    CBenchView bench(state);
+    if (!bench.ShowPlay(state))
         return;
-    }
-    const int wrong = (bench.Session().CorrectPosition() + 1) % 3;
+    const int wrong = (bench.Session().CorrectPosition() + 1) % CWordTable::choiceCount;
     for (auto _ : state) {
         bench.Click(bench.Layout().choiceOvals[wrong]);
     }
@@ -199,7 +200,7 @@ BENCHMARK(PointsHeader)->Apply(Sizes);
 // one shown, by which time the pages next to it are drawn ahead.
 void InstructionsPageTurn(benchmark::State& state)
 {
-    CBenchView bench(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    CBenchView bench(state);
     if (!bench.ShowInstructions(state))
         return;
     for (auto _ : state) {
@@ -215,7 +216,7 @@ BENCHMARK(InstructionsPageTurn)->Apply(Sizes);
 // waits for it or draws it.
 void InstructionsRapidPageTurn(benchmark::State& state)
 {
-    CBenchView bench(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    CBenchView bench(state);
     if (!bench.ShowInstructions(state))
         return;
     for (auto _ : state)
@@ -225,7 +226,7 @@ BENCHMARK(InstructionsRapidPageTurn)->Apply(Sizes);
 
 void InstructionsRepaint(benchmark::State& state)
 {
-    CBenchView bench(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    CBenchView bench(state);
     if (!bench.ShowInstructions(state))
         return;
     for (auto _ : state)

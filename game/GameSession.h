@@ -16,7 +16,7 @@ class CGameSession {
 public:
     // Column 0 of a row is the Spanish word; the other columns are its
     // English choices, shown in the display positions 0..choiceCount-1.
-    static constexpr int choiceCount = CWordTable::columnsPerRow - 1;
+    static constexpr int choiceCount = CWordTable::choiceCount;
 
     // Seeds the C library generator with srand(time(NULL)).
     CGameSession();

@@ -15,6 +15,8 @@ public:
     static constexpr int categoryCount = 6;
     static constexpr int rowsPerCategory = 5;
     static constexpr int columnsPerRow = 4;
+    // Every column after the Spanish word is one English choice.
+    static constexpr int choiceCount = columnsPerRow - 1;
 
     // Indices must be in range: category 0..5, row 0..4, column 0..3.
     static const char* Word(int category, int row, int column);

@@ -1,14 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Verbolandia developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Paginator.h"
+#include "PaginateOnSurface.h"
 
 #include "platform/DrawingSurface.h"
 
 #include <cstdlib>
 
-// Kept apart from the paginator's rules so that code paginating with its own
-// measure needs no drawing surface.
 namespace {
 
 // A pixel is 64 of the toolkit's units; a width rounds half up, as
@@ -22,6 +20,17 @@ int RoundedPixels(long long units)
     const long long shifted = units + unitsPerPixel / 2;
     return static_cast<int>(shifted >= 0 ? shifted / unitsPerPixel
                                          : -((-shifted + unitsPerPixel - 1) / unitsPerPixel));
+}
+
+// Paginates with font selected on the surface, measured by pieces, and
+// selects the surface's font again afterwards.
+void PaginateInFont(const CInstructionLines& text, CDrawingSurface& surface, const CFontObject& font,
+                    int usableWidth, int usableHeight, int linesPerPageCap, CPageBuffer& pages)
+{
+    const CFontObject* previous = surface.SelectFont(&font);
+    CPieceMeasure measure(surface, usableWidth);
+    Paginate(text, measure, usableWidth, usableHeight, linesPerPageCap, pages);
+    surface.SelectFont(previous);
 }
 
 } // namespace
@@ -73,10 +82,7 @@ void PaginateForScreen(const CInstructionLines& text, int W, int H, CDrawingSurf
     const int usableWidth = (W * 16) / 17;
     const int usableHeight = (H * 16) / 17;
     bodyFont.Create(FontRequest{"Arial Bold", H / 27, FW_DONTCARE, false, FontParameters::Fixed});
-    const CFontObject* previous = surface.SelectFont(&bodyFont);
-    CPieceMeasure measure(surface, usableWidth);
-    Paginate(text, measure, usableWidth, usableHeight, screenLinesPerPageCap, screenPages);
-    surface.SelectFont(previous);
+    PaginateInFont(text, surface, bodyFont, usableWidth, usableHeight, screenLinesPerPageCap, screenPages);
 }
 
 void PaginateForPrinter(const CInstructionLines& text, int usableWidth, int usableHeight, int fontHeight,
@@ -86,8 +92,5 @@ void PaginateForPrinter(const CInstructionLines& text, int usableWidth, int usab
     printHeadingFont.Create(
         FontRequest{"Arial Bold", (fontHeight * 3) / 2, FW_DONTCARE, true, FontParameters::Fixed});
     printBodyFont.Create(FontRequest{"Arial Bold", fontHeight, FW_DONTCARE, false, FontParameters::Fixed});
-    const CFontObject* previous = printer.SelectFont(&printBodyFont);
-    CPieceMeasure measure(printer, usableWidth);
-    Paginate(text, measure, usableWidth, usableHeight, printerLinesPerPageCap, printPages);
-    printer.SelectFont(previous);
+    PaginateInFont(text, printer, printBodyFont, usableWidth, usableHeight, printerLinesPerPageCap, printPages);
 }

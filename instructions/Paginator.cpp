@@ -8,10 +8,12 @@
 namespace {
 
 // A heading needs its own line, the empty line after it and one line of
-// text; a page shorter than that would push every heading to a new page
-// forever, so a page always has room for three lines, even when they run
-// past the bottom of a tiny area.
-constexpr int minLinesPerPage = 3;
+// text. A heading with fewer lines than that left on its page starts the
+// next page; a page shorter than that would push every heading to a new page
+// forever, so a page always has room for them, even when they run past the
+// bottom of a tiny area.
+constexpr int headingLines = 3;
+constexpr int minLinesPerPage = headingLines;
 
 bool IsControlWord(const std::string& t) { return t == ",," || t == ".." || t == "..."; }
 
@@ -32,7 +34,7 @@ public:
             c = ' ';
         }
 
-        if (t.front() == '[' && i_ > L_ - 3) {
+        if (t.front() == '[' && i_ > L_ - headingLines) {
             // The line being built is already stored on the old page; the
             // heading starts the new page on its own, so no word of that line
             // is written twice.

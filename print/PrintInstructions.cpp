@@ -4,7 +4,7 @@
 #include "PrintInstructions.h"
 
 #include "instructions/InstructionsScreen.h"
-#include "instructions/Paginator.h"
+#include "instructions/PaginateOnSurface.h"
 
 #include <QPainter>
 #include <QPrintDialog>
@@ -136,6 +136,12 @@ bool ShowPrintDialog(QPrinter& printer, QWidget* parent)
     return true;
 }
 
+Rect PrintableArea(const QPrinter& printer)
+{
+    const QRectF printable = printer.pageRect(QPrinter::DevicePixel);
+    return {0, 0, static_cast<std::int32_t>(printable.width()), static_cast<std::int32_t>(printable.height())};
+}
+
 bool RunPrintJob(QPrinter& printer, const std::function<void(CDrawingSurface&, const Rect&)>& onPrint)
 {
     // The surface borrows this painter; opening it here is what tells
@@ -143,9 +149,7 @@ bool RunPrintJob(QPrinter& printer, const std::function<void(CDrawingSurface&, c
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
-    const QRectF printable = printer.pageRect(QPrinter::DevicePixel);
-    const Rect rectDraw{0, 0, static_cast<std::int32_t>(printable.width()),
-                        static_cast<std::int32_t>(printable.height())};
+    const Rect rectDraw = PrintableArea(printer);
     {
         CDrawingSurface surface(printer);
         onPrint(surface, rectDraw);

@@ -54,8 +54,12 @@ void PrintInstructionsPage(CDrawingSurface& printer, const std::string& windowTi
 // window's dialog is made once and shown again for every later job.
 bool ShowPrintDialog(QPrinter& printer, QWidget* parent);
 
+// The printable area of the printer's page in device pixels, with its origin
+// at 0, 0: the rectangle a job lays its pages out in.
+Rect PrintableArea(const QPrinter& printer);
+
 // Runs one job on a printer that is already set up: opens a surface on it
 // (page 1 open), calls onPrint with the surface and the printable area in
-// device pixels (origin 0, 0), and ends the job. Returns false when the
+// device pixels (PrintableArea), and ends the job. Returns false when the
 // printer could not be opened.
 bool RunPrintJob(QPrinter& printer, const std::function<void(CDrawingSurface&, const Rect&)>& onPrint);

@@ -5,11 +5,11 @@
 
 CPaintSet::CPaintSet()
 {
-    for (int c = 0; c < 4; ++c) {
+    for (int c = 0; c < CWordTable::columnsPerRow; ++c) {
         playBrushes[c] = CBrush(playColours[c]);
         playPens[c] = CPen(playColours[c], penWidth);
     }
-    for (int k = 0; k < 6; ++k) {
+    for (int k = 0; k < CWordTable::categoryCount; ++k) {
         categoryBrushes[k] = CBrush(categoryColours[k]);
         categoryPens[k] = CPen(categoryColours[k], penWidth);
     }

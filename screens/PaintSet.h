@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "game/WordTable.h"
 #include "platform/DrawingSurface.h"
 #include "platform/Geometry.h"
 
@@ -17,17 +18,19 @@ struct CPaintSet {
     CBrush paleGreenBrush{RGB(214, 240, 214)};
     CPen redPen{RGB(255, 0, 0), penWidth};
 
-    // Orange, cyan, spring green, yellow: the four colours of one Play word.
-    CBrush playBrushes[4];
-    CPen playPens[4];
+    // Orange, cyan, spring green, yellow: one for each oval of a Play word, the
+    // Spanish word and its choices.
+    CBrush playBrushes[CWordTable::columnsPerRow];
+    CPen playPens[CWordTable::columnsPerRow];
     // TOOLS, MONTHS, IN THE CITY, CAR PARTS, ENGINEERING, IN A DAY.
-    CBrush categoryBrushes[6];
-    CPen categoryPens[6];
+    CBrush categoryBrushes[CWordTable::categoryCount];
+    CPen categoryPens[CWordTable::categoryCount];
 
-    static constexpr COLORREF playColours[4] = {RGB(255, 128, 64), RGB(0, 255, 255), RGB(0, 255, 128),
-                                                RGB(255, 255, 0)};
-    static constexpr COLORREF categoryColours[6] = {RGB(255, 255, 0), RGB(255, 200, 200), RGB(0, 255, 255),
-                                                    RGB(192, 255, 0), RGB(255, 128, 64),  RGB(192, 192, 192)};
+    static constexpr COLORREF playColours[CWordTable::columnsPerRow] = {RGB(255, 128, 64), RGB(0, 255, 255),
+                                                                        RGB(0, 255, 128), RGB(255, 255, 0)};
+    static constexpr COLORREF categoryColours[CWordTable::categoryCount] = {RGB(255, 255, 0),  RGB(255, 200, 200),
+                                                                            RGB(0, 255, 255),  RGB(192, 255, 0),
+                                                                            RGB(255, 128, 64), RGB(192, 192, 192)};
 
     // Menu screen. The title and the help text are black whichever routine
     // opened the surface and whatever it drew before.
@@ -35,8 +38,8 @@ struct CPaintSet {
     COLORREF helpText = RGB(0, 0, 0);
     // The names in the category ovals, indexed like categoryColours: each
     // stands out from its own oval.
-    COLORREF categoryOvalText[6] = {RGB(255, 0, 255), RGB(32, 160, 0),  RGB(192, 0, 64),
-                                    RGB(255, 0, 0),   RGB(96, 32, 255), RGB(255, 128, 0)};
+    COLORREF categoryOvalText[CWordTable::categoryCount] = {RGB(255, 0, 255), RGB(32, 160, 0),  RGB(192, 0, 64),
+                                                            RGB(255, 0, 0),   RGB(96, 32, 255), RGB(255, 128, 0)};
     // Light grey, so the session font's name stays in the background.
     COLORREF faceNameText = RGB(228, 228, 228);
     COLORREF scoreLineText = RGB(240, 0, 160);

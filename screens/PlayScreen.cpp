@@ -54,9 +54,9 @@ void DrawPlayScreen(CDrawingSurface& surface, QPaintDevice& clientArea, const CS
         sounds.StartSound(CWordTable::WordSoundId(session.category, session.CurrentWordRow()));
     }
 
-    const Rect* ovals[4] = {&layout.spanishOval, &layout.choiceOvals[0], &layout.choiceOvals[1],
-                            &layout.choiceOvals[2]};
-    for (int i = 0; i < 4; ++i) {
+    const Rect* ovals[CWordTable::columnsPerRow] = {&layout.spanishOval, &layout.choiceOvals[0],
+                                                    &layout.choiceOvals[1], &layout.choiceOvals[2]};
+    for (int i = 0; i < CWordTable::columnsPerRow; ++i) {
         const int c = session.colourOrder[i];
         surface.SelectBrush(paints.playBrushes[c]);
         surface.SelectPen(paints.playPens[c]);
@@ -67,7 +67,7 @@ void DrawPlayScreen(CDrawingSurface& surface, QPaintDevice& clientArea, const CS
     surface.SetTextColor(paints.playWordText);
     const int row = session.CurrentWordRow();
     surface.DrawText(CWordTable::Word(session.category, row, 0), layout.spanishOval, centred);
-    for (int p = 0; p < 3; ++p)
+    for (int p = 0; p < CWordTable::choiceCount; ++p)
         surface.DrawText(CWordTable::Word(session.category, row, session.choiceOrder[p]), layout.choiceOvals[p],
                          centred);
 }

@@ -3,7 +3,7 @@
 
 #include "RunLayout.h"
 
-#include "instructions/Paginator.h"
+#include "instructions/PaginateOnSurface.h"
 
 void MakeRunLayout(CRunLayout& run, const CInstructionLines& lines, CDrawingSurface& clientArea,
                    CDrawingSurface& surface)

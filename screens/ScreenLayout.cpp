@@ -3,6 +3,16 @@
 
 #include "ScreenLayout.h"
 
+namespace {
+
+// The Menu sets the category ovals two to a row; the Play screen shows the
+// choices in the right-hand column of the same grid, one to a row.
+constexpr int ovalsPerRow = 2;
+constexpr int ovalRows = CWordTable::categoryCount / ovalsPerRow;
+static_assert(ovalRows * ovalsPerRow == CWordTable::categoryCount && ovalRows == CWordTable::choiceCount);
+
+} // namespace
+
 void CScreenLayout::ComputeRectangles(int W, int H)
 {
     const int ovalHeight = (7 * H) / 32;
@@ -13,16 +23,16 @@ void CScreenLayout::ComputeRectangles(int W, int H)
     const int rightColumnRight = (13 * W) / 14;
 
     int rowTop = H / 10;
-    for (int row = 0; row < 3; ++row) {
-        categoryOvals[2 * row] = {leftColumnLeft, rowTop, leftColumnRight, rowTop + ovalHeight};
-        categoryOvals[2 * row + 1] = {rightColumnLeft, rowTop, rightColumnRight, rowTop + ovalHeight};
+    for (int row = 0; row < ovalRows; ++row) {
+        categoryOvals[ovalsPerRow * row] = {leftColumnLeft, rowTop, leftColumnRight, rowTop + ovalHeight};
+        categoryOvals[ovalsPerRow * row + 1] = {rightColumnLeft, rowTop, rightColumnRight, rowTop + ovalHeight};
         rowTop += rowStep;
     }
 
+    // The Spanish word stands at the left of the middle choice.
     spanishOval = categoryOvals[2];
-    choiceOvals[0] = categoryOvals[1];
-    choiceOvals[1] = categoryOvals[3];
-    choiceOvals[2] = categoryOvals[5];
+    for (int p = 0; p < CWordTable::choiceCount; ++p)
+        choiceOvals[p] = categoryOvals[ovalsPerRow * p + 1];
 
     const int headerBottom = H / 16;
     const int labelRight = W / 99 + W / 7;
@@ -46,5 +56,6 @@ void CScreenLayout::MakeFixedFonts(int H)
 
 Rect CScreenLayout::AnswerColumn() const
 {
-    return {categoryOvals[1].left, categoryOvals[1].top, categoryOvals[1].right, categoryOvals[5].bottom};
+    const Rect& first = choiceOvals[0];
+    return {first.left, first.top, first.right, choiceOvals[CWordTable::choiceCount - 1].bottom};
 }

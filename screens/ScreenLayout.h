@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "game/WordTable.h"
 #include "platform/DrawingSurface.h"
 #include "platform/Geometry.h"
 
@@ -14,9 +15,9 @@ struct CScreenLayout {
     Rect laidOutRect;
     int layoutDone = 0;
 
-    Rect categoryOvals[6];
+    Rect categoryOvals[CWordTable::categoryCount];
     Rect spanishOval;
-    Rect choiceOvals[3];
+    Rect choiceOvals[CWordTable::choiceCount];
     Rect pointsLabelBox;
     Rect pointsValueBox;
     Rect categoryNameBox;

@@ -5,6 +5,7 @@
 #include "PixelProbe.h"
 
 #include "instructions/InstructionsScreen.h"
+#include "instructions/PaginateOnSurface.h"
 #include "platform/DrawingSurface.h"
 
 #include <gtest/gtest.h>

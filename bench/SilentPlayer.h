@@ -1,0 +1,14 @@
+// SPDX-FileCopyrightText: 2026 The Verbolandia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "platform/SoundPlayer.h"
+
+// What a benchmarked view is given in place of the speakers: nothing is
+// played, and every call returns at once, so a timed frame holds no sound.
+class CSilentPlayer final : public ISoundPlayer {
+public:
+    void StartSound(int) override {}
+    void PlaySoundAndWait(int) override {}
+};
