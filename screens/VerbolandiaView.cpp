@@ -167,6 +167,7 @@ void CVerbolandiaView::ScreenDrawn()
     State& s = *state_;
     s.shownScreen.emplace(State::ShownScreen{s.session, s.currentPage});
     ++s.wholeScreenDraws;
+    emit ScreenChanged();
 }
 
 void CVerbolandiaView::DrawRoutine(CDrawingSurface& surface, bool onBackBuffer)
@@ -372,6 +373,7 @@ void CVerbolandiaView::OnLButtonDown(unsigned, int x, int y)
         const Rect header{layout.pointsLabelBox.left, layout.pointsLabelBox.top, layout.categoryNameBox.right,
                           layout.pointsLabelBox.bottom};
         ShowBackBuffer(&header);
+        emit ScreenChanged();
     }
 }
 

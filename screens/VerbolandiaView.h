@@ -114,6 +114,11 @@ public:
     int PagesShownDrawnAhead() const;
     void FinishDrawingAhead();
 
+signals:
+    // The back buffer holds a whole new screen, or the points header after a
+    // wrong answer: what the screen tells has changed.
+    void ScreenChanged();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
