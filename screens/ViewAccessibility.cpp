@@ -27,6 +27,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -170,6 +171,10 @@ std::vector<CScreenElement> ScreenElements(const CVerbolandiaView& view)
 }
 
 namespace {
+
+CAccessibilityOutlet outlet{&QAccessible::isActive, &QAccessible::updateAccessibility};
+
+void Send(QAccessibleEvent&& event) { outlet.send(&event); }
 
 class CViewAccessible;
 
@@ -322,26 +327,26 @@ public:
         if (!view_)
             return;
         const ScreenKey key = KeyOf(*view_);
-        if (fresh_ && key == shown_ && !announce)
+        // With nobody listening, the elements are read when next asked for.
+        if (announce && !outlet.listening()) {
+            stale_ = true;
+            return;
+        }
+        if (!announce && !stale_ && key == shown_)
             return;
         std::vector<CScreenElement> elements = ScreenElements(*view_);
-        const bool sameScreen = fresh_ && key == shown_ && elements.size() == children_.size();
+        const bool sameScreen = key == shown_ && elements.size() == children_.size();
         shown_ = key;
-        fresh_ = true;
+        stale_ = false;
         if (sameScreen) {
-            std::vector<CElementAccessible*> renamed;
             for (std::size_t i = 0; i < elements.size(); ++i) {
                 if (children_[i]->Element() == elements[i])
                     continue;
-                if (children_[i]->Element().name != elements[i].name)
-                    renamed.push_back(children_[i]);
+                const bool renamed = children_[i]->Element().name != elements[i].name;
                 children_[i]->Update(std::move(elements[i]));
+                if (announce && renamed)
+                    Send(QAccessibleEvent(children_[i], QAccessible::NameChanged));
             }
-            if (announce && QAccessible::isActive())
-                for (CElementAccessible* c : renamed) {
-                    QAccessibleEvent changed(c, QAccessible::NameChanged);
-                    QAccessible::updateAccessibility(&changed);
-                }
             return;
         }
         DropChildren();
@@ -350,17 +355,13 @@ public:
             QAccessible::registerAccessibleInterface(c);
             children_.push_back(c);
         }
-        if (!announce || !QAccessible::isActive())
+        if (!announce)
             return;
-        QAccessibleEvent reorder(view_.data(), QAccessible::ObjectReorder);
-        QAccessible::updateAccessibility(&reorder);
-        QAccessibleEvent renamed(view_.data(), QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&renamed);
+        Send(QAccessibleEvent(view_.data(), QAccessible::ObjectReorder));
+        Send(QAccessibleEvent(view_.data(), QAccessible::NameChanged));
         for (CElementAccessible* c : children_)
-            if (c->Element().focused) {
-                QAccessibleEvent focus(c, QAccessible::Focus);
-                QAccessible::updateAccessibility(&focus);
-            }
+            if (c->Element().focused)
+                Send(QAccessibleEvent(c, QAccessible::Focus));
     }
 
     // A left press and its release at the button's point, posted to the
@@ -411,8 +412,10 @@ private:
     QPointer<CVerbolandiaView> view_;
     std::unique_ptr<CViewWatch> watch_;
     mutable std::vector<CElementAccessible*> children_;
-    mutable ScreenKey shown_;
-    mutable bool fresh_ = false;
+    // The screen the children tell, unless stale: a screen of an unknown key
+    // before the first reading.
+    mutable ScreenKey shown_{-2};
+    mutable bool stale_ = true;
 };
 
 void CElementAccessible::doAction(const QString& actionName)
@@ -457,3 +460,8 @@ QAccessibleInterface* ViewAccessibleFactory(const QString&, QObject* object)
 }
 
 void InstallViewAccessibility() { QAccessible::installFactory(ViewAccessibleFactory); }
+
+CAccessibilityOutlet ReplaceAccessibilityOutlet(CAccessibilityOutlet replacement)
+{
+    return std::exchange(outlet, replacement);
+}

@@ -13,6 +13,7 @@ class CDrawingSurface;
 class CFontObject;
 class CGameSession;
 class CVerbolandiaView;
+class QAccessibleEvent;
 class QAccessibleInterface;
 class QObject;
 struct CMenuFonts;
@@ -63,3 +64,13 @@ std::vector<CScreenElement> ScreenElements(const CVerbolandiaView& view);
 QAccessibleInterface* ViewAccessibleFactory(const QString& className, QObject* object);
 // Installs the factory; the program and the tests call it once.
 void InstallViewAccessibility();
+
+// Where the view's changes are told: whether an assistive technology listens,
+// and the sending. By default the toolkit's own, which answers only on a
+// platform with an accessibility bus; a test that runs without one puts its
+// own in place, and gets back the one it replaced.
+struct CAccessibilityOutlet {
+    bool (*listening)();
+    void (*send)(QAccessibleEvent* event);
+};
+CAccessibilityOutlet ReplaceAccessibilityOutlet(CAccessibilityOutlet outlet);
