@@ -319,8 +319,8 @@ public:
     }
 
     // Reads the shown screen again; with announce, tells the bus what changed:
-    // a new screen as a reorder of the children (and, on a new word, the
-    // focus on the Spanish word), a change on the same screen (the points
+    // a new screen as its old children gone and its new ones made (and, on
+    // a new word, the focus on the Spanish word), a change on the same screen (the points
     // after a wrong answer) as a name change of what changed.
     void Refresh(bool announce) const
     {
@@ -349,6 +349,11 @@ public:
             }
             return;
         }
+        // The bridge turns a child's destruction and creation into the bus's
+        // children-changed; its form of a reorder is one readers refuse.
+        if (announce)
+            for (CElementAccessible* c : children_)
+                Send(QAccessibleEvent(c, QAccessible::ObjectDestroyed));
         DropChildren();
         for (CScreenElement& e : elements) {
             auto* c = new CElementAccessible(*this, view_, std::move(e));
@@ -357,7 +362,8 @@ public:
         }
         if (!announce)
             return;
-        Send(QAccessibleEvent(view_.data(), QAccessible::ObjectReorder));
+        for (CElementAccessible* c : children_)
+            Send(QAccessibleEvent(c, QAccessible::ObjectCreated));
         Send(QAccessibleEvent(view_.data(), QAccessible::NameChanged));
         for (CElementAccessible* c : children_)
             if (c->Element().focused)

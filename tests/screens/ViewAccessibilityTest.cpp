@@ -372,8 +372,9 @@ TEST_F(AccessiblePresses, HomeAfterTheSixthCategoryShowsTheNewGame)
     EXPECT_EQ(ScoreLine(), "Total Score is:     0  For:     0 Categories.  ");
     for (const char* name : categoryNames)
         EXPECT_FALSE(Named(name)->state().disabled) << name;
-    EXPECT_TRUE(
-        std::any_of(sent.begin(), sent.end(), [](const Sent& e) { return e.type == QAccessible::ObjectReorder; }));
+    EXPECT_TRUE(std::any_of(sent.begin(), sent.end(), [](const Sent& e) {
+        return e.type == QAccessible::ObjectCreated && e.name == "Total Score is:     0  For:     0 Categories.  ";
+    }));
 }
 
 TEST_F(AccessibleView, ScreenChangesAreAnnounced)
@@ -386,18 +387,25 @@ TEST_F(AccessibleView, ScreenChangesAreAnnounced)
     };
     sent.clear();
     Press(Named("TOOLS"));
-    EXPECT_EQ(count(QAccessible::ObjectReorder, QString()), 1);
+    // The Menu's ten go, the Play screen's six come, and the word has the focus.
+    EXPECT_EQ(count(QAccessible::ObjectDestroyed, QString()), 10);
+    EXPECT_EQ(count(QAccessible::ObjectDestroyed, "MONTHS"), 1);
+    EXPECT_EQ(count(QAccessible::ObjectCreated, QString()), 6);
+    EXPECT_EQ(count(QAccessible::ObjectCreated, "Points: 4"), 1);
+    EXPECT_EQ(count(QAccessible::ObjectCreated, Row().right), 1);
     EXPECT_EQ(count(QAccessible::Focus, Row().spanish), 1);
 
     sent.clear();
     Press(Named(Row().wrong1));
     EXPECT_EQ(count(QAccessible::NameChanged, "Points: 2"), 1);
-    EXPECT_EQ(count(QAccessible::ObjectReorder, QString()), 0) << "the same word is no new screen";
+    EXPECT_EQ(count(QAccessible::ObjectCreated, QString()), 0) << "the same word is no new screen";
+    EXPECT_EQ(count(QAccessible::NameChanged, QString()), 1) << "only the header changed";
 
     sent.clear();
     const char* before = Row().spanish;
     Press(Named(Row().right));
-    EXPECT_EQ(count(QAccessible::ObjectReorder, QString()), 1);
+    EXPECT_EQ(count(QAccessible::ObjectDestroyed, QString()), 6);
+    EXPECT_EQ(count(QAccessible::ObjectCreated, QString()), 6);
     EXPECT_EQ(count(QAccessible::Focus, Row().spanish), 1);
     EXPECT_NE(QString(before), QString(Row().spanish));
 
@@ -443,9 +451,9 @@ TEST_F(AccessibleView, InstructionsAreReadPageByPage)
     names = Names();
     EXPECT_EQ(names.back(), "2");
     EXPECT_NE(names.front(), "Introduction to VERBOLANDIA");
-    EXPECT_EQ(std::count_if(sent.begin(), sent.end(),
-                            [](const Sent& e) { return e.type == QAccessible::ObjectReorder; }),
-              1);
+    const auto created = std::count_if(sent.begin(), sent.end(),
+                                       [](const Sent& e) { return e.type == QAccessible::ObjectCreated; });
+    EXPECT_EQ(static_cast<std::size_t>(created), names.size());
 
     // Page Up twice wraps to the last page, whose number the screen shows.
     h.Key(Qt::Key_PageUp);
