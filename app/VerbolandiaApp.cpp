@@ -8,6 +8,7 @@
 #include "VerbolandiaDoc.h"
 
 #include "platform/QtSoundPlayer.h"
+#include "screens/ViewAccessibility.h"
 
 #include <QScreen>
 #include <QSettings>
@@ -18,6 +19,7 @@ CVerbolandiaApp::CVerbolandiaApp(int& argc, char** argv) : application_(argc, ar
     QApplication::setOrganizationName(QString::fromLatin1(CProfileSettings::organisation));
     QApplication::setDesktopFileName(QStringLiteral(VERBOLANDIA_APP_ID));
     QApplication::setWindowIcon(AppIcon());
+    InstallViewAccessibility();
 }
 
 CVerbolandiaApp::~CVerbolandiaApp() = default;

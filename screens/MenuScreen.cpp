@@ -12,6 +12,7 @@
 
 #include <cstdio>
 
+const char* const menuTitleText = "VERBOLANDIA";
 const char* const menuHelpText = "Click on one of the six category buttons to select the words you wish to play. "
                                  "To Print instructions, press Ctrl and P. "
                                  "To view instructions, press F1. To Exit, press Alt and F4.";
@@ -31,6 +32,24 @@ FontRequest MenuFont(const char* face, int height)
 }
 
 } // namespace
+
+CMenuTextBoxes MenuTextBoxes(int W, int H, Extent title, Extent help, Extent score)
+{
+    CMenuTextBoxes boxes;
+    boxes.title = {0, title.cy / 3, W, title.cy / 3 + title.cy};
+    const int helpBottom = H - help.cy / 2;
+    boxes.help = {4 * help.cx, helpBottom - 2 * help.cy, W - 4 * help.cx, helpBottom};
+    const int scoreBottom = boxes.help.top - score.cy / 4;
+    boxes.scoreLine = {0, scoreBottom - score.cy, W, scoreBottom};
+    return boxes;
+}
+
+void CreateMenuFonts(int H, CMenuFonts& fonts)
+{
+    fonts.menuTitleFont.Create(MenuFont("Arial Bold", H / 28));
+    fonts.helpFont.Create(MenuFont("Arial", H / 39));
+    fonts.scoreLineFont.Create(MenuFont("Arial", H / 32));
+}
 
 std::string BuildScoreLine(int totalScore, int categoriesPlayed, int averageScore)
 {
@@ -59,19 +78,23 @@ void DrawMenuScreen(CDrawingSurface& surface, const CScreenLayout& layout, const
 
     surface.FillRect(layout.clientRect, paints.ivoryBrush);
 
-    fonts.menuTitleFont.Create(MenuFont("Arial Bold", H / 28));
+    CreateMenuFonts(H, fonts);
+    const auto extentIn = [&surface](const CFontObject& font) {
+        surface.SelectFont(&font);
+        return surface.GetTextExtent("W");
+    };
+    const Extent title = extentIn(fonts.menuTitleFont);
+    const Extent score = extentIn(fonts.scoreLineFont);
+    const Extent help = extentIn(fonts.helpFont);
+    const CMenuTextBoxes boxes = MenuTextBoxes(W, H, title, help, score);
+
     surface.SelectFont(&fonts.menuTitleFont);
-    const Extent title = surface.GetTextExtent("W");
-    const Rect menuTitleBox{0, title.cy / 3, W, title.cy / 3 + title.cy};
     surface.SetBkModeTransparent();
     surface.SetTextColor(paints.menuTitleText);
-    surface.DrawText("VERBOLANDIA", menuTitleBox, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    surface.DrawText(menuTitleText, boxes.title, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
 
-    fonts.helpFont.Create(MenuFont("Arial", H / 39));
     surface.SelectFont(&fonts.helpFont);
-    const Extent help = surface.GetTextExtent("W");
-    const int helpBottom = H - help.cy / 2;
-    const Rect helpBox{4 * help.cx, helpBottom - 2 * help.cy, W - 4 * help.cx, helpBottom};
+    const Rect& helpBox = boxes.help;
     surface.SelectPen(paints.redPen);
     surface.SetTextColor(paints.helpText);
     surface.DrawText(menuHelpText, helpBox, DT_WORDBREAK);
@@ -101,12 +124,7 @@ void DrawMenuScreen(CDrawingSurface& surface, const CScreenLayout& layout, const
     surface.SetTextColor(paints.faceNameText);
     surface.TextOut((11 * W) / 12, 1, sessionFont.sessionFaceName);
 
-    fonts.scoreLineFont.Create(MenuFont("Arial", H / 32));
     surface.SelectFont(&fonts.scoreLineFont);
-    const Extent score = surface.GetTextExtent("W");
-    const std::string scoreLine = BuildScoreLine(session);
-    const int scoreBottom = helpBox.top - score.cy / 4;
-    const Rect scoreLineBox{0, scoreBottom - score.cy, W, scoreBottom};
     surface.SetTextColor(paints.scoreLineText);
-    surface.DrawText(scoreLine, scoreLineBox, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    surface.DrawText(BuildScoreLine(session), boxes.scoreLine, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
 }

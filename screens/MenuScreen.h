@@ -19,7 +19,20 @@ struct CMenuFonts {
     CFontObject scoreLineFont;
 };
 
+extern const char* const menuTitleText;
 extern const char* const menuHelpText;
+
+// Where the Menu's title, help text and score line stand, from the extent of
+// a "W" in each of their fonts: the Menu draws its texts in these boxes, and
+// whatever tells where those texts are reads them from here.
+struct CMenuTextBoxes {
+    Rect title;
+    Rect help;
+    Rect scoreLine;
+};
+CMenuTextBoxes MenuTextBoxes(int W, int H, Extent title, Extent help, Extent score);
+// The Menu's own fonts for a client H pixels high.
+void CreateMenuFonts(int H, CMenuFonts& fonts);
 
 // "Total Score is:", "  For:", " Categories.  ", then the average once a
 // category is complete and the Home hint once the game is over. Numbers are

@@ -14,6 +14,8 @@
 
 #include <cstdio>
 
+const char* const pointsHeaderLabel = "Points:";
+
 namespace {
 constexpr unsigned centred = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
 }
@@ -36,7 +38,7 @@ void DrawPointsHeader(QPaintDevice& clientArea, const CScreenLayout& layout, con
     surface.SelectFont(&layout.pointsFont);
     surface.DrawText(points, layout.pointsValueBox, DT_VCENTER | DT_SINGLELINE);
     surface.SetTextColor(paints.pointsLabelText);
-    surface.DrawText("Points:", layout.pointsLabelBox, DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
+    surface.DrawText(pointsHeaderLabel, layout.pointsLabelBox, DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
 
     surface.SetTextColor(paints.categoryNameText);
     surface.DrawText(CWordTable::CategoryName(session.category), layout.categoryNameBox, centred);

@@ -11,6 +11,9 @@ struct CPaintSet;
 struct CScreenLayout;
 struct CSessionFont;
 
+// The word before the points on offer in the header.
+extern const char* const pointsHeaderLabel;
+
 // The points on offer and the category name. Opens a surface of its own on
 // the client area, so it draws the same whatever state the caller's surface
 // is in; erases only the number's box, so it can be drawn alone after a wrong

@@ -158,7 +158,7 @@ void CVerbolandiaView::PaintRoutine(CDrawingSurface& surface, bool onBackBuffer)
     default: return;
     }
     if (onBackBuffer)
-        backBuffer_.ScreenDrawn(session, s.run.currentPage);
+        ScreenDrawn();
 }
 
 void CVerbolandiaView::MakeLayout(CDrawingSurface& surface)
@@ -180,7 +180,7 @@ void CVerbolandiaView::DrawInstructionsNow()
     else
         DrawAndShow(
             [&](CDrawingSurface& surface) { DrawInstructionsPage(surface, look, s.laidOut.screenPages, page); });
-    backBuffer_.ScreenDrawn(s.run.session, page);
+    ScreenDrawn();
     pager_.DrawNeighboursAhead(look, s.laidOut.screenPages, page, backBuffer_);
 }
 
@@ -192,7 +192,13 @@ void CVerbolandiaView::DrawMenuNow()
         DrawMenuScreen(surface, s.laidOut.layout, s.paints, s.laidOut.sessionFont, s.run.session,
                        s.laidOut.menuFonts);
     });
-    backBuffer_.ScreenDrawn(s.run.session, s.run.currentPage);
+    ScreenDrawn();
+}
+
+void CVerbolandiaView::ScreenDrawn()
+{
+    backBuffer_.ScreenDrawn(state_->run.session, state_->run.currentPage);
+    emit ScreenChanged();
 }
 
 void CVerbolandiaView::DrawScreenNow()
@@ -211,6 +217,7 @@ void CVerbolandiaView::DrawPointsHeaderNow()
     const Rect header{layout.pointsLabelBox.left, layout.pointsLabelBox.top, layout.categoryNameBox.right,
                       layout.pointsLabelBox.bottom};
     ShowBackBuffer(&header);
+    emit ScreenChanged();
 }
 
 bool CVerbolandiaView::AcceptsInput() const

@@ -111,6 +111,9 @@ signals:
     // A size rule ended the run: the program is to end at once. If it goes
     // on (tests), the view draws and does nothing more.
     void RunEnded();
+    // The back buffer holds a whole new screen, or the points header after a
+    // wrong answer: what the screen tells has changed.
+    void ScreenChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -138,6 +141,8 @@ private:
     // (client coordinates), or all of it.
     void DrawAndShow(const std::function<void(CDrawingSurface&)>& draw);
     void ShowBackBuffer(const Rect* area = nullptr);
+    // Records that the back buffer holds the whole screen of the run as it is.
+    void ScreenDrawn();
     void DrawScreenNow();
     void DrawMenuNow();
     void DrawInstructionsNow();

@@ -28,6 +28,7 @@ test_packages=(
   pipewire-bin wireplumber gstreamer1.0-pipewire
   gstreamer1.0-plugins-base gir1.2-gstreamer-1.0
   python3-dbus python3-gi
+  at-spi2-core python3-pyatspi gir1.2-atspi-2.0
   tesseract-ocr
   fonts-noto-core locales
   reuse

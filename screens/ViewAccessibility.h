@@ -1,0 +1,76 @@
+// SPDX-FileCopyrightText: 2026 The Verbolandia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "platform/Geometry.h"
+
+#include <QString>
+
+#include <vector>
+
+class CDrawingSurface;
+class CFontObject;
+class CGameSession;
+class CVerbolandiaView;
+class QAccessibleEvent;
+class QAccessibleInterface;
+class QObject;
+struct CMenuFonts;
+struct CPageBuffer;
+struct CScreenLayout;
+struct CSessionFont;
+
+// One thing the screen shows, as an assistive technology (a screen reader,
+// a magnifier, a switch device) is told of it. The screens draw everything
+// themselves, so nothing of them is a widget the toolkit could describe.
+struct CScreenElement {
+    enum class Kind { Text, Button };
+    Kind kind = Kind::Text;
+    QString name;
+    // Where the screen draws it, in the view's coordinates.
+    Rect box;
+    // False for a button a click leaves alone (a category already played).
+    bool available = true;
+    // The Spanish word of a new word: where a screen reader starts reading.
+    bool focused = false;
+    // A button's point of the view where a left click has the button's
+    // effect: inside the oval and off its text, whose pixels need not count
+    // as the oval's.
+    int pressX = 0;
+    int pressY = 0;
+    friend bool operator==(const CScreenElement&, const CScreenElement&) = default;
+};
+
+// Each screen's elements, in reading order, from what the screen draws
+// from. The surface only measures text (it is any surface whose fonts match
+// the view's, such as an image of its pixel ratio); nothing is drawn on it.
+// The Menu needs the fonts of the last Menu draw.
+std::vector<CScreenElement> MenuElements(CDrawingSurface& measure, const CScreenLayout& layout,
+                                         const CGameSession& session, const CSessionFont& sessionFont,
+                                         const CMenuFonts& menuFonts);
+std::vector<CScreenElement> PlayElements(CDrawingSurface& measure, const CScreenLayout& layout,
+                                         const CGameSession& session, const CSessionFont& sessionFont);
+std::vector<CScreenElement> InstructionsElements(CDrawingSurface& measure, const CScreenLayout& layout,
+                                                 const CPageBuffer& pages, int currentPage,
+                                                 const CFontObject& bodyFont);
+// The elements of the screen the view shows now; none before its layout.
+std::vector<CScreenElement> ScreenElements(const CVerbolandiaView& view);
+
+// The toolkit's accessibility factory for the view: an interface with one
+// child per element of the shown screen, which tells the accessibility bus
+// when the screen changes and presses a button by a left click posted to
+// the view. The toolkit calls it only when an assistive technology asks.
+QAccessibleInterface* ViewAccessibleFactory(const QString& className, QObject* object);
+// Installs the factory; the program and the tests call it once.
+void InstallViewAccessibility();
+
+// Where the view's changes are told: whether an assistive technology listens,
+// and the sending. By default the toolkit's own, which answers only on a
+// platform with an accessibility bus; a test that runs without one puts its
+// own in place, and gets back the one it replaced.
+struct CAccessibilityOutlet {
+    bool (*listening)();
+    void (*send)(QAccessibleEvent* event);
+};
+CAccessibilityOutlet ReplaceAccessibilityOutlet(CAccessibilityOutlet outlet);

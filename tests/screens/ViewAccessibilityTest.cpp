@@ -1,0 +1,468 @@
+// SPDX-FileCopyrightText: 2026 The Verbolandia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// What an assistive technology reads of the screens and what its presses do,
+// through the toolkit's accessibility interfaces, offscreen, without a bus.
+// Expected texts and rectangles are written out here from the screens' texts
+// and the word table, not taken from the drawing code.
+#include "ViewHarness.h"
+
+#include "game/SoundIds.h"
+#include "screens/ViewAccessibility.h"
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QMouseEvent>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Call = CRecordingSoundPlayer::Call;
+using Mode = CRecordingSoundPlayer::Mode;
+
+// The word table: the Spanish word, its right English word, two distractors.
+struct WordRow {
+    const char* spanish;
+    const char* right;
+    const char* wrong1;
+    const char* wrong2;
+    int sound;
+};
+const WordRow wordRows[6][5] = {
+    {{"MARTILLO", "HAMMER", "CROWBAR", "PLIERS", 109},
+     {"TALADRO", "DRILL", "CLAMP", "SANDER", 110},
+     {"SIERRA", "SAW", "KNIFE", "CUTTER", 111},
+     {"LLAVE", "WRENCH", "MALLET", "RASP", 112},
+     {"FORMON", "CHISEL", "PUNCH", "REAMER", 113}},
+    {{"ENERO", "JANUARY", "FEBRUARY", "MARCH", 114},
+     {"ABRIL", "APRIL", "NOVEMBER", "DECEMBER", 115},
+     {"JUNIO", "JUNE", "JULY", "JANUARY", 116},
+     {"AGOSTO", "AUGUST", "APRIL", "NOVEMBER", 117},
+     {"OCTUBRE", "OCTOBER", "MAY", "JUNE", 118}},
+    {{"PLAZA", "SQUARE", "PARK", "MALL", 119},
+     {"AVENIDA", "AVENUE", "ALLEY", "LANE", 120},
+     {"ACERA", "SIDEWALK", "CURB", "SEWER", 121},
+     {"ESQUINA", "CORNER", "BUILDING", "STADIUM", 122},
+     {"BANDERA", "FLAG", "STATUE", "GAZEBO", 123}},
+    {{"FRENO", "BRAKE", "LIGHT", "WINDSHIELD", 124},
+     {"MALETERA", "TRUNK", "HOOD", "GAS TANK", 125},
+     {"ASIENTO", "SEAT", "ENGINE", "AIR BAG", 126},
+     {"PARACHOQUE", "BUMPER", "HUB CAP", "SEAT BELT", 127},
+     {"LLANTA", "TIRE", "FENDER", "WHEEL", 128}},
+    {{"RASCACIELOS", "SKYSCRAPER", "TELESCOPE", "RACE TRACK", 129},
+     {"PUENTE", "BRIDGE", "TUNNEL", "MALL", 130},
+     {"CARRETERA", "HIGHWAY", "RESERVOIR", "GOLD MINE", 131},
+     {"REPRESA", "DAM", "CANAL", "RAILROAD", 132},
+     {"MUELLE", "PIER", "BRIDGE", "AIRPORT", 133}},
+    {{"AMANECER", "DAWN", "DUSK", "DAYTIME", 134},
+     {"MA\u00d1ANA", "MORNING", "NOON", "DAWN", 135},
+     {"MEDIODIA", "NOON", "MIDNIGHT", "DUSK", 136},
+     {"TARDE", "AFTERNOON", "NIGHT", "MIDNIGHT", 137},
+     {"NOCHE", "NIGHT", "NOON", "DAYTIME", 138}},
+};
+const char* const categoryNames[6] = {"TOOLS", "MONTHS", "IN THE CITY", "CAR PARTS", "ENGINEERING", "IN A DAY"};
+const char* const helpText = "Click on one of the six category buttons to select the words you wish to play. "
+                             "To Print instructions, press Ctrl and P. "
+                             "To view instructions, press F1. To Exit, press Alt and F4.";
+
+// The category ovals of a 1000 x 700 client: columns 71..465 and 535..928,
+// rows from 70, 245 and 420, 153 high.
+const QRect categoryOvals1000x700[6] = {
+    QRect(QPoint(71, 70), QPoint(465, 223)),  QRect(QPoint(535, 70), QPoint(928, 223)),
+    QRect(QPoint(71, 245), QPoint(465, 398)), QRect(QPoint(535, 245), QPoint(928, 398)),
+    QRect(QPoint(71, 420), QPoint(465, 573)), QRect(QPoint(535, 420), QPoint(928, 573)),
+};
+
+// Every event the view sends to the bus, as the type and the name it concerns.
+struct Sent {
+    QAccessible::Event type;
+    QString name;
+};
+std::vector<Sent> sent;
+// An assistive technology that listens until told otherwise.
+bool listening = true;
+bool Listening() { return listening; }
+void Record(QAccessibleEvent* event)
+{
+    QAccessibleInterface* iface = event->accessibleInterface();
+    sent.push_back({event->type(), iface ? iface->text(QAccessible::Name) : QString()});
+}
+
+// The factory is in place before the first view exists, as in the program:
+// an interface the toolkit made for a view before would stay in its cache.
+class FactoryInstalled final : public ::testing::Environment {
+public:
+    void SetUp() override { InstallViewAccessibility(); }
+};
+[[maybe_unused]] ::testing::Environment* const factoryInstalled =
+    ::testing::AddGlobalTestEnvironment(new FactoryInstalled);
+
+class AccessibleView : public ::testing::Test {
+protected:
+    AccessibleView() : previous_(ReplaceAccessibilityOutlet({&Listening, &Record}))
+    {
+        sent.clear();
+        listening = true;
+    }
+    ~AccessibleView() override { ReplaceAccessibilityOutlet(previous_); }
+
+    QAccessibleInterface* View() const { return QAccessible::queryAccessibleInterface(h.view.get()); }
+    std::vector<QAccessibleInterface*> Children() const
+    {
+        std::vector<QAccessibleInterface*> children;
+        QAccessibleInterface* view = View();
+        for (int i = 0; i < view->childCount(); ++i)
+            children.push_back(view->child(i));
+        return children;
+    }
+    std::vector<QString> Names() const
+    {
+        std::vector<QString> names;
+        for (QAccessibleInterface* c : Children())
+            names.push_back(c->text(QAccessible::Name));
+        return names;
+    }
+    QAccessibleInterface* Named(const QString& name) const
+    {
+        for (QAccessibleInterface* c : Children())
+            if (c->text(QAccessible::Name) == name)
+                return c;
+        return nullptr;
+    }
+    // The rectangle of the view's coordinates where an element stands.
+    QRect Local(QAccessibleInterface* c) const
+    {
+        const QRect r = c->rect();
+        return {h.view->mapFromGlobal(r.topLeft()), r.size()};
+    }
+    // A press as a switch device or a screen reader makes it, then the event
+    // loop that delivers what it posted.
+    static void Press(QAccessibleInterface* button)
+    {
+        ASSERT_NE(button, nullptr);
+        ASSERT_NE(button->actionInterface(), nullptr);
+        button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCoreApplication::processEvents();
+    }
+    const WordRow& Row() const { return wordRows[h.Session().category][h.Session().CurrentWordRow()]; }
+
+    CViewHarness h{1000, 700};
+
+private:
+    CAccessibilityOutlet previous_;
+};
+
+// Pixels of the back buffer inside r that are not the colour at its corner
+// (the screen's background there).
+int Ink(const CViewHarness& h, const QRect& r)
+{
+    const QColor ground = h.Pixel(r.left(), r.top());
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            n += h.Pixel(x, y) != ground;
+    return n;
+}
+
+TEST_F(AccessibleView, MenuNamesItsTextsAndOvalsWhereTheyAreDrawn)
+{
+    const std::vector<QString> expected = {
+        "VERBOLANDIA", "TOOLS",
+        "MONTHS",      "IN THE CITY",
+        "CAR PARTS",   "ENGINEERING",
+        "IN A DAY",    "Total Score is:     0  For:     0 Categories.  ",
+        helpText,      QString::fromStdString(h.View().SessionFont().sessionFaceName)};
+    EXPECT_EQ(Names(), expected);
+
+    const std::vector<QAccessibleInterface*> children = Children();
+    ASSERT_EQ(children.size(), expected.size());
+    for (int k = 0; k < 6; ++k) {
+        QAccessibleInterface* oval = children[static_cast<std::size_t>(1 + k)];
+        EXPECT_EQ(oval->role(), QAccessible::Button) << categoryNames[k];
+        EXPECT_FALSE(oval->state().disabled) << categoryNames[k];
+        // Right and bottom edges are the oval's far edges, which a press still hits.
+        EXPECT_EQ(Local(oval).adjusted(0, 0, 1, 1), categoryOvals1000x700[k]) << categoryNames[k];
+        EXPECT_EQ(oval->parent(), View());
+        EXPECT_EQ(View()->indexOfChild(oval), 1 + k);
+    }
+    for (std::size_t i : {0u, 7u, 8u, 9u}) {
+        EXPECT_EQ(children[i]->role(), QAccessible::StaticText) << i;
+        EXPECT_EQ(children[i]->actionInterface(), nullptr) << i;
+        const QRect box = Local(children[i]);
+        EXPECT_GT(Ink(h, box), 0) << "nothing drawn where " << children[i]->text(QAccessible::Name).toStdString()
+                                  << " is said to stand";
+        EXPECT_TRUE(h.view->rect().contains(box.topLeft())) << i;
+    }
+    // The title stands above the ovals, the score line and help below them.
+    EXPECT_LT(Local(children[0]).bottom(), categoryOvals1000x700[0].top());
+    EXPECT_GT(Local(children[7]).top(), categoryOvals1000x700[5].bottom());
+    EXPECT_GT(Local(children[8]).top(), Local(children[7]).bottom());
+}
+
+// A recorder of the presses the view receives, ahead of every other filter.
+class PressRecorder final : public QObject {
+public:
+    explicit PressRecorder(QWidget& view) { view.installEventFilter(this); }
+    std::vector<QPoint> presses;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress) {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            if (mouse->button() == Qt::LeftButton)
+                presses.push_back(mouse->position().toPoint());
+        }
+        return false;
+    }
+};
+
+class AccessiblePresses : public AccessibleView {
+protected:
+    // Category k to its end by presses on the right choice, found by its
+    // name; the first word gets a wrong press first.
+    void PlayByPresses(int k)
+    {
+        Press(Named(categoryNames[k]));
+        ASSERT_EQ(h.Session().mode, Play) << categoryNames[k];
+        for (int word = 0; word < 5; ++word) {
+            if (word == 0)
+                Press(Named(Row().wrong1));
+            Press(Named(Row().right));
+        }
+        ASSERT_EQ(h.Session().mode, Menu) << categoryNames[k];
+    }
+    QString ScoreLine() const { return Children().at(7)->text(QAccessible::Name); }
+};
+
+TEST_F(AccessiblePresses, PlayNamesTheHeaderTheWordAndTheChoices)
+{
+    Press(Named("CAR PARTS"));
+    ASSERT_EQ(h.Session().mode, Play);
+    const WordRow& row = Row();
+    const std::vector<QString> names = Names();
+    ASSERT_EQ(names.size(), 6u);
+    EXPECT_EQ(names[0], "Points: 4");
+    EXPECT_EQ(names[1], "CAR PARTS");
+    EXPECT_EQ(names[2], row.spanish);
+    EXPECT_EQ((std::set<QString>{names[3], names[4], names[5]}),
+              (std::set<QString>{row.right, row.wrong1, row.wrong2}));
+
+    const std::vector<QAccessibleInterface*> children = Children();
+    // The left column's middle oval, and the right column's three, in order.
+    const QRect ovals[4] = {categoryOvals1000x700[2], categoryOvals1000x700[1], categoryOvals1000x700[3],
+                            categoryOvals1000x700[5]};
+    for (int i = 0; i < 4; ++i) {
+        QAccessibleInterface* oval = children[static_cast<std::size_t>(2 + i)];
+        EXPECT_EQ(oval->role(), QAccessible::Button);
+        EXPECT_EQ(Local(oval).adjusted(0, 0, 1, 1), ovals[i]) << i;
+    }
+    EXPECT_TRUE(children[2]->state().focused);
+    for (std::size_t i : {0u, 1u})
+        EXPECT_GT(Ink(h, Local(children[i])), 0) << names[i].toStdString();
+}
+
+TEST_F(AccessiblePresses, PressPointsShowTheOvalsColourOffTheWord)
+{
+    // The longest words are in these two; a point on a letter, on the black
+    // page or on an oval's edge would not count as a wrong answer.
+    for (int k : {4, 5}) {
+        h.Click(categoryOvals1000x700[k].center().x(), categoryOvals1000x700[k].center().y());
+        for (int word = 0; word < 5; ++word) {
+            ASSERT_EQ(h.Session().mode, Play);
+            const std::vector<CScreenElement> elements = ScreenElements(h.View());
+            ASSERT_EQ(elements.size(), 6u);
+            for (std::size_t i = 2; i < 6; ++i) {
+                const CScreenElement& e = elements[i];
+                const QColor shown = h.Pixel(e.pressX, e.pressY);
+                EXPECT_NE(std::find(std::begin(playOvalColours), std::end(playOvalColours),
+                                    RGB(shown.red(), shown.green(), shown.blue())),
+                          std::end(playOvalColours))
+                    << e.name.toStdString() << " at " << e.pressX << "," << e.pressY << " shows "
+                    << shown.name().toStdString();
+                // And the same colour a few pixels round it, so the point is not on the text's edge.
+                for (const QPoint d : {QPoint(-3, 0), QPoint(3, 0), QPoint(0, -3), QPoint(0, 3)})
+                    EXPECT_EQ(h.Pixel(e.pressX + d.x(), e.pressY + d.y()), shown) << e.name.toStdString();
+            }
+            const Rect right = h.Layout().choiceOvals[h.Session().CorrectPosition()];
+            h.Click(CentreX(right), CentreY(right));
+        }
+    }
+}
+
+TEST_F(AccessiblePresses, APressIsOneLeftClickAtItsPoint)
+{
+    Press(Named("MONTHS"));
+    ASSERT_EQ(h.Session().mode, Play);
+    PressRecorder recorder(*h.view);
+    const std::vector<CScreenElement> elements = ScreenElements(h.View());
+    const std::size_t right = 3 + static_cast<std::size_t>(h.Session().CorrectPosition());
+    const int nextWord = h.Session().wordStep + 1;
+    h.sounds.calls.clear();
+    Press(Children().at(right));
+    EXPECT_EQ(recorder.presses, (std::vector<QPoint>{{elements[right].pressX, elements[right].pressY}}));
+    EXPECT_EQ(h.Session().wordStep, nextWord);
+    EXPECT_EQ(h.Session().totalScore, 4);
+    // The beep of a right answer waited for, then the next word started.
+    ASSERT_EQ(h.sounds.calls.size(), 2u);
+    EXPECT_EQ(h.sounds.calls[0], (Call{SOUND_BEEP, Mode::Wait}));
+    EXPECT_EQ(h.sounds.calls[1], (Call{Row().sound, Mode::Start}));
+
+    // The Spanish word is heard again, as a click on it does.
+    h.sounds.calls.clear();
+    Press(Named(Row().spanish));
+    EXPECT_EQ(h.sounds.calls, (std::vector<Call>{{Row().sound, Mode::Wait}}));
+}
+
+TEST_F(AccessiblePresses, APressDuringAWaitedSoundIsHandledAfterIt)
+{
+    Press(Named("TOOLS"));
+    ASSERT_EQ(h.Session().mode, Play);
+    const int wordSound = Row().sound;
+    std::size_t callsWhenSoundEnded = 0;
+    h.sounds.whileWaiting = [&](int number) {
+        if (number != SOUND_WRONG)
+            return;
+        // The player presses the Spanish word while the wrong answer sounds;
+        // the loop serves what the real player's wait serves.
+        Named(Row().spanish)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        callsWhenSoundEnded = h.sounds.calls.size();
+    };
+    h.sounds.calls.clear();
+    Press(Named(Row().wrong1));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(callsWhenSoundEnded, 1u) << "the Spanish word was handled inside the wrong answer's wait";
+    EXPECT_EQ(h.sounds.calls, (std::vector<Call>{{SOUND_WRONG, Mode::Wait}, {wordSound, Mode::Wait}}));
+    EXPECT_EQ(h.Session().pointsOnOffer, 2);
+}
+
+TEST_F(AccessiblePresses, ACategoryPlayedByPressesScoresAndIsThenUnavailable)
+{
+    PlayByPresses(5);
+    // 2 for the word answered at the second try, 4 for each of the other four.
+    EXPECT_EQ(ScoreLine(), "Total Score is:    18  For:     1 Categories.  Average is:    18 (out of 20).");
+    QAccessibleInterface* played = Named("IN A DAY");
+    ASSERT_NE(played, nullptr);
+    EXPECT_TRUE(played->state().disabled);
+    for (const char* other : {"TOOLS", "MONTHS", "IN THE CITY", "CAR PARTS", "ENGINEERING"})
+        EXPECT_FALSE(Named(other)->state().disabled) << other;
+    h.sounds.calls.clear();
+    Press(played);
+    EXPECT_EQ(h.Session().mode, Menu);
+    EXPECT_TRUE(h.sounds.calls.empty());
+}
+
+TEST_F(AccessiblePresses, HomeAfterTheSixthCategoryShowsTheNewGame)
+{
+    for (int k = 0; k < 6; ++k)
+        PlayByPresses(k);
+    EXPECT_EQ(ScoreLine(),
+              "Total Score is:   108  For:     6 Categories.  Average is:    18 (out of 20).  "
+              "To play again, press the Home key.");
+    for (const char* name : categoryNames)
+        EXPECT_TRUE(Named(name)->state().disabled) << name;
+    sent.clear();
+    h.Key(Qt::Key_Home);
+    EXPECT_EQ(ScoreLine(), "Total Score is:     0  For:     0 Categories.  ");
+    for (const char* name : categoryNames)
+        EXPECT_FALSE(Named(name)->state().disabled) << name;
+    EXPECT_TRUE(std::any_of(sent.begin(), sent.end(), [](const Sent& e) {
+        return e.type == QAccessible::ObjectCreated && e.name == "Total Score is:     0  For:     0 Categories.  ";
+    }));
+}
+
+TEST_F(AccessibleView, ScreenChangesAreAnnounced)
+{
+    // Reading the Menu first, as a screen reader does at the start.
+    ASSERT_FALSE(Children().empty());
+    const auto count = [](QAccessible::Event type, const QString& name) {
+        return std::count_if(sent.begin(), sent.end(),
+                             [&](const Sent& e) { return e.type == type && (name.isNull() || e.name == name); });
+    };
+    sent.clear();
+    Press(Named("TOOLS"));
+    // The Menu's ten go, the Play screen's six come, and the word has the focus.
+    EXPECT_EQ(count(QAccessible::ObjectDestroyed, QString()), 10);
+    EXPECT_EQ(count(QAccessible::ObjectDestroyed, "MONTHS"), 1);
+    EXPECT_EQ(count(QAccessible::ObjectCreated, QString()), 6);
+    EXPECT_EQ(count(QAccessible::ObjectCreated, "Points: 4"), 1);
+    EXPECT_EQ(count(QAccessible::ObjectCreated, Row().right), 1);
+    EXPECT_EQ(count(QAccessible::Focus, Row().spanish), 1);
+
+    sent.clear();
+    Press(Named(Row().wrong1));
+    EXPECT_EQ(count(QAccessible::NameChanged, "Points: 2"), 1);
+    EXPECT_EQ(count(QAccessible::ObjectCreated, QString()), 0) << "the same word is no new screen";
+    EXPECT_EQ(count(QAccessible::NameChanged, QString()), 1) << "only the header changed";
+
+    sent.clear();
+    const char* before = Row().spanish;
+    Press(Named(Row().right));
+    EXPECT_EQ(count(QAccessible::ObjectDestroyed, QString()), 6);
+    EXPECT_EQ(count(QAccessible::ObjectCreated, QString()), 6);
+    EXPECT_EQ(count(QAccessible::Focus, Row().spanish), 1);
+    EXPECT_NE(QString(before), QString(Row().spanish));
+
+    // A repaint of the same screen tells nothing.
+    sent.clear();
+    h.view->repaint();
+    EXPECT_TRUE(sent.empty());
+}
+
+TEST_F(AccessibleView, NothingIsSentWithoutAnAssistiveTechnology)
+{
+    ASSERT_FALSE(Children().empty());
+    listening = false;
+    sent.clear();
+    Press(Named("TOOLS"));
+    Press(Named(Row().wrong1));
+    h.Key(Qt::Key_End);
+    EXPECT_TRUE(sent.empty());
+    // The tree is still right when read.
+    EXPECT_EQ(Children().at(0)->text(QAccessible::Name), "Points: 2");
+}
+
+TEST_F(AccessibleView, InstructionsAreReadPageByPage)
+{
+    h.Key(Qt::Key_F1);
+    ASSERT_EQ(h.Session().mode, Instructions);
+    std::vector<QString> names = Names();
+    ASSERT_GE(names.size(), 3u);
+    EXPECT_EQ(names.front(), "Introduction to VERBOLANDIA");
+    EXPECT_TRUE(names[1].startsWith("The object of this game is")) << names[1].toStdString();
+    EXPECT_EQ(names.back(), "1");
+    const std::vector<QAccessibleInterface*> lines = Children();
+    for (QAccessibleInterface* line : lines) {
+        EXPECT_EQ(line->role(), QAccessible::StaticText);
+        EXPECT_GT(Ink(h, Local(line)), 0) << line->text(QAccessible::Name).toStdString();
+    }
+    // In reading order: each line below the one before.
+    for (std::size_t i = 1; i + 1 < lines.size(); ++i)
+        EXPECT_GT(Local(lines[i]).top(), Local(lines[i - 1]).top()) << i;
+
+    sent.clear();
+    h.Key(Qt::Key_PageDown);
+    names = Names();
+    EXPECT_EQ(names.back(), "2");
+    EXPECT_NE(names.front(), "Introduction to VERBOLANDIA");
+    const auto created = std::count_if(sent.begin(), sent.end(),
+                                       [](const Sent& e) { return e.type == QAccessible::ObjectCreated; });
+    EXPECT_EQ(static_cast<std::size_t>(created), names.size());
+
+    // Page Up twice wraps to the last page, whose number the screen shows.
+    h.Key(Qt::Key_PageUp);
+    h.Key(Qt::Key_PageUp);
+    EXPECT_EQ(Names().back(), QString::number(h.View().ScreenPages().pageCount));
+    EXPECT_GT(h.View().ScreenPages().pageCount, 2);
+
+    h.Key(Qt::Key_End);
+    EXPECT_EQ(Names().front(), "VERBOLANDIA");
+}
+
+} // namespace
