@@ -8,12 +8,137 @@
 #include "VerbolandiaDoc.h"
 
 #include "platform/QtSoundPlayer.h"
+#include "screens/VerbolandiaView.h"
 
+#include <QEvent>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QSettings>
+#include <QTimer>
+#include <QWindow>
 
-CVerbolandiaApp::CVerbolandiaApp(int& argc, char** argv) : application_(argc, argv)
+#include <cstdio>
+#include <ctime>
+
+namespace {
+
+// With VERBOLANDIA_STARTUP_TRACE set, the start-up's steps and the window's
+// events until the first paint go to stderr, each with the milliseconds
+// since a moment on the monotonic clock: the value of the variable where it
+// is a reading of that clock (a launcher's own, taken before the exec, so
+// the times count from there), else the first step. Off, it costs one look at
+// the environment.
+class CStartupTrace final : public QObject {
+public:
+    static CStartupTrace* Instance()
+    {
+        static CStartupTrace* trace = Make();
+        return trace;
+    }
+
+    void Step(const char* what) const { std::fprintf(stderr, "startup %7.1f ms %s\n", Now(), what); }
+
+    // Follows the window's events, and the view's paints, until the first
+    // paint that is not held.
+    void Follow(CMainFrame& frame)
+    {
+        frame_ = &frame;
+        frame.installEventFilter(this);
+        frame.View().installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!frame_)
+            return false;
+        QWidget* view = &frame_->View();
+        char line[160];
+        line[0] = 0;
+        switch (event->type()) {
+        case QEvent::Show:
+            if (watched == frame_ && frame_->windowHandle())
+                frame_->windowHandle()->installEventFilter(this);
+            std::snprintf(line, sizeof line, "show %s", watched == view ? "view" : "frame");
+            break;
+        case QEvent::Expose:
+            std::snprintf(line, sizeof line, "expose exposed=%d",
+                          frame_->windowHandle() && frame_->windowHandle()->isExposed() ? 1 : 0);
+            break;
+        case QEvent::Resize:
+            if (watched == frame_) {
+                const QSize size = static_cast<QResizeEvent*>(event)->size();
+                std::snprintf(line, sizeof line, "resize %dx%d", size.width(), size.height());
+            }
+            break;
+        case QEvent::WindowStateChange:
+            if (watched == frame_)
+                std::snprintf(line, sizeof line, "state maximized=%d", frame_->isMaximized() ? 1 : 0);
+            break;
+        case QEvent::Paint:
+            if (watched == view) {
+                const bool held = frame_->View().FirstPaintHeld();
+                std::snprintf(line, sizeof line, "view paint %dx%d %s", view->width(), view->height(),
+                              held ? "held" : "first");
+                // Runs once the toolkit has flushed what was painted to the window system.
+                QTimer::singleShot(0, this, [this, held] {
+                    Step(held ? "view paint flushed (held)" : "view paint flushed (first)");
+                    if (!held && frame_) {
+                        frame_->removeEventFilter(this);
+                        frame_->View().removeEventFilter(this);
+                        if (QWindow* native = frame_->windowHandle())
+                            native->removeEventFilter(this);
+                        frame_ = nullptr;
+                    }
+                });
+            }
+            break;
+        default: break;
+        }
+        if (line[0])
+            Step(line);
+        return false;
+    }
+
+private:
+    static CStartupTrace* Make()
+    {
+        if (!qEnvironmentVariableIsSet("VERBOLANDIA_STARTUP_TRACE"))
+            return nullptr;
+        auto* trace = new CStartupTrace;
+        bool given = false;
+        const qint64 origin = qEnvironmentVariable("VERBOLANDIA_STARTUP_TRACE").toLongLong(&given);
+        const double now = MonotonicMs();
+        // A reading of the clock is a moment of the last minute; any other
+        // value (1, yes) counts from here.
+        trace->originMs_ = given && double(origin) <= now && now - double(origin) < 60000 ? double(origin) : now;
+        return trace;
+    }
+
+    static double MonotonicMs()
+    {
+        timespec now{};
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+    }
+
+    double Now() const { return MonotonicMs() - originMs_; }
+
+    double originMs_ = 0;
+    CMainFrame* frame_ = nullptr;
+};
+
+void TraceStep(const char* what)
 {
+    if (const CStartupTrace* trace = CStartupTrace::Instance())
+        trace->Step(what);
+}
+
+} // namespace
+
+CVerbolandiaApp::CVerbolandiaApp(int& argc, char** argv) : application_((TraceStep("main"), argc), argv)
+{
+    TraceStep("application made");
     QApplication::setApplicationName(QString::fromLatin1(CProfileSettings::application));
     QApplication::setOrganizationName(QString::fromLatin1(CProfileSettings::organisation));
     QApplication::setDesktopFileName(QStringLiteral(VERBOLANDIA_APP_ID));
@@ -32,7 +157,11 @@ bool CVerbolandiaApp::InitInstance()
     document_ = std::make_unique<CVerbolandiaDoc>();
     if (!document_->OnNewDocument())
         return false;
+    TraceStep("settings, sounds and document made");
     frame_ = std::make_unique<CMainFrame>(*document_, *sounds_);
+    TraceStep("frame made");
+    if (CStartupTrace* trace = CStartupTrace::Instance())
+        trace->Follow(*frame_);
 
     // The window is mapped in the maximized state; its first paint waits
     // until the window system has settled that size (CMainFrame). The size
@@ -41,6 +170,9 @@ bool CVerbolandiaApp::InitInstance()
     if (QScreen* screen = QGuiApplication::primaryScreen())
         frame_->setGeometry(screen->availableGeometry());
     frame_->showMaximized();
+    TraceStep("shown");
+    frame_->View().PrepareEarlyPicture();
+    TraceStep("picture prepared");
     return true;
 }
 

@@ -8,6 +8,9 @@
 //
 // Runs on the X server of DISPLAY (bench/run-benchmarks.sh starts Xvfb and a
 // window manager). Prints "painted_ms N rss_kib N [idle_cpu_percent N]".
+// With VERBOLANDIA_STARTUP_TRACE set, the program is given the watch's clock
+// reading at its start in that variable, so the program's own trace of its
+// start-up counts from the same moment as painted_ms.
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
@@ -84,6 +87,13 @@ int main(int argc, char** argv)
     program.setProcessChannelMode(QProcess::ForwardedChannels);
     QElapsedTimer timer;
     timer.start();
+    if (qEnvironmentVariableIsSet("VERBOLANDIA_STARTUP_TRACE")) {
+        // The elapsed timer runs on the monotonic clock, as the program's trace does.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("VERBOLANDIA_STARTUP_TRACE"),
+                           QString::number(timer.msecsSinceReference()));
+        program.setProcessEnvironment(environment);
+    }
     program.start(args.first(), args.mid(1));
     if (!program.waitForStarted(paintDeadlineMs)) {
         std::fprintf(stderr, "the program did not start\n");
@@ -116,6 +126,10 @@ int main(int argc, char** argv)
         std::printf(" idle_cpu_percent %.2f", percent);
     }
     std::printf("\n");
+    std::fflush(stdout);
+    // The program's trace goes on past the painted Menu, to its first real paint.
+    if (qEnvironmentVariableIsSet("VERBOLANDIA_STARTUP_TRACE"))
+        QThread::sleep(1);
     program.terminate();
     if (!program.waitForFinished(5000)) {
         program.kill();

@@ -473,6 +473,7 @@ void CVerbolandiaView::ReleaseFirstPaint()
         return;
     firstPaintHeld_ = false;
     drawHeldPaintsEarly_ = false;
+    preparedPictureHidden_ = false;
     ForgetEarlyLayoutUnlessSized({0, 0, width(), height()});
     if (isVisible())
         repaint();
@@ -483,7 +484,16 @@ void CVerbolandiaView::DrawHeldPaintsEarly()
     if (!firstPaintHeld_ || drawHeldPaintsEarly_)
         return;
     drawHeldPaintsEarly_ = true;
+    preparedPictureHidden_ = false;
     update();
+}
+
+void CVerbolandiaView::PrepareEarlyPicture()
+{
+    if (!firstPaintHeld_ || drawHeldPaintsEarly_)
+        return;
+    DrawEarlyPicture();
+    preparedPictureHidden_ = true;
 }
 
 void CVerbolandiaView::ForgetEarlyLayoutUnlessSized(const Rect& client)
@@ -517,6 +527,10 @@ void CVerbolandiaView::DrawEarlyPicture()
 
 void CVerbolandiaView::paintEvent(QPaintEvent*)
 {
+    if (firstPaintHeld_ && preparedPictureHidden_) {
+        QPainter(this).fillRect(rect(), Qt::black);
+        return;
+    }
     if (firstPaintHeld_ && drawHeldPaintsEarly_)
         DrawEarlyPicture();
     else if (firstPaintHeld_)

@@ -64,6 +64,13 @@ public:
     // out anew, and so does the release. The first paint, at the size of the
     // picture, draws the same pixels again and starts the introduction.
     void DrawHeldPaintsEarly();
+    // While the first paint is held: lays the screen out for the view's
+    // present size and draws it into the back buffer, as a picture drawn
+    // early is drawn, without showing it. Lets the cold work (fonts, the
+    // pages) run while the window system is still placing the window; a
+    // paint at that size then finds it done, one at another size lays the
+    // screen out anew. Until DrawHeldPaintsEarly, held paints stay black.
+    void PrepareEarlyPicture();
 
     void OnLButtonDown(unsigned flags, int x, int y);
     void OnKeyDown(unsigned key, unsigned repeatCount, unsigned flags);
@@ -170,6 +177,8 @@ private:
     bool firstPaintHeld_ = false;
     bool drawHeldPaintsEarly_ = false;
     bool drawingEarly_ = false;
+    // The back buffer holds a prepared picture that no paint may show yet.
+    bool preparedPictureHidden_ = false;
     int openSurfaces_ = 0;
     // Where in its page the window's copy of the view's first row starts, as
     // seen at the last paint; a new back buffer is placed to suit it.
