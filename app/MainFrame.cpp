@@ -96,7 +96,8 @@ CMainFrame::CMainFrame(CVerbolandiaDoc& document, ISoundPlayer& sounds, ECaption
     // not before the toolkit has read the confirmed size, or the picture
     // would be drawn at the size before and at once again.
     settle_->OnTiled([this] { return windowManager_.Tiled(*this); });
-    settle_->OnConfirmed([this] {
+    settle_->OnSizeGiven([this] { return windowManager_.SizeGiven(*this); });
+    settle_->OnPicture([this] {
         if (windowManager_.ToolkitKnowsTheSize(*this))
             view_->DrawHeldPaintsEarly();
     });

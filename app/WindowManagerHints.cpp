@@ -314,6 +314,8 @@ bool CWindowManagerHints::Tiled(QWidget& window) const
     return OnWayland() && window.windowState() == Qt::WindowNoState;
 }
 
+bool CWindowManagerHints::SizeGiven([[maybe_unused]] QWidget& window) const { return OnWayland(); }
+
 bool CWindowManagerHints::ToolkitKnowsTheSize([[maybe_unused]] QWidget& window) const
 {
 #ifdef VERBOLANDIA_WITH_XCB
