@@ -78,11 +78,19 @@ protected:
         case QEvent::Paint:
             if (watched == view) {
                 const bool held = frame_->View().FirstPaintHeld();
-                std::snprintf(line, sizeof line, "view paint %dx%d %s", view->width(), view->height(),
-                              held ? "held" : "first");
+                const bool picture = frame_->View().DrawsHeldPaintsEarly();
+                const char* kind = !held ? "first" : picture ? "picture" : "held";
+                std::snprintf(line, sizeof line, "view paint %dx%d %s", view->width(), view->height(), kind);
                 // Runs once the toolkit has flushed what was painted to the window system.
-                QTimer::singleShot(0, this, [this, held] {
-                    Step(held ? "view paint flushed (held)" : "view paint flushed (first)");
+                QTimer::singleShot(0, this, [this, held, picture, kind] {
+                    char flushed[64];
+                    std::snprintf(flushed, sizeof flushed, "view paint flushed (%s)", kind);
+                    Step(flushed);
+                    // The Menu's ivory, as a picture or as the first paint, is with the window system.
+                    if ((picture || !held) && !ivoryTold_) {
+                        ivoryTold_ = true;
+                        Step("ivory flushed");
+                    }
                     if (!held && frame_) {
                         frame_->removeEventFilter(this);
                         frame_->View().removeEventFilter(this);
@@ -126,6 +134,7 @@ private:
 
     double originMs_ = 0;
     CMainFrame* frame_ = nullptr;
+    bool ivoryTold_ = false;
 };
 
 void TraceStep(const char* what)

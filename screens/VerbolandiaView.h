@@ -64,6 +64,7 @@ public:
     // out anew, and so does the release. The first paint, at the size of the
     // picture, draws the same pixels again and starts the introduction.
     void DrawHeldPaintsEarly();
+    bool DrawsHeldPaintsEarly() const { return firstPaintHeld_ && drawHeldPaintsEarly_; }
     // While the first paint is held: lays the screen out for the view's
     // present size and draws it into the back buffer, as a picture drawn
     // early is drawn, without showing it. Lets the cold work (fonts, the
