@@ -9,6 +9,7 @@
 # (verbolandia_startup_watch --flushed); the compositor shows it at its next
 # frame. Runs alternate between the two, so both see the same load.
 #   bench/startup-wayland.sh BUILD [COMPOSITOR...]
+# KWin's remote control needs the build's tests/app/wayland_fake_input.
 # COMPOSITOR is weston, mutter, kwin or sway (all four by default). RUNS
 # (default 7) sets the runs.
 set -euo pipefail
@@ -20,8 +21,10 @@ here=$(cd "$(dirname "$0")" && pwd)
 median() { sort -n | awk '{v[NR]=$1} END {if (NR) print (NR % 2 ? v[(NR+1)/2] : (v[NR/2]+v[NR/2+1])/2); else print "-"}'; }
 
 for compositor in "${compositors[@]}"; do
+  # A compositor that does not start is reported and the others still run.
   (
-    source "$here/../tests/app/e2e/wayland-session.sh" "$build/app/verbolandia" "$compositor"
+    source "$here/../tests/app/e2e/wayland-session.sh" "$build/app/verbolandia" "$compositor" \
+      "${FAKE_INPUT:-$build/tests/app/wayland_fake_input}"
     start_compositor
     watch=$build/bench/verbolandia_startup_watch bare=$build/bench/verbolandia_bare_window
     if [ ${#as_player[@]} -gt 0 ]; then
@@ -38,5 +41,5 @@ for compositor in "${compositors[@]}"; do
     done
     b=$(median <"$work/bare.ms") g=$(median <"$work/game.ms")
     echo "$compositor: game $g ms, bare window $b ms, ratio $(awk -v g="$g" -v b="$b" 'BEGIN { if (b > 0) printf "%.2f", g / b; else print "-" }')"
-  )
+  ) || echo "$compositor: not measured"
 done
