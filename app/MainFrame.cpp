@@ -35,15 +35,14 @@ constexpr const char* applicationTitle = "Verbolandia";
 const QString openDialogName = QStringLiteral("openDialog");
 
 // How long the window's size and state must stay unchanged before the size
-// counts as settled. The window managers measured here (Openbox, xfwm4, KWin,
-// Mutter on X11) give the maximized size within about 60 ms of the window's
-// mapping and change it at most twice, the last change within 25 ms of the
-// one before; Mutter then toggles the maximized state once more at the same
-// size. Once the window and its frame fill the screen's available area, the
-// size is the maximized one and a short interval absorbs those last events;
-// where nothing confirms it (Wayland, a window manager that sets no frame
-// extents) the long one leaves room for a loaded machine. The first Menu
-// appears this much after the last change.
+// counts as settled (CSizeSettleWatch). A window manager gives the
+// maximized size in a few steps close together after the mapping (some map
+// at the size asked for and maximize a moment later, some add their frame
+// afterwards, Mutter toggles the maximized state once more at the same
+// size). Once the window and its frame fill the available area the size is
+// the maximized one, and the short interval only has to outlast those last
+// steps; where nothing confirms the size the long one leaves room for a
+// loaded machine and for a compositor that shrinks the window later.
 constexpr CSizeSettleWatch::Intervals settleIntervals{
     .quiet = std::chrono::milliseconds{500},
     .confirmed = std::chrono::milliseconds{120},
@@ -100,7 +99,8 @@ CMainFrame::CMainFrame(CVerbolandiaDoc& document, ISoundPlayer& sounds, ECaption
     // not before the toolkit has read the confirmed size, or the picture
     // would be drawn at the size before and at once again.
     settle_->OnTiled([this] { return windowManager_.Tiled(*this); });
-    settle_->OnConfirmed([this] {
+    settle_->OnSizeGiven([this] { return windowManager_.SizeGiven(*this); });
+    settle_->OnPicture([this] {
         if (windowManager_.ToolkitKnowsTheSize(*this))
             view_->AllowPicture();
     });

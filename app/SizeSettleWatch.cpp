@@ -45,18 +45,37 @@ bool CSizeSettleWatch::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
+CSettleStep SettleStepFor(const CSettleCase& now)
+{
+    if (!now.exposed || !(now.maximized || now.tiled))
+        return {};
+    if (now.tiled || now.fillsArea)
+        return {.wait = ESettleWait::Confirmed, .picture = true};
+    return {.wait = ESettleWait::Quiet, .picture = now.sizeGiven};
+}
+
 void CSizeSettleWatch::Restart()
 {
     const QWindow* native = window_.windowHandle();
-    const bool tiled = tiled_ && tiled_();
-    if (!(window_.isMaximized() || tiled) || !native || !native->isExposed()) {
-        quiet_.stop();
-        return;
+    CSettleCase now{.exposed = native && native->isExposed(), .maximized = window_.isMaximized()};
+    // The window system is asked only where its answer can change the step.
+    if (now.exposed) {
+        now.tiled = tiled_ && tiled_();
+        if (now.maximized || now.tiled) {
+            now.fillsArea = !now.tiled && confirmed_ && confirmed_();
+            now.sizeGiven = given_ && given_();
+        }
     }
-    const bool confirmed = tiled || (confirmed_ && confirmed_());
-    quiet_.start(confirmed ? intervals_.confirmed : intervals_.quiet);
-    if (confirmed && onConfirmed_)
+    const CSettleStep step = SettleStepFor(now);
+    switch (step.wait) {
+    case ESettleWait::None: quiet_.stop(); break;
+    case ESettleWait::Quiet: quiet_.start(intervals_.quiet); break;
+    case ESettleWait::Confirmed: quiet_.start(intervals_.confirmed); break;
+    }
+    if (step.wait == ESettleWait::Confirmed && onConfirmed_)
         onConfirmed_();
+    if (step.picture && onPicture_)
+        onPicture_();
 }
 
 void CSizeSettleWatch::QuietIntervalPassed()

@@ -5,16 +5,19 @@
 
 #include "AppIcon.h"
 #include "MainFrame.h"
+#include "StartUpTrace.h"
 #include "VerbolandiaDoc.h"
 
 #include "platform/QtSoundPlayer.h"
+#include "screens/VerbolandiaView.h"
 #include "screens/ViewAccessibility.h"
 
 #include <QScreen>
 #include <QSettings>
 
-CVerbolandiaApp::CVerbolandiaApp(int& argc, char** argv) : application_(argc, argv)
+CVerbolandiaApp::CVerbolandiaApp(int& argc, char** argv) : application_((TraceStartUpStep("main"), argc), argv)
 {
+    TraceStartUpStep("application made");
     QApplication::setApplicationName(QString::fromLatin1(CProfileSettings::application));
     QApplication::setOrganizationName(QString::fromLatin1(CProfileSettings::organisation));
     QApplication::setDesktopFileName(QStringLiteral(VERBOLANDIA_APP_ID));
@@ -34,7 +37,10 @@ bool CVerbolandiaApp::InitInstance()
     document_ = std::make_unique<CVerbolandiaDoc>();
     if (!document_->OnNewDocument())
         return false;
+    TraceStartUpStep("settings, sounds and document made");
     frame_ = std::make_unique<CMainFrame>(*document_, *sounds_);
+    TraceStartUpStep("frame made");
+    TraceStartUpOf(*frame_);
 
     // The window is mapped in the maximized state; its first paint waits
     // until the window system has settled that size (CMainFrame). The size
@@ -43,6 +49,9 @@ bool CVerbolandiaApp::InitInstance()
     if (QScreen* screen = QGuiApplication::primaryScreen())
         frame_->setGeometry(screen->availableGeometry());
     frame_->showMaximized();
+    TraceStartUpStep("shown");
+    frame_->View().PreparePicture();
+    TraceStartUpStep("picture prepared");
     return true;
 }
 

@@ -26,83 +26,53 @@
 #include <set>
 #endif
 
-// What each X11 window manager does with the hints, measured with the
-// Debian 12 packages (window shown maximized on a 1280 x 800 screen):
+// What is given to each X11 window manager, and why. The window is to stay
+// maximized at one size, and each window manager honours a different part
+// of the hints:
 //
-// Openbox 3.6: keeps a window maximized only while the Motif functions allow
-//   moving, resizing and maximizing all three; otherwise it drops the
-//   maximized geometry (the client runs under the screen's top edge). Fixed
-//   size hints (minimum = maximum) make it un-maximize the window, which
-//   would change the size. Motif decorations are all or nothing: with a
-//   title it draws its iconify, maximize and close buttons whatever the hints
-//   say. So the player can still un-maximize the window (the maximize button,
-//   a caption double-click, the window menu), which ends the game (status 0).
-// xfwm4 4.18: maximizes only a window whose Motif functions allow it (without
-//   MAXIMIZE the client stays at the size it asked for, under a 24-pixel
-//   title bar, off the screen's bottom edge). Once the size hints fix the
-//   size it drops its maximize button, and neither a caption double-click
-//   nor its window menu changes the size; its shade and close buttons remain.
-// KWin 5.27 (X11): maximizes whatever the functions say. With fixed size
-//   hints it allows neither resizing nor maximizing (EWMH allowed actions:
-//   move, minimize, shade, change desktop, close) and draws minimize and
-//   close. It ignores the Motif move function for a window with an EWMH
-//   window type, so a caption drag moves the window, at its size. (Without
-//   the type it honours the function but puts the maximized client under the
-//   screen's top edge.) Without fixed size hints a caption drag un-maximizes.
-// Mutter 43 (X11): honours the Motif functions (without MOVE a caption drag
-//   does nothing; without MINIMIZE neither Super+H nor a taskbar can
-//   minimize the window) and with fixed size hints allows neither resizing
-//   nor maximizing; it draws only the close button (GNOME's button layout
-//   has no minimize button). Super+Down still takes the window out of the
-//   maximized state, at its size. The other three minimize a window
-//   whatever its functions say; given MINIMIZE, xfwm4 draws its minimize
-//   and maximize buttons too.
+// | window manager | Motif functions                  | fixed size hints once laid out |
+// |----------------|----------------------------------|--------------------------------|
+// | Openbox        | MOVE, RESIZE, MAXIMIZE, CLOSE    | no                             |
+// | xfwm4          | MAXIMIZE, CLOSE                  | yes                            |
+// | KWin           | MAXIMIZE, CLOSE                  | yes                            |
+// | Mutter         | MAXIMIZE, MINIMIZE, CLOSE        | yes                            |
+// | i3, others     | MAXIMIZE, CLOSE                  | yes                            |
 //
-// i3 4.22 (tiling): lists neither _NET_FRAME_EXTENTS nor the maximized
-//   states in _NET_SUPPORTED, and never sets frame extents. It gives the
-//   window its tile (the screen below its bar, less its own title bar and
-//   border) before the window is exposed, and keeps it; the window keeps the
-//   maximized state the toolkit gave it. So there the window is framed once
-//   mapped, and the tile, once the toolkit knows its size, confirms the size
-//   as filling the available area does elsewhere. (Before, the first paint
-//   waited for the five-second bound.)
+// - Openbox keeps a window maximized only while moving, resizing and
+//   maximizing are all allowed, and fixed size hints make it take the
+//   window out of the maximized state, which would change the size; its
+//   decorations are all or nothing, so its maximize button stays (and takes
+//   the game out of the maximized state, which ends it).
+// - xfwm4 maximizes only a window that allows MAXIMIZE; with the size fixed
+//   it drops its maximize button and nothing of its own changes the size.
+// - KWin and Mutter allow neither resizing nor maximizing a window whose
+//   size is fixed. KWin takes the move function as given only for a window
+//   without an EWMH type, and then puts a maximized window under the top
+//   edge of the screen, so the window keeps its type and can be dragged by
+//   its caption, at its size. Mutter honours the functions one by one, so
+//   it gets MINIMIZE, without which the player could not hide the game.
+// - KWin and Mutter bind Alt+F4 themselves and close only a window that
+//   allows CLOSE, so every window manager gets it, and its close button with
+//   it: that ends the game as Alt+F4 does.
+// - The decorations are a border and the title, with no window menu and no
+//   iconify or maximize buttons, for those that honour them one by one.
 //
-// sway 1.7 (Wayland, tiling) answers the maximized state with a configure
-//   that has no state and the size of the window's tile (1276 x 773 below
-//   its title bar on a 1280 x 800 screen, 50 ms after the mapping), which it
-//   keeps: that configure confirms the size (Tiled).
+// When the size is the one the window keeps (see CSizeSettleWatch's rule):
+// a window manager that lists _NET_FRAME_EXTENTS sets them once it has
+// framed the window, and the window with its frame then fills the screen's
+// available area when maximized. A tiling one that lists neither frame
+// extents nor the maximized states (i3) gives the window its tile before
+// the window is exposed and keeps it, so there the tile, once the toolkit
+// knows its size, confirms the size. On Wayland, a tiling compositor (sway)
+// answers the maximized state with a plain one at the size of its tile,
+// which it keeps: that confirms the size (Tiled). Other compositors confirm
+// nothing; the size of their configure is given (SizeGiven) but may change
+// again, as Weston's does when its panel comes.
 //
-// KWin and Mutter bind Alt+F4 themselves and close only a window whose
-// Motif functions allow closing, so CLOSE is among them everywhere, and
-// their close button with it: it ends the game as Alt+F4 does.
-//
-// So: Motif functions MAXIMIZE | CLOSE, and fixed size hints once laid out,
-// everywhere but on Openbox, which gets MOVE | RESIZE | MAXIMIZE | CLOSE and
-// no size hints; Mutter gets MINIMIZE as well, so that the player can hide
-// the game there and come back to it. The decorations are a border and the title, with no window
-// menu and no iconify or maximize buttons, for the window managers that
-// honour them one by one.
-//
-// Wayland (the window frameless, see CaptionChoice.h), measured with the
-// Debian 12 compositors at 1280 x 800, the window maximized, before and after
-// its minimum and maximum size were fixed at the laid-out size:
-//
-// Mutter 43: Super+H minimizes and Alt+Tab brings the window back, at its
-//   size. Super+Down, Alt+F5 and Alt+F10 leave the size as it is (the size
-//   to restore to is the maximized one, for the program asks for the work
-//   area before it maximizes). Super+Left and Super+Right tile the window to
-//   half the screen: that changed the size and ended the game until the size
-//   was fixed; with it fixed Mutter tiles nothing. Alt+F7 and Alt+F8 (move,
-//   resize) change nothing; Alt+Space shows no menu without GNOME Shell.
-// KWin 5.27: Meta+PgDown minimizes, and the window comes back at its size.
-//   Meta+PgUp (maximize) changes nothing. Meta+Up, Down, Left and Right tile
-//   the window to a half or a quarter of the screen, which ended the game
-//   until the size was fixed; with it fixed KWin tiles nothing. Alt+F3's
-//   window menu then shows Maximize greyed.
-// Both close the window on Alt+F4 as File > Exit does.
-//
-// So on Wayland the minimum and maximum size are fixed at the laid-out size,
-// as on the X11 window managers that keep such a window maximized.
+// On Wayland (the window frameless, see CaptionChoice.h) the minimum and
+// maximum size are fixed at the laid-out size, as on the X11 window managers
+// that keep such a window maximized: the compositors' tiling keys would
+// otherwise give the window half the screen, and a new size ends the game.
 
 namespace {
 
@@ -313,6 +283,8 @@ bool CWindowManagerHints::Tiled(QWidget& window) const
 {
     return OnWayland() && window.windowState() == Qt::WindowNoState;
 }
+
+bool CWindowManagerHints::SizeGiven([[maybe_unused]] QWidget& window) const { return OnWayland(); }
 
 bool CWindowManagerHints::ToolkitKnowsTheSize([[maybe_unused]] QWidget& window) const
 {

@@ -63,6 +63,12 @@ public:
     // False on X11, where a tiling window manager leaves the state as the
     // toolkit set it (see FillsAvailableArea).
     bool Tiled(QWidget& window) const;
+    // True where the window system has given the window the size it has,
+    // though it may change it again without the program asking: on
+    // Wayland, where the size of an exposed window is the compositor's
+    // latest configure. False on X11, where the size is told by
+    // FillsAvailableArea, and on the offscreen platform.
+    bool SizeGiven(QWidget& window) const;
     // True where the window's size as the toolkit knows it is the size the
     // X server gives it: the toolkit learns of a new size only when it
     // reads the event that tells it. True where that cannot be told.

@@ -5,9 +5,16 @@
 // reads its resident memory then, and optionally its CPU use while idle.
 //
 //   verbolandia_startup_watch [--idle SECONDS] PROGRAM [ARGS...]
+//   verbolandia_startup_watch --flushed PROGRAM [ARGS...]
 //
 // Runs on the X server of DISPLAY (bench/run-benchmarks.sh starts Xvfb and a
 // window manager). Prints "painted_ms N rss_kib N [idle_cpu_percent N]".
+// With VERBOLANDIA_STARTUP_TRACE set, the program is given the watch's clock
+// reading at its start in that variable, so the program's own trace of its
+// start-up counts from the same moment as painted_ms. With --flushed, where
+// the screen cannot be read back (Wayland), painted_ms is the moment the
+// program's own trace says the ivory was flushed to the window system
+// (its "ivory flushed" line), which the game and the bare window both tell.
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
@@ -61,12 +68,63 @@ long long CpuTicks(qint64 pid)
     return utime + stime;
 }
 
+// The program's stderr is read for its trace; painted_ms is what the trace
+// says, counted from the watch's clock reading just before the start.
+int WatchFlushed(const QStringList& args)
+{
+    if (args.isEmpty())
+        return 2;
+    QProcess program;
+    program.setProcessChannelMode(QProcess::SeparateChannels);
+    program.setStandardOutputFile(QProcess::nullDevice());
+    QElapsedTimer timer;
+    timer.start();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("VERBOLANDIA_STARTUP_TRACE"), QString::number(timer.msecsSinceReference()));
+    program.setProcessEnvironment(environment);
+    program.start(args.first(), args.mid(1));
+    if (!program.waitForStarted(paintDeadlineMs)) {
+        std::fprintf(stderr, "the program did not start\n");
+        return 1;
+    }
+    double paintedMs = -1;
+    QByteArray pending;
+    while (paintedMs < 0 && timer.elapsed() < paintDeadlineMs && program.state() == QProcess::Running) {
+        program.waitForReadyRead(100);
+        pending += program.readAllStandardError();
+        qsizetype end = 0;
+        while ((end = pending.indexOf('\n')) >= 0) {
+            const QByteArray line = pending.left(end).simplified();
+            pending.remove(0, end + 1);
+            const QList<QByteArray> words = line.split(' ');
+            if (line.endsWith("ivory flushed") && words.size() >= 3 && words.at(0) == "startup")
+                paintedMs = words.at(1).toDouble();
+        }
+    }
+    if (paintedMs < 0) {
+        std::fprintf(stderr, "the program never told of its ivory\n");
+        program.kill();
+        program.waitForFinished();
+        return 1;
+    }
+    std::printf("painted_ms %.1f rss_kib %ld\n", paintedMs, ResidentKib(program.processId()));
+    std::fflush(stdout);
+    program.terminate();
+    if (!program.waitForFinished(5000)) {
+        program.kill();
+        program.waitForFinished();
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
+    if (!args.isEmpty() && args.first() == QLatin1String("--flushed"))
+        return WatchFlushed(args.mid(1));
     double idleSeconds = 0;
     if (args.size() >= 2 && args.first() == QLatin1String("--idle")) {
         idleSeconds = args.at(1).toDouble();
@@ -84,6 +142,13 @@ int main(int argc, char** argv)
     program.setProcessChannelMode(QProcess::ForwardedChannels);
     QElapsedTimer timer;
     timer.start();
+    if (qEnvironmentVariableIsSet("VERBOLANDIA_STARTUP_TRACE")) {
+        // The elapsed timer runs on the monotonic clock, as the program's trace does.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("VERBOLANDIA_STARTUP_TRACE"),
+                           QString::number(timer.msecsSinceReference()));
+        program.setProcessEnvironment(environment);
+    }
     program.start(args.first(), args.mid(1));
     if (!program.waitForStarted(paintDeadlineMs)) {
         std::fprintf(stderr, "the program did not start\n");
@@ -116,6 +181,10 @@ int main(int argc, char** argv)
         std::printf(" idle_cpu_percent %.2f", percent);
     }
     std::printf("\n");
+    std::fflush(stdout);
+    // The program's trace goes on past the painted Menu, to its first real paint.
+    if (qEnvironmentVariableIsSet("VERBOLANDIA_STARTUP_TRACE"))
+        QThread::sleep(1);
     program.terminate();
     if (!program.waitForFinished(5000)) {
         program.kill();

@@ -8,6 +8,8 @@
 #   bench/startup-desktops.sh BUILD [DESKTOP...]
 # BUILD is a build folder with the benchmarks; DESKTOP is openbox, xfwm4,
 # kwin, mutter or i3 (all five by default). RUNS (default 7) sets the runs.
+# TRACE=1 adds one more start of the game per desktop with its start-up
+# trace (VERBOLANDIA_STARTUP_TRACE) printed, timed from the same moment.
 set -euo pipefail
 build=$(cd "${1:?usage: $0 BUILD [DESKTOP...]}" && pwd); shift
 desktops=("$@")
@@ -46,6 +48,10 @@ for desktop in "${desktops[@]}"; do
       "$build/bench/verbolandia_startup_watch" "${p#*:}" 2>/dev/null | awk '{print $2}' >>"$work/${p%%:*}" || true
     done
   done
+  if [ -n "${TRACE:-}" ]; then
+    echo "$desktop: one traced start"
+    VERBOLANDIA_STARTUP_TRACE=1 "$build/bench/verbolandia_startup_watch" "$build/app/verbolandia" 2>&1 || true
+  fi
   bare=$(median <"$work/bare") game=$(median <"$work/game")
   echo "$desktop: game $game ms, bare window $bare ms, ratio $(awk -v g="$game" -v b="$bare" 'BEGIN { if (b > 0) printf "%.2f", g / b; else print "-" }')"
   kill -- -"$wm" 2>/dev/null || true

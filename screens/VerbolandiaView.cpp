@@ -147,7 +147,7 @@ void CVerbolandiaView::PaintRoutine(CDrawingSurface& surface, bool onBackBuffer)
     case Menu:
         DrawMenuScreen(surface, layout, s.paints, s.laidOut.sessionFont, session, s.laidOut.menuFonts);
         // A picture is not yet the game: the introduction waits for the first paint.
-        if (phase_ != StartUpPhase::Picture && s.run.TakeIntroduction())
+        if (phase_ == StartUpPhase::Running && s.run.TakeIntroduction())
             sounds_.StartSound(SOUND_INTRO);
         break;
     // The page is drawn on the back buffer whatever the surface, and recorded there.
@@ -338,9 +338,17 @@ void CVerbolandiaView::HoldFirstPaint()
         phase_ = NextStartUpPhase(phase_, StartUpEvent::Hold);
 }
 
-void CVerbolandiaView::AllowPicture()
+void CVerbolandiaView::PreparePicture()
 {
     if (phase_ != StartUpPhase::Held)
+        return;
+    phase_ = NextStartUpPhase(phase_, StartUpEvent::Prepare);
+    PaintPicture();
+}
+
+void CVerbolandiaView::AllowPicture()
+{
+    if (phase_ != StartUpPhase::Held && phase_ != StartUpPhase::Prepared)
         return;
     phase_ = NextStartUpPhase(phase_, StartUpEvent::SizeConfirmed);
     update();
@@ -348,7 +356,7 @@ void CVerbolandiaView::AllowPicture()
 
 bool CVerbolandiaView::ReleaseFirstPaint()
 {
-    if (phase_ != StartUpPhase::Held && phase_ != StartUpPhase::Picture)
+    if (phase_ != StartUpPhase::Held && phase_ != StartUpPhase::Prepared && phase_ != StartUpPhase::Picture)
         return false;
     phase_ = NextStartUpPhase(phase_, StartUpEvent::Release);
     ForgetLayoutUnlessMadeFor(ClientRect());
@@ -385,6 +393,10 @@ void CVerbolandiaView::paintEvent(QPaintEvent*)
 {
     switch (phase_) {
     case StartUpPhase::Held: FitBackBuffer(); break;
+    case StartUpPhase::Prepared:
+        // The buffer holds the Menu, which may not be seen before the size is confirmed.
+        QPainter(this).fillRect(rect(), Qt::black);
+        return;
     case StartUpPhase::Picture: PaintPicture(); break;
     case StartUpPhase::Running:
         if (!showOnly_) {

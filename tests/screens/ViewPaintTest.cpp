@@ -726,4 +726,36 @@ TEST(EarlyPicture, AtASizeTheRulesRefuseIsNotDrawnAndTheReleaseShowsTheMessage)
     EXPECT_TRUE(v.sounds.calls.empty());
 }
 
+// Laid out and drawn unseen as soon as the window is mapped: the window stays
+// black until the size is confirmed, and then shows the very picture a held
+// view would have drawn; nothing of the game starts before the release.
+TEST(EarlyPicture, PreparedIsUnseenUntilConfirmedAndThenTheSamePicture)
+{
+    QImage plain;
+    {
+        CHeldView unheld(1000, 700);
+        unheld.view->ReleaseFirstPaint();
+        plain = unheld.view->BackBuffer().copy();
+    }
+
+    CHeldView v(1000, 700);
+    v.view->PreparePicture();
+    EXPECT_EQ(v.view->Phase(), StartUpPhase::Prepared);
+    EXPECT_TRUE(v.view->LaidOut()) << "the cold work is done at once";
+    EXPECT_TRUE(v.sounds.calls.empty());
+    const QImage shown = v.view->grab().toImage();
+    EXPECT_EQ(PixelAt(shown, 2, 350), QColor(Qt::black)) << "the picture shows before the size is confirmed";
+    QTest::keyClick(v.view.get(), Qt::Key_F1);
+    EXPECT_EQ(v.view->Session().mode, Menu) << "a prepared view takes no input";
+
+    v.DrawEarly();
+    EXPECT_EQ(v.view->Phase(), StartUpPhase::Picture);
+    EXPECT_TRUE(v.view->BackBuffer() == plain);
+    EXPECT_TRUE(v.sounds.calls.empty());
+
+    EXPECT_TRUE(v.view->ReleaseFirstPaint()) << "the release fixes the size";
+    EXPECT_TRUE(v.view->BackBuffer() == plain);
+    EXPECT_EQ(v.sounds.calls, std::vector<CRecordingSoundPlayer::Call>{introduction});
+}
+
 } // namespace

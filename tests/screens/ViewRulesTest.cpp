@@ -171,6 +171,10 @@ using E = StartUpEvent;
 INSTANTIATE_TEST_SUITE_P(Steps, StartUp, ::testing::Values(
     PhaseCase{"a fresh view is held",                    P::Running, E::Hold,          P::Held},
     PhaseCase{"a held view shows a picture once sized",  P::Held,    E::SizeConfirmed, P::Picture},
+    PhaseCase{"a mapped held view is prepared",          P::Held,    E::Prepare,       P::Prepared},
+    PhaseCase{"a prepared view shows its picture",       P::Prepared, E::SizeConfirmed, P::Picture},
+    PhaseCase{"the release of a prepared view runs",     P::Prepared, E::Release,      P::Running},
+    PhaseCase{"a running view is not prepared",          P::Running, E::Prepare,       P::Running},
     PhaseCase{"a picture is not confirmed again",        P::Picture, E::SizeConfirmed, P::Picture},
     PhaseCase{"a running view ignores a confirmation",   P::Running, E::SizeConfirmed, P::Running},
     PhaseCase{"the release from a picture runs",         P::Picture, E::Release,       P::Running},

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Verbolandia developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Times the start-up to the Menu beside a bare maximized window with a menu
+# bar, on each Wayland compositor of the tests (started headless as the
+# end-to-end tests start them), and prints the medians and the game's ratio
+# to the bare window. A Wayland client cannot read the screen back, so each
+# program's own trace tells when its ivory was flushed to the compositor
+# (verbolandia_startup_watch --flushed); the compositor shows it at its next
+# frame. Runs alternate between the two, so both see the same load.
+#   bench/startup-wayland.sh BUILD [COMPOSITOR...]
+# KWin's remote control needs the build's tests/app/wayland_fake_input.
+# COMPOSITOR is weston, mutter, kwin or sway (all four by default). RUNS
+# (default 7) sets the runs.
+set -euo pipefail
+build=$(cd "${1:?usage: $0 BUILD [COMPOSITOR...]}" && pwd); shift
+compositors=("$@")
+[ ${#compositors[@]} -gt 0 ] || compositors=(weston mutter kwin sway)
+runs=${RUNS:-7}
+here=$(cd "$(dirname "$0")" && pwd)
+median() { sort -n | awk '{v[NR]=$1} END {if (NR) print (NR % 2 ? v[(NR+1)/2] : (v[NR/2]+v[NR/2+1])/2); else print "-"}'; }
+
+for compositor in "${compositors[@]}"; do
+  # A compositor that does not start is reported and the others still run.
+  (
+    source "$here/../tests/app/e2e/wayland-session.sh" "$build/app/verbolandia" "$compositor" \
+      "${FAKE_INPUT:-$build/tests/app/wayland_fake_input}"
+    start_compositor
+    watch=$build/bench/verbolandia_startup_watch bare=$build/bench/verbolandia_bare_window
+    if [ ${#as_player[@]} -gt 0 ]; then
+      # Run by root on sway: the programs run as the compositor's user, from copies it may read.
+      cp "$watch" "$bare" "$work/player/"
+      watch=$work/player/verbolandia_startup_watch bare=$work/player/verbolandia_bare_window
+    fi
+    : >"$work/bare.ms"; : >"$work/game.ms"
+    for _ in $(seq "$runs"); do
+      for p in bare:"$bare" game:"$program"; do
+        "${as_player[@]}" env QT_QPA_PLATFORM=wayland "$watch" --flushed "${p#*:}" 2>/dev/null \
+          | awk '{print $2}' >>"$work/${p%%:*}.ms" || true
+      done
+    done
+    b=$(median <"$work/bare.ms") g=$(median <"$work/game.ms")
+    echo "$compositor: game $g ms, bare window $b ms, ratio $(awk -v g="$g" -v b="$b" 'BEGIN { if (b > 0) printf "%.2f", g / b; else print "-" }')"
+  ) || echo "$compositor: not measured"
+done
