@@ -11,23 +11,26 @@
 #   E2E_LAYOUT_DUMP  the layout_dump program of the same build, which prints the
 #                    game's rectangles for a client size (the build sets it)
 #   E2E_PATIENCE     how many times the usual bound a wait may last (4 by default)
-# The parts, in lib/: processes.sh (what the test starts, the waits, fail),
-# screen.sh (reading screenshots), sound.sh (a sound server of the test's
-# own), the display part, x11.sh or wayland.sh (the display, the program on
-# it, screenshots, clicks, keys, window geometry), and game.sh (the game's
-# view and rectangles, clicks on its ovals, playing a category), which works
-# on either display. wayland-session.sh sets session_display=wayland before
-# sourcing this file.
+# The library, in lib/, one file per concern: processes.sh (what the test
+# starts, the waits, fail), screen.sh (reading screenshots), sound.sh (a
+# sound server of the test's own), the display file, x11.sh or wayland.sh
+# (the display, the program on it, screenshots, clicks, keys, window
+# geometry), and game.sh (the game's view and rectangles, clicks on its
+# ovals, playing a category), which works on either display through the
+# display file's functions. wayland-session.sh sets e2e_display=wayland
+# before it sources this file.
 #
 # How results come back: a query (pixel, view_hash, centre, read_geometry,
 # read_layout, ...) prints its answer and returns non-zero when it has none,
 # and never ends the test; an action that waits, clicks or starts something
 # runs in the test's own shell, ends the test with fail when it goes wrong,
 # and hands a result back through the variable whose name the caller passes
-# last (locate_view view, wait_for_exit 10 status); the parts' own locals in
-# those start with an underscore, so a caller's name cannot be one of them.
+# last (locate_view view, wait_for_exit 10 status). The locals of such an
+# action start with an underscore, so that a caller's name is never one of
+# them.
 #
-# The facts of the session, which every part may read; no others are shared:
+# What every file of the library may read; nothing else is shared:
+#   e2e_display    x11 or wayland: which display file is sourced
 #   program        the program under test (the first argument)
 #   desktop        the window manager (E2E_DESKTOP) or, on Wayland, the
 #                  compositor (the second argument)
@@ -45,11 +48,12 @@
 #                  exported by start_display for everything started after it
 set -euo pipefail
 
-session_display=${session_display:-x11}
+e2e_display=${e2e_display:-x11}
 program=${1:?usage: $0 path/to/verbolandia}
-case $session_display in
+case $e2e_display in
     x11) desktop=${E2E_DESKTOP:-openbox} ;;
     wayland) desktop=${2:?usage: $0 path/to/verbolandia weston|mutter|kwin|sway [path/to/wayland-fake-input]} ;;
+    *) echo "no display '$e2e_display': x11 or wayland" >&2; exit 1 ;;
 esac
 scale=${E2E_SCALE:-1}
 patience=${E2E_PATIENCE:-4}
@@ -59,10 +63,10 @@ screen_height=
 app=
 frame=
 
-parts=$(dirname "${BASH_SOURCE[0]}")/lib
-source "$parts/processes.sh"
-source "$parts/screen.sh"
-source "$parts/sound.sh"
-source "$parts/$session_display.sh"
-source "$parts/game.sh"
+lib=$(dirname "${BASH_SOURCE[0]}")/lib
+source "$lib/processes.sh"
+source "$lib/screen.sh"
+source "$lib/sound.sh"
+source "$lib/$e2e_display.sh"
+source "$lib/game.sh"
 trap cleanup EXIT

@@ -3,7 +3,7 @@
 
 # Sourced by the Wayland end-to-end tests, with the program and the compositor
 # (weston, mutter, kwin or sway) as arguments, and the fake-input client for
-# KWin as the third: the session of session.sh on a Wayland display
+# KWin as the third: what session.sh gives, on a Wayland display
 # (lib/wayland.sh) in place of an X server.
-session_display=wayland
+e2e_display=wayland
 source "$(dirname "${BASH_SOURCE[0]}")/session.sh"

@@ -4,7 +4,7 @@
 # The game as a player sees it: where its view lies on the screen, the
 # game's rectangles in it (from layout_dump, the screens' own layout code),
 # clicks on its ovals, playing a category. Works on any display: it takes
-# screenshots, clicks and reads geometry through the display part. Part of
+# screenshots, clicks and reads geometry through the display file. Sourced by
 # session.sh, which names the variables it relies on ($work, $frame,
 # $screen_height, E2E_LAYOUT_DUMP).
 #

@@ -4,7 +4,7 @@
 # Processes of the test: the ones it starts are known, signalled only while
 # they are still the ones it started, and ended when it exits, however it
 # exits; the waits, with their bounds; the test's private folders; fail.
-# Part of session.sh, which names the variables it relies on ($work, $app,
+# Sourced by session.sh, which names the variables it relies on ($work, $app,
 # $patience).
 
 # The processes to end at the exit, besides the program: each group (a

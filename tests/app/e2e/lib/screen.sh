@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Reading the last screenshot: pixels, digests of parts of it, and the runs
-# of one colour down a column or along a row. The display part takes the
-# screenshot (shot), always into $work/shot.png; part of session.sh, which
+# of one colour down a column or along a row. The display file takes the
+# screenshot (shot), always into $work/shot.png. Sourced by session.sh, which
 # names the variables it relies on ($work, $screen_width, $screen_height).
 # Each function here is a query: it prints its answer and ends no test.
 

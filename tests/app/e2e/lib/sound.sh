@@ -1,8 +1,8 @@
 # SPDX-FileCopyrightText: 2026 The Verbolandia developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# A sound server of the test's own. Part of session.sh, which names the
-# variables it relies on ($work); the display part has made the private
+# A sound server of the test's own. Sourced by session.sh, which names the
+# variables it relies on ($work); start_display has made the private
 # runtime folder it listens in.
 
 # start_sound_server [NAME]: a private PulseAudio with one null sink, "nul",

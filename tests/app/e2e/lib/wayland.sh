@@ -7,14 +7,14 @@
 # the program on it natively; the screen seen through the compositor's own
 # screenshot service, and input through its remote control where it has one.
 # Every service runs in a process group of its own and is ended by its group,
-# however the test ends, so nothing outlives it. Part of session.sh, which
+# however the test ends, so nothing outlives it. Sourced by session.sh, which
 # names the variables it relies on and sets ($desktop, the screen's size).
 # Wayland tells a client nothing of its windows, so $frame stays empty.
 
 # The third argument of a Wayland test: the fake-input client that types and
 # clicks on KWin.
 fake_input=${3:-}
-e2e=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+remote_control=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/wayland-remote.py
 
 # The session bus of the compositor, and of everything that talks to it.
 start_session_bus() {
@@ -24,9 +24,9 @@ start_session_bus() {
     export DBUS_SESSION_BUS_ADDRESS=unix:path=$XDG_RUNTIME_DIR/bus
 }
 
-# The remote-control helper (see wayland-remote.py), kept for the whole test.
+# The remote control (wayland-remote.py), kept for the whole test.
 start_remote() {
-    coproc REMOTE { exec /usr/bin/python3 "$e2e/wayland-remote.py" "$@" 2>"$work/remote.log"; }
+    coproc REMOTE { exec /usr/bin/python3 "$remote_control" "$@" 2>"$work/remote.log"; }
     # Ended, to its end, before the groups: Mutter does not quit on TERM
     # while a screen cast of its is still open.
     own_first "$REMOTE_PID"
@@ -35,7 +35,7 @@ start_remote() {
     [ "$reply" = ready ] || fail "the $desktop remote control did not start: $(cat "$work/remote.log")"
 }
 
-# remote COMMAND...: one command to the helper; fails the test if it fails.
+# remote COMMAND...: one command to the remote control; fails the test if it fails.
 remote() {
     local reply
     echo "$*" >&"${REMOTE[1]}"
@@ -222,7 +222,7 @@ read_geometry() {
 # variable NAME.
 wait_for_menu() {
     # The look before, for menu_settled to compare with.
-    local _last_look= _into=${1:?wait_for_menu NAME: the variable for the view}
+    local _last_look='' _into=${1:?wait_for_menu NAME: the variable for the view}
     within 90 menu_settled || fail "no Menu screen appeared on $desktop within 90 s"
 }
 menu_settled() {

@@ -3,7 +3,7 @@
 
 # The X11 display: an Xvfb of the test's own with the window manager that
 # $desktop names, the program on it through xcb, and the screen, the windows
-# and the input through the X server. Part of session.sh, which names the
+# and the input through the X server. Sourced by session.sh, which names the
 # variables it relies on and sets ($desktop, $scale, $frame, the screen's
 # size).
 
