@@ -21,13 +21,14 @@ window_shot() {
     convert "$work/window.png" -strip -define png:exclude-chunks=date,time "PNG24:$out/$1.png"
 }
 
-start_game 1600 900
+start_game 1600 900 view
+read -r vx vy _ H <<<"$view"
 window_shot menu
 
-read -r x y <<<"$(category_centre 0)"
-before=$(view_hash)
+read -r x y <<<"$(category_centre "$view" 0)"
+before=$(view_hash "$view")
 click "$x" "$y"
-wait_for_new_screen "$before"
+wait_for_new_screen "$view" "$before"
 [ "$(pixel $((vx + 1)) $((vy + H / 2)))" = "$black" ] || fail "the first category did not bring the Play screen"
 window_shot play
 identify -format '%f: %wx%h\n' "$out/menu.png" "$out/play.png"

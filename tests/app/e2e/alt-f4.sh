@@ -17,28 +17,28 @@ for way in alt-f4 file-exit file-commands-then-alt-f4; do
     fi
     start_program
     wait_until 150 find_frame || fail "$way: no main window with the title"
-    wait_until 50 locate_view || fail "$way: no Menu screen"
+    wait_until 50 locate_view view || fail "$way: no Menu screen"
     wait_for_focus "$way: the main window did not get the focus"
     case $way in
-        alt-f4) xdotool key alt+F4 ;;
+        alt-f4) key alt+F4 ;;
         file-exit)
             # x is typed once the File menu is up, not after a guessed delay.
-            xdotool key alt+f
+            key alt+f
             wait_until 50 eval '[ "$(windows)" -gt 1 ]' \
                 || fail "$way: Alt+F opened no menu"
-            xdotool key x ;;
+            key x ;;
         file-commands-then-alt-f4)
-            xdotool key ctrl+s
-            xdotool key ctrl+o
+            key ctrl+s
+            key ctrl+o
             wait_until 50 eval '[ "$(windows)" -gt 1 ]' \
                 || fail "$way: Ctrl+O showed no file dialog"
-            xdotool key Escape
+            key Escape
             wait_until 50 eval '[ "$(windows)" -eq 1 ]' \
                 || fail "$way: the file dialog did not close"
             wait_for_focus_back
-            xdotool key alt+F4 ;;
+            key alt+F4 ;;
     esac
-    wait_for_exit 10
+    wait_for_exit 10 status
     [ "$status" -eq 0 ] || fail "$way: exit status $status"
     if [ "$way" = file-exit ]; then
         grep -qx 'PreviewPages=2' "$settings" || fail "$way: the stored print-preview count was lost"

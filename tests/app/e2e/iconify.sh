@@ -7,9 +7,9 @@
 # the first one. On the desktop that E2E_DESKTOP names (session.sh).
 source "$(dirname "$0")/session.sh"
 
-start_game 1280 800
-before=$(view_hash)
-geometry="$vx $vy $W $H"
+start_game 1280 800 view
+before=$(view_hash "$view")
+geometry=$view
 
 # ICCCM: a window manager that iconifies a window says so in its WM_STATE.
 wm_state() { xprop -id "$frame" WM_STATE 2>/dev/null | awk '/window state:/ { print $NF }'; }
@@ -19,7 +19,7 @@ xdotool windowminimize "$frame"
 wait_until 100 eval '[ "$(wm_state)" = Iconic ]' || fail "the window was not iconified (WM_STATE $(wm_state))"
 alive || fail "iconifying the window ended the program"
 # The game's view leaves the screen (Mutter first plays its animation).
-wait_until 100 eval 'shot && [ "$(view_hash)" != "$before" ]' \
+wait_until 100 eval 'shot && [ "$(view_hash "$view")" != "$before" ]' \
     || fail "the Menu is still on the screen with the window iconified"
 alive || fail "the program ended with the window iconified"
 
@@ -33,21 +33,22 @@ back() {
 }
 wait_until 100 back || fail "the window did not come back active (WM_STATE $(wm_state))"
 alive || fail "bringing the window back ended the program"
-wait_until 100 eval 'locate_view && [ "$(view_hash)" = "$before" ]' \
+wait_until 100 eval 'locate_view view && [ "$(view_hash "$view")" = "$before" ]' \
     || fail "the Menu did not come back as it was"
-[ "$vx $vy $W $H" = "$geometry" ] || fail "the view came back at $vx $vy $W $H, not $geometry"
+[ "$view" = "$geometry" ] || fail "the view came back at $view, not $geometry"
 
 # A repaint at the size of the first paint draws normally; a size changed by
 # the round trip would end the program here. The Help menu, opened and
 # closed after it, shows that the repaint has been handled.
 wait_for_focus
-xdotool key ctrl+n
-xdotool key alt+h
+key ctrl+n
+key alt+h
 wait_until 50 eval '[ "$(windows)" -gt 1 ]' || fail "Alt+H opened no menu after Ctrl+N"
-xdotool key Escape
+key Escape
 wait_until 50 eval '[ "$(windows)" -eq 1 ]' || fail "Escape did not close the Help menu"
 alive || fail "the repaint after the window came back ended the program"
 # (The screen shows the closed menu a moment later than the X server says.)
-wait_until 50 eval 'shot && [ "$(view_hash)" = "$before" ]' \
+wait_until 50 eval 'shot && [ "$(view_hash "$view")" = "$before" ]' \
     || fail "Ctrl+N after the window came back changed the Menu"
+read -r _ _ W H <<<"$view"
 echo "ok on $desktop: iconified and brought back, the game goes on at ${W}x$H"

@@ -11,28 +11,29 @@
 # it are being drawn, ends the program at once with status 0.
 source "$(dirname "$0")/session.sh"
 
-start_game 1280 800
+start_game 1280 800 view
+read -r vx vy W H <<<"$view"
 wait_for_focus
 shot
-menu=$(view_hash)
+menu=$(view_hash "$view")
 
-# key KEY: presses it and waits for the new screen; sets now to its digest.
-key() {
+# press KEY: presses it and waits for the new screen; sets now to its digest.
+press() {
     local before
-    before=$(view_hash)
-    xdotool key "$1"
-    wait_for_new_screen "$before"
-    now=$(view_hash)
+    before=$(view_hash "$view")
+    key "$1"
+    wait_for_new_screen "$view" "$before"
+    now=$(view_hash "$view")
 }
 
-key F1
+press F1
 [ "$(pixel $((vx + 1)) $((vy + H / 2)))" != "$ivory" ] || fail "F1 left the Menu's ivory on the screen"
 first=$now
 pages=1
 hashes=("$first")
 # Page Down until the first page comes back; no text has more than 20 pages.
 while ((pages <= 20)); do
-    key Next
+    press Next
     [ "$now" = "$first" ] && break
     for seen in "${hashes[@]}"; do
         [ "$now" != "$seen" ] || fail "page $((pages + 1)) looks like an earlier page that is not the first"
@@ -46,22 +47,22 @@ echo "$pages pages; Page Down from the last page shows the first as F1 drew it"
 
 # Page Up from the first page wraps to the last, then back one at a time.
 for ((p = pages; p >= 1; p--)); do
-    key Prior
+    press Prior
     [ "$now" = "${hashes[p - 1]}" ] || fail "Page Up showed page $p unlike Page Down had"
 done
 echo "ok: Page Up shows every page as Page Down did"
 
-key End
+press End
 [ "$now" = "$menu" ] || fail "End did not bring back the Menu as it was"
 echo "ok: End brings back the Menu"
 
 if [ "$desktop" = openbox ]; then
     # Openbox keeps a maximized window's size against requests; a double-click
     # on the caption takes it out of the maximized state (see resize.sh).
-    key F1
-    xdotool key Next
+    press F1
+    key Next
     unmaximize_by_caption
-    wait_for_exit 10
+    wait_for_exit 10 status
     [ "$status" -eq 0 ] || fail "exit status $status after the resize on the Instructions"
     echo "ok: a changed size right after a page turn ends the program with status 0"
 fi

@@ -20,8 +20,7 @@ bytes_per_second=$((44100 * 4))
 captured() { stat -c %s "$capture" 2>/dev/null || echo 0; }
 parec -d nul.monitor --latency-msec=20 --file-format=wav "$capture" &
 recorder=$!
-track $recorder
-background+=($recorder)
+own $recorder
 wait_until 100 eval '[ "$(captured)" -ge $((44 + bytes_per_second / 10)) ]' || fail "parec records nothing"
 
 # The first sound of a capture comes back cut at its start, whoever plays
@@ -61,8 +60,8 @@ for ((tenths = 0; tenths < 600; tenths += 2)); do
 done
 kill "$recorder"
 wait "$recorder" 2>/dev/null || true
-xdotool key alt+F4
-wait_for_exit 10
+key alt+F4
+wait_for_exit 10 status
 
 mapfile -t heard < <("$spans_tool" "$capture") || fail "the capture cannot be read"
 mapfile -t own < <("$spans_tool" "$sounds/101.wav") || fail "the introduction cannot be read"

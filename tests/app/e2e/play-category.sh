@@ -6,17 +6,20 @@
 # score line.
 source "$(dirname "$0")/session.sh"
 
-start_game 1280 800
+start_game 1280 800 view
+read -r vx vy W H <<<"$view"
 
 # The band between the lowest ovals and the bottom holds the score line.
-band_top=$((rowTop[2] + ovalHeight + 2))
+read -r _ oval_top _ oval_bottom <<<"$(layout_rect "$view" categoryOval0)"
+read -r _ lowest_top _ _ <<<"$(layout_rect "$view" categoryOval4)"
+band_top=$((lowest_top + oval_bottom - oval_top + 2))
 score_hash() { crop_hash "$vx" $((vy + band_top)) "$W" $((H - band_top)); }
 
 # Up to three categories, until one had a wrong answer as well as the right
 # ones (all five right at the first try happens once in 243 categories).
 for k in 0 1 2; do
     score_before=$(score_hash)
-    play_category_by_clicks "$k"
+    play_category_by_clicks "$view" "$k" wrong
     shot
     [ "$(score_hash)" != "$score_before" ] || fail "the score line did not change after category $k"
     alive || fail "the program ended during category $k"

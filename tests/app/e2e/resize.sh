@@ -9,8 +9,12 @@
 # a double-click on the caption changes it, and the game goes on.
 source "$(dirname "$0")/session.sh"
 
-start_game 1280 800
-read_frame_extents "$frame"
+start_game 1280 800 view
+read -r _ _ W _ <<<"$view"
+extents=$(read_frame_extents "$frame") || fail "the main window is gone"
+read -r _ _ ft _ <<<"$extents"
+geometry=$(read_geometry "$frame") || fail "the main window is gone"
+read -r wx wy ww wh <<<"$geometry"
 before="$wx $wy $ww $wh"
 
 # What the window manager says it allows (EWMH), once the size is fixed:
@@ -40,7 +44,8 @@ echo "allowed: ${allowed#*= }"
 xdotool windowsize "$frame" 1000 700
 sleep 0.5
 if alive; then
-    read_geometry "$frame"
+    geometry=$(read_geometry "$frame") || fail "the main window is gone"
+    read -r wx wy ww wh <<<"$geometry"
     [ "$ww $wh" = "${before#* * }" ] || fail "resized to ${ww}x$wh and still running"
     if ((ft > 0)); then
         echo "the resize request left the maximized window as it was; double-clicking the caption"
@@ -50,13 +55,14 @@ fi
 
 case $desktop in
     openbox)
-        wait_for_exit 10
+        wait_for_exit 10 status
         [ "$status" -eq 0 ] || fail "exit status $status after the resize"
         echo "ok: a changed size ends the program with status 0" ;;
     *)
         sleep 1
         alive || fail "the program ended: $desktop let the size change"
-        read_geometry "$frame"
+        geometry=$(read_geometry "$frame") || fail "the main window is gone"
+        read -r wx wy ww wh <<<"$geometry"
         [ "$before" = "$wx $wy $ww $wh" ] || fail "the window went from $before to $wx $wy $ww $wh"
         echo "ok: $desktop keeps the window at ${ww}x$wh" ;;
 esac

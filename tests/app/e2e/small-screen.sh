@@ -27,7 +27,7 @@ xdotool windowactivate "$message" 2>/dev/null || true
 # Return goes to whichever window has the focus, so it waits for the message's.
 wait_until 50 eval '[ "$(xdotool getactivewindow 2>/dev/null)" = "$message" ]' \
     || fail "the abort message never got the focus"
-xdotool key Return
-wait_for_exit 10
+key Return
+wait_for_exit 10 status
 [ "$status" -eq 0 ] || fail "exit status $status after the abort message"
 echo "ok: abort message, then status 0"

@@ -10,7 +10,7 @@
 source "$(dirname "$0")/session.sh"
 
 start_display 1280 800
-start_sound_server
+start_sound_server server
 trap 'kill -CONT $server 2>/dev/null; cleanup' EXIT
 
 # Seconds since the given start, in milliseconds.
@@ -28,35 +28,36 @@ longest=6200
 next_choice=0
 answer_one() {
     local x y before started
-    read -r x y <<<"$(choice_centre "$next_choice")"
-    before=$(view_hash)
+    read -r x y <<<"$(choice_centre "$view" "$next_choice")"
+    before=$(view_hash "$view")
     started=$(date +%s%N)
     click "$x" "$y"
-    wait_for_new_screen "$before"
+    wait_for_new_screen "$view" "$before"
     taken=$(ms_since "$started")
     echo "an answer was judged after $taken ms"
     [ "$taken" -le "$longest" ] || fail "an answer took $taken ms with the server stopped"
-    if [ "$(points_hash)" = "$four" ]; then next_choice=0; else next_choice=$((next_choice + 1)); fi
+    if [ "$(points_hash "$view")" = "$four" ]; then next_choice=0; else next_choice=$((next_choice + 1)); fi
 }
 
 choose_category() {
     local x y before started
-    read -r x y <<<"$(category_centre "$1")"
-    before=$(view_hash)
+    read -r x y <<<"$(category_centre "$view" "$1")"
+    before=$(view_hash "$view")
     started=$(date +%s%N)
     click "$x" "$y"
-    wait_for_new_screen "$before"
+    wait_for_new_screen "$view" "$before"
     taken=$(ms_since "$started")
+    read -r vx vy _ H <<<"$view"
     [ "$(pixel $((vx + 1)) $((vy + H / 2)))" = "$black" ] || fail "category $1 did not bring the Play screen"
     [ "$taken" -le "$longest" ] || fail "the Play screen took $taken ms with the server stopped"
-    four=$(points_hash)
+    four=$(points_hash "$view")
 }
 
 kill -STOP "$server"
 started=$(date +%s%N)
 start_program
 wait_until 150 find_frame || fail "no main window with the title (the server is stopped)"
-wait_until 50 locate_view || fail "no ivory Menu screen below the menu bar"
+wait_until 50 locate_view view || fail "no ivory Menu screen below the menu bar"
 echo "the Menu was painted $(ms_since "$started") ms after the start"
 choose_category 0
 answer_one

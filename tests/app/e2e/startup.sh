@@ -10,8 +10,11 @@
 # desktop that E2E_DESKTOP names (session.sh), at the scale E2E_SCALE.
 source "$(dirname "$0")/session.sh"
 
-start_game 1280 800
+start_game 1280 800 view
 started=$SECONDS
+read -r vx vy W H <<<"$view"
+geometry=$(read_geometry "$frame") || fail "the main window is gone"
+read -r wx wy ww wh <<<"$geometry"
 
 # Properties are read whole before they are searched: with pipefail, a
 # "xprop | grep -q" fails when grep stops reading before xprop is done.
@@ -21,7 +24,8 @@ grep -q _NET_WM_STATE_MAXIMIZED_HORZ <<<"$state" || fail "not maximized horizont
 
 if [ "$desktop" = i3 ]; then
     # A tiling window manager gives the window its tile, which it fills.
-    read_tile
+    tile=$(read_tile "$frame") || fail "i3 knows no tile of window $frame"
+    read -r px py pw ph <<<"$tile"
     [ "$wx $wy $ww $wh" = "$px $py $pw $ph" ] \
         || fail "the window is at $wx,$wy ${ww}x$wh, not filling its tile at $px,$py ${pw}x$ph"
     [ "$W" -eq "$ww" ] || fail "the view is $W pixels wide in a window of $ww"
@@ -35,14 +39,17 @@ else
         || fail "the window ends at $((wy + wh)), not at the bottom of the screen"
 fi
 check_on_screen
-check_help_box
+extents=$(read_frame_extents "$frame") || fail "the main window is gone"
+read -r fl fr ft fb <<<"$extents"
+check_help_box "$view"
 
 # At a scale factor above 1 the picture is drawn at the screen's own
 # resolution: the title, sampled once per block of scale x scale pixels and
 # blown up again, differs from what is shown. A picture drawn at the
 # program's pixels and enlarged would come back the same.
 if ((scale > 1)); then
-    cw=$((W / 3 / scale * scale)) ch=$((rowTop[0] / scale * scale))
+    read -r _ first_row _ _ <<<"$(layout_rect "$view" categoryOval0)"
+    cw=$((W / 3 / scale * scale)) ch=$((first_row / scale * scale))
     convert "$work/shot.png" -crop "${cw}x$ch+$((vx + cw))+$vy" +repage "$work/title.png"
     convert "$work/title.png" -sample $((100 / scale))% -sample $((100 * scale))% "$work/blocks.png"
     differing=$(compare -metric AE "$work/title.png" "$work/blocks.png" null: 2>&1) || true
@@ -56,9 +63,11 @@ for corner in "0 0" "$((W - 1)) $((H / 2))" "0 $((H - 1))" "$((W - 1)) $((H - 1)
 done
 # Every category oval in its own colour, sampled above its name.
 colours=(255,255,0 255,200,200 0,255,255 192,255,0 255,128,64 192,192,192)
+read -r _ oval_top _ oval_bottom <<<"$(layout_rect "$view" categoryOval0)"
+oval_height=$((oval_bottom - oval_top))
 for k in 0 1 2 3 4 5; do
-    read -r x y <<<"$(category_centre $k)"
-    got=$(pixel "$x" $((y - ovalHeight * 3 / 10)))
+    read -r x y <<<"$(category_centre "$view" $k)"
+    got=$(pixel "$x" $((y - oval_height * 3 / 10)))
     [ "$got" = "${colours[$k]}" ] || fail "category $k oval is $got, not ${colours[$k]}"
 done
 
@@ -70,26 +79,26 @@ grep -Eq '^.+ -- ([1-9]|1[0-2])/([1-9]|[12][0-9]|3[01])/[0-9]{2} ([0-9]|1[0-9]|2
 
 # A repaint at the size of the first paint draws normally: had the first
 # paint come before the window was maximized, this one would end the game.
-before=$(view_hash)
+before=$(view_hash "$view")
 wait_for_focus
-xdotool key ctrl+n
+key ctrl+n
 sleep 0.5
 alive || fail "the program ended at the repaint after Ctrl+N"
 shot
-[ "$(view_hash)" = "$before" ] || fail "Ctrl+N changed the Menu screen"
+[ "$(view_hash "$view")" = "$before" ] || fail "Ctrl+N changed the Menu screen"
 
 # Still there ten seconds after the Menu came up: no window manager changed
 # the size late.
 sleep $((started + 10 - SECONDS > 0 ? started + 10 - SECONDS : 0))
 alive || fail "the program ended within ten seconds of its start"
 shot
-[ "$(view_hash)" = "$before" ] || fail "the Menu screen changed within ten seconds of the start"
+[ "$(view_hash "$view")" = "$before" ] || fail "the Menu screen changed within ten seconds of the start"
 
 # A click on "File" in the menu bar, between the frame's top and the view,
 # shows the menu (a second window of the program); Escape closes it.
 click $((wx + 20)) $(((wy + vy) / 2))
 wait_until 50 eval '[ "$(windows)" -gt 1 ]' || fail "a click on the menu bar opened no menu"
-xdotool key Escape
+key Escape
 wait_until 50 eval '[ "$(windows)" -eq 1 ]' || fail "Escape did not close the menu"
 alive || fail "the program ended after the menu"
 
@@ -100,10 +109,11 @@ caption_y=$(((wy - ft) + ft / 2))
 if ((ft > 0)); then
     xdotool mousemove $((W / 3)) "$caption_y" click 3
     sleep 0.5
-    xdotool key Escape
+    key Escape
     sleep 0.5
     alive || fail "the program ended after a right press on the caption"
-    read_geometry "$frame"
+    geometry=$(read_geometry "$frame") || fail "the main window is gone"
+    read -r wx wy ww wh <<<"$geometry"
     [ "$before" = "$wx $wy $ww $wh" ] || fail "a right press on the caption changed the window from $before to $wx $wy $ww $wh"
 fi
 
@@ -116,7 +126,8 @@ if ((ft > 0)); then
     sleep 0.5
     alive || fail "the program ended after the caption drag"
     read -r _ _ old_w old_h <<<"$before"
-    read_geometry "$frame"
+    geometry=$(read_geometry "$frame") || fail "the main window is gone"
+    read -r wx wy ww wh <<<"$geometry"
     [ "$ww $wh" = "$old_w $old_h" ] || fail "the caption drag changed the window from $before to $wx $wy $ww $wh"
     if [ "$desktop" != kwin ]; then
         [ "$before" = "$wx $wy $ww $wh" ] || fail "the caption drag moved the window from $before to $wx $wy $ww $wh"

@@ -1,0 +1,229 @@
+# SPDX-FileCopyrightText: 2026 The Verbolandia developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# The X11 display: an Xvfb of the test's own with the window manager that
+# $desktop names, the program on it through xcb, and the screen, the windows
+# and the input through the X server. Sourced by session.sh, which names the
+# variables it relies on and sets ($desktop, $scale, $frame, the screen's
+# size).
+
+# The name the running window manager gives itself (EWMH), or nothing yet.
+window_manager_name() {
+    local check
+    check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) || return 1
+    grep -q 'window id' <<<"$check" || return 1
+    check=$(xprop -id "${check##* }" _NET_WM_NAME 2>/dev/null) || return 1
+    grep -q '= "' <<<"$check" || return 1
+    sed -E 's/^[^"]*"(.*)"$/\1/' <<<"$check"
+}
+
+# start_window_manager [NAME]: the window manager of $desktop on $DISPLAY, in
+# a process group of its own whose id goes into the variable NAME if one is
+# named. Returns non-zero if it ends without naming itself. KWin, Mutter and
+# xfwm4 want a session bus.
+start_window_manager() {
+    local -a _command
+    local _wm
+    case $desktop in
+        openbox) _command=(openbox --sm-disable) ;;
+        xfwm4) _command=(dbus-run-session -- xfwm4 --sm-client-disable) ;;
+        kwin) _command=(dbus-run-session -- kwin_x11) ;;
+        mutter) _command=(dbus-run-session -- mutter --x11 --replace --sm-disable) ;;
+        # A configuration of the test's own: without one, i3 asks for one
+        # in a dialog of its own. Its bar stands at the bottom.
+        i3) printf 'font pango:DejaVu Sans 9\nbar {\n    status_command true\n}\n' >"$work/i3.conf"
+            _command=(i3 -c "$work/i3.conf") ;;
+        *) fail "unknown desktop '$desktop'" ;;
+    esac
+    start_group wm "${_command[@]}"
+    _wm=$!
+    [ -z "${1:-}" ] || printf -v "$1" %s "$_wm"
+    # Ready once it names itself; given up at once when it ends without.
+    wait_until 300 eval 'window_manager_name >/dev/null || ! signal_own 0 $_wm' && window_manager_name >/dev/null
+}
+
+# start_display WIDTH HEIGHT: Xvfb on a free display number, then the window
+# manager. The size is in the program's pixels: the screen has $scale times
+# as many device pixels each way (screen_width, screen_height).
+start_display() {
+    screen_width=$(($1 * scale)) screen_height=$(($2 * scale))
+    private_environment
+    unset WAYLAND_DISPLAY
+    # Xvfb picks a free display number itself; on a machine starting many X
+    # servers at once the display it reports has now and then not answered,
+    # or stopped answering before the window manager connected. Such a
+    # server, and its window manager, are replaced by new ones.
+    local attempt xvfb wm
+    for attempt in 1 2 3; do
+        : >"$work/display"
+        Xvfb -displayfd 3 -screen 0 "${screen_width}x${screen_height}x24" -nolisten tcp \
+            3>"$work/display" 2>>"$work/xvfb.log" &
+        xvfb=$!
+        own $xvfb
+        wait_until 100 test -s "$work/display" || fail "Xvfb did not start"
+        export DISPLAY=:$(head -n1 "$work/display")
+        if wait_until 100 eval 'kill -0 $xvfb 2>/dev/null && xdpyinfo >/dev/null 2>&1'; then
+            start_window_manager wm && return
+            echo "$desktop did not start on $DISPLAY (attempt $attempt)" >&2
+            signal_group TERM "$wm" || true
+        else
+            echo "Xvfb on $DISPLAY does not answer (attempt $attempt)" >&2
+        fi
+        signal_own TERM "$xvfb" || true
+    done
+    fail "$desktop did not start on an X server that answered"
+}
+
+# What fail shows of the display: the tails of the window manager's and the
+# X server's output.
+display_report() {
+    [ -s "$work/wm.log" ] && { echo "--- window manager's output:"; tail -n 40 "$work/wm.log"; }
+    [ -s "$work/xvfb.log" ] && { echo "--- X server's output:"; tail -n 20 "$work/xvfb.log"; }
+    return 0
+}
+
+# The program's windows, one a line: its id and its caption.
+program_windows() {
+    local w
+    for w in $(xdotool search --pid "$app" 2>/dev/null); do
+        echo "  $w '$(xdotool getwindowname "$w" 2>/dev/null)'"
+    done
+}
+
+start_program() {
+    QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale "$program" >"$work/out.log" 2>"$work/err.log" &
+    app=$!
+    track $app
+}
+
+# find_frame: finds the program's main window, the visible window of its
+# process whose caption carries the version (the caption is set at the first
+# paint), and keeps its id in $frame.
+find_frame() {
+    local w
+    for w in $(xdotool search --onlyvisible --pid "$app" 2>/dev/null); do
+        if grep -q -- '-- Version D615$' <<<"$(xdotool getwindowname "$w" 2>/dev/null)"; then
+            frame=$w
+            return 0
+        fi
+    done
+    return 1
+}
+
+# wait_for_menu NAME: waits for the main window and for the Menu screen in it,
+# and puts the view (locate_view) into the variable NAME.
+wait_for_menu() {
+    wait_until 150 find_frame || fail "no main window with the title"
+    wait_until 50 locate_view "$1" || fail "no ivory Menu screen below the menu bar"
+}
+
+# Waits until the main window is the active one: keys go to the active
+# window, and a loaded window manager gives a new window the focus a moment
+# after it is shown.
+wait_for_focus() {
+    wait_until 100 eval '[ "$(xdotool getactivewindow 2>/dev/null)" = "$frame" ]' \
+        || fail "${1:-the main window did not get the focus}"
+}
+
+# The same after a dialog or menu has closed: the window manager sends its
+# own keys (Alt+F4) to the active window, and gives the focus back a moment
+# after the dialog is gone.
+wait_for_focus_back() { wait_for_focus "the main window did not get the focus back"; }
+
+# The visible windows of the program: its main window, and a menu or dialog
+# while one is open.
+windows() { xdotool search --onlyvisible --pid "$app" 2>/dev/null | wc -l; }
+
+# read_geometry WINDOW: "x y width height" of the window, absolute; non-zero
+# if the window is gone.
+read_geometry() {
+    local info
+    info=$(xwininfo -id "$1") || return 1
+    awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+         /^ *Width:/ { w = $NF } /^ *Height:/ { h = $NF } END { print x, y, w, h }' <<<"$info"
+}
+
+# read_frame_extents WINDOW: "left right top bottom" of the frame (the window
+# manager's decoration around the client window) from _NET_FRAME_EXTENTS,
+# zero where there is none; non-zero if the window is gone.
+read_frame_extents() {
+    local extents left=0 right=0 top=0 bottom=0
+    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null) || return 1
+    if grep -q '= ' <<<"$extents"; then
+        IFS=', ' read -r left right top bottom <<<"${extents#*= }"
+    fi
+    echo "$left $right $top $bottom"
+}
+
+# read_tile WINDOW: "x y width height" of the tile i3 gave the window, below
+# i3's own title bar, as i3 tells it; nothing, and non-zero, if i3 knows none.
+read_tile() {
+    local tile
+    tile=$(i3-msg -t get_tree | /usr/bin/python3 -c '
+import json, sys
+def walk(node):
+    if node.get("window") == int(sys.argv[1]):
+        r, w = node["rect"], node["window_rect"]
+        print(r["x"] + w["x"], r["y"] + w["y"], w["width"], w["height"])
+    for child in node.get("nodes", []) + node.get("floating_nodes", []):
+        walk(child)
+walk(json.load(sys.stdin))' "$1")
+    [ -n "$tile" ] || return 1
+    head -n1 <<<"$tile"
+}
+
+# The whole screen into $work/shot.png. A picture of another size is taken
+# again, and said so, for a crop of it would read outside it (seen once,
+# under Mutter on a loaded machine: every crop of a second's screenshots
+# failed).
+shot() {
+    local i size
+    for ((i = 0; i < 20 * patience; i++)); do
+        if import -window root "$work/shot.png" 2>>"$work/import.log"; then
+            size=$(identify -format '%wx%h' "$work/shot.png" 2>/dev/null) || size=unreadable
+            [ "$size" = "${screen_width}x$screen_height" ] && return 0
+            echo "note: a screenshot came out $size; taken again" >&2
+        fi
+        sleep 0.1
+    done
+    fail "no screenshot of the whole ${screen_width}x$screen_height screen: $(tail -n 3 "$work/import.log" 2>/dev/null)"
+}
+
+# XTest events reach the server in order, so the click lands where the pointer
+# was moved to. (No --sync: it stalls when the pointer is already there.)
+click() { xdotool mousemove "$1" "$2" click 1; }
+
+# key KEYS...: types the keys (xdotool's names, alt+F4) into the active window.
+key() { xdotool key "$@"; }
+
+# Takes the maximized main window out of that state with a double-click on
+# its caption (Openbox), which changes its size, and waits a moment for the
+# program to end. On a loaded machine the two clicks can reach the window
+# manager too far apart to make a double-click, so it is repeated while the
+# program runs.
+unmaximize_by_caption() {
+    local i x y w h top geometry extents
+    geometry=$(read_geometry "$frame") || fail "the main window is gone"
+    extents=$(read_frame_extents "$frame") || fail "the main window is gone"
+    read -r x y w h <<<"$geometry"
+    read -r _ _ top _ <<<"$extents"
+    ((top > 0)) || fail "the window manager drew no caption"
+    for ((i = 0; i < 5; i++)); do
+        alive || return 0
+        xdotool mousemove $((x + w / 2)) $((y - top / 2)) click --repeat 2 --delay 80 1
+        poll_for $((10 * patience)) eval '! alive' && return 0
+    done
+    return 0
+}
+
+# The window, its decoration included, lies wholly on the screen.
+check_on_screen() {
+    local x y w h left right top bottom geometry extents
+    geometry=$(read_geometry "$frame") || fail "the main window is gone"
+    extents=$(read_frame_extents "$frame") || fail "the main window is gone"
+    read -r x y w h <<<"$geometry"
+    read -r left right top bottom <<<"$extents"
+    ((x - left >= 0 && y - top >= 0)) || fail "the window's frame starts at $((x - left)),$((y - top)), off the screen"
+    ((x + w + right <= screen_width && y + h + bottom <= screen_height)) \
+        || fail "the window's frame ends at $((x + w + right)),$((y + h + bottom)), beyond the ${screen_width}x$screen_height screen"
+}
