@@ -25,7 +25,7 @@ for compositor in "${compositors[@]}"; do
   (
     source "$here/../tests/app/e2e/wayland-session.sh" "$build/app/verbolandia" "$compositor" \
       "${FAKE_INPUT:-$build/tests/app/wayland_fake_input}"
-    start_compositor
+    start_display 1280 800
     watch=$build/bench/verbolandia_startup_watch bare=$build/bench/verbolandia_bare_window
     if [ ${#as_player[@]} -gt 0 ]; then
       # Run by root on sway: the programs run as the compositor's user, from copies it may read.

@@ -12,20 +12,17 @@ start_display 1280 800
 
 # A session bus of the test's own, in a process group of its own: the
 # accessibility bus launcher and the registry it starts are ended with it.
-setsid dbus-daemon --session --nofork --address="unix:path=$work/session-bus" \
-    --print-address=3 3>"$work/bus-address" >>"$work/bus.log" 2>&1 &
-bus=$!
-track $bus
-groups+=($bus)
-wait_until 100 test -s "$work/bus-address" || fail "the session bus did not start"
-export DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/bus-address")
+start_group bus dbus-daemon --session --nofork --address="unix:path=$work/session-bus" --print-address=1
+wait_until 100 test -S "$work/session-bus" || fail "the session bus did not start"
+export DBUS_SESSION_BUS_ADDRESS=unix:path=$work/session-bus
 # The toolkit joins the accessibility bus whether or not the desktop asks
 # for it; a screen reader's desktop sets the same in its settings.
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
 start_program
 wait_until 150 find_frame || fail "no main window with the title"
-wait_until 50 locate_view || fail "no ivory Menu screen below the menu bar"
+wait_until 50 locate_view view || fail "no ivory Menu screen below the menu bar"
+read -r vx vy W H <<<"$view"
 wait_for_focus
 
 # The layout the game computes for this view, with the view's place on the
