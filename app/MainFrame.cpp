@@ -98,9 +98,9 @@ CMainFrame::CMainFrame(CVerbolandiaDoc& document, ISoundPlayer& sounds, ECaption
     // The Menu can be seen while the last events of the window system pass;
     // not before the toolkit has read the confirmed size, or the picture
     // would be drawn at the size before and at once again.
-    settle_->OnTiled([this] { return windowManager_.Tiled(*this); });
-    settle_->OnSizeGiven([this] { return windowManager_.SizeGiven(*this); });
-    settle_->OnPicture([this] {
+    settle_->AskTiled([this] { return windowManager_.Tiled(*this); });
+    settle_->AskSizeGiven([this] { return windowManager_.SizeGiven(*this); });
+    settle_->WhenPicture([this] {
         if (windowManager_.ToolkitKnowsTheSize(*this))
             view_->AllowPicture();
     });
@@ -205,7 +205,7 @@ void CMainFrame::BuildAccelerators()
 void CMainFrame::OnSizeSettled()
 {
     if (view_->ReleaseFirstPaint())
-        windowManager_.LaidOut(*this);
+        windowManager_.FixSize(*this);
 }
 
 bool CMainFrame::SizeSettled() const { return settle_->Settled(); }

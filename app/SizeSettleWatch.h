@@ -81,21 +81,21 @@ public:
     // Told each time a change, before the size has settled, leaves the window
     // exposed, maximized and at the size confirmed as the maximized one:
     // the size it will very likely keep.
-    void OnConfirmed(std::function<void()> confirmedNow) { onConfirmed_ = std::move(confirmedNow); }
+    void WhenConfirmed(std::function<void()> confirmedNow) { onConfirmed_ = std::move(confirmedNow); }
     // tiled: asked at every change, whether the window system has given the
     // window a place of its own choosing in place of the maximized state it
     // was asked for (a tiling compositor's tile). Such a window counts as
     // maximized, at a confirmed size.
-    void OnTiled(std::function<bool()> tiled) { tiled_ = std::move(tiled); }
+    void AskTiled(std::function<bool()> tiled) { tiled_ = std::move(tiled); }
     // given: asked at every change, whether the window system has given
     // the window its present size, though it may change it again (the
     // "size given" of the rule). Such a size lets the picture be drawn; it
-    // does not shorten the wait. Told through OnPicture.
-    void OnSizeGiven(std::function<bool()> given) { given_ = std::move(given); }
+    // does not shorten the wait. Told through WhenPicture.
+    void AskSizeGiven(std::function<bool()> given) { given_ = std::move(given); }
     // Told each time a change, before the size has settled, leaves the
     // window at a size the Menu may be drawn at as a picture (the rule's
     // "picture"): a confirmed size, or one given by the window system.
-    void OnPicture(std::function<void()> pictureNow) { onPicture_ = std::move(pictureNow); }
+    void WhenPicture(std::function<void()> pictureNow) { onPicture_ = std::move(pictureNow); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

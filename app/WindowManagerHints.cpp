@@ -304,7 +304,7 @@ bool CWindowManagerHints::ToolkitKnowsTheSize([[maybe_unused]] QWidget& window) 
 #endif
 }
 
-void CWindowManagerHints::LaidOut([[maybe_unused]] QWidget& window) const
+void CWindowManagerHints::FixSize([[maybe_unused]] QWidget& window) const
 {
     if (OnWayland()) {
         // The toolkit sends the compositor the window's minimum and maximum

@@ -76,7 +76,7 @@ public:
     // Once the window is laid out: the size hints fix its size, where the
     // window manager keeps a fixed-size window maximized; on Wayland, the
     // window's minimum and maximum size.
-    void LaidOut(QWidget& window) const;
+    void FixSize(QWidget& window) const;
 
 private:
     std::string name_;

@@ -51,7 +51,7 @@ TEST_P(SizeSettleInterval, SettlesAfterTheIntervalThatTheConfirmationChooses)
             return c.sizeConfirmed;
         },
         [&] { ++settled; });
-    watch->OnConfirmed([&] {
+    watch->WhenConfirmed([&] {
         EXPECT_EQ(settled, 0) << "told of a confirmed size after settling";
         EXPECT_TRUE(window.isMaximized());
         ++toldConfirmed;
@@ -92,8 +92,8 @@ TEST(SizeSettleWatch, ATiledWindowSettlesAfterTheShortIntervalThoughNeverMaximiz
     auto* watch = new CSizeSettleWatch(
         window, {.quiet = 60s, .confirmed = 50ms, .bound = 120s}, [] { return true; }, [] { return false; },
         [&] { ++settled; });
-    watch->OnTiled([&] { return !window.isMaximized(); });
-    watch->OnConfirmed([&] { ++toldConfirmed; });
+    watch->AskTiled([&] { return !window.isMaximized(); });
+    watch->WhenConfirmed([&] { ++toldConfirmed; });
     window.resize(600, 500);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -175,12 +175,12 @@ TEST(SizeSettleWatch, AGivenSizeToldForThePictureKeepsTheLongWait)
     auto* watch = new CSizeSettleWatch(
         window, {.quiet = 300ms, .confirmed = 60s, .bound = 120s}, [] { return true; }, [] { return false; },
         [&] { ++settled; });
-    watch->OnSizeGiven([] { return true; });
-    watch->OnPicture([&] {
+    watch->AskSizeGiven([] { return true; });
+    watch->WhenPicture([&] {
         EXPECT_EQ(settled, 0) << "told of a picture after settling";
         ++pictures;
     });
-    watch->OnConfirmed([&] { ++toldConfirmed; });
+    watch->WhenConfirmed([&] { ++toldConfirmed; });
     window.showMaximized();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     EXPECT_TRUE(QTest::qWaitFor([&] { return pictures > 0; }, 20000));
@@ -199,8 +199,8 @@ TEST(SizeSettleWatch, NoPictureBeforeSettlingWhereNothingGivesOrConfirmsTheSize)
     auto* watch = new CSizeSettleWatch(
         window, {.quiet = 50ms, .confirmed = 60s, .bound = 120s}, [] { return true; }, [] { return false; },
         [&] { ++settled; });
-    watch->OnSizeGiven([] { return false; });
-    watch->OnPicture([&] {
+    watch->AskSizeGiven([] { return false; });
+    watch->WhenPicture([&] {
         if (settled == 0)
             ++picturesBeforeSettling;
     });
