@@ -25,7 +25,7 @@ alive || fail "the program ended with the window iconified"
 
 # Brought back as a taskbar does it, by activating the window; asked again
 # while it is not back, for a loaded window manager may drop the request
-# (KWin's focus stealing prevention does now and then).
+# (KWin's focus stealing prevention may).
 back() {
     [ "$(wm_state)" = Normal ] && [ "$(xdotool getactivewindow 2>/dev/null)" = "$frame" ] && return 0
     xdotool windowactivate "$frame" 2>/dev/null || true

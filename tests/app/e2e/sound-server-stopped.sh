@@ -18,7 +18,8 @@ ms_since() { echo $((($(date +%s%N) - $1) / 1000000)); }
 
 # The longest recording a click waits for is the applause, 2.7 s; the player
 # adds half a second. Three seconds more cover a loaded machine and the
-# screenshots that see the change; a hung server used to hold a click 30 s.
+# screenshots that see the change, and stay far below the 30 s a hung
+# server would hold a click if the player waited on it.
 longest=6200
 
 # Answers the word shown with its next untried choice, from the top, and

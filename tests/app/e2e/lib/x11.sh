@@ -50,9 +50,9 @@ start_display() {
     private_environment
     unset WAYLAND_DISPLAY
     # Xvfb picks a free display number itself; on a machine starting many X
-    # servers at once the display it reports has now and then not answered,
-    # or stopped answering before the window manager connected. Such a
-    # server, and its window manager, are replaced by new ones.
+    # servers at once the display it reports may not answer, or may stop
+    # answering before the window manager connects. Such a server, and its
+    # window manager, are replaced by new ones.
     local attempt xvfb wm
     for attempt in 1 2 3; do
         : >"$work/display"
@@ -173,9 +173,8 @@ walk(json.load(sys.stdin))' "$1")
 }
 
 # The whole screen into $work/shot.png. A picture of another size is taken
-# again, and said so, for a crop of it would read outside it (seen once,
-# under Mutter on a loaded machine: every crop of a second's screenshots
-# failed).
+# again, and said so, for a crop of it would read outside it (a loaded
+# Mutter may hand back such pictures for a second).
 shot() {
     local i size
     for ((i = 0; i < 20 * patience; i++)); do
