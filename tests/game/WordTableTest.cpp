@@ -4,6 +4,8 @@
 #include "game/WordTable.h"
 #include "game/SoundIds.h"
 
+#include "ExpectedWords.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -12,53 +14,6 @@
 
 namespace {
 
-struct Row {
-    const char* spanish;
-    const char* right;
-    const char* second;
-    const char* third;
-    int sound;
-};
-
-// The vocabulary as the game presents it, written out independently of the
-// table in the library so a typo or a shifted row shows up here.
-const Row expectedRows[6][5] = {
-    {{"MARTILLO", "HAMMER", "CROWBAR", "PLIERS", 109},
-     {"TALADRO", "DRILL", "CLAMP", "SANDER", 110},
-     {"SIERRA", "SAW", "KNIFE", "CUTTER", 111},
-     {"LLAVE", "WRENCH", "MALLET", "RASP", 112},
-     {"FORMON", "CHISEL", "PUNCH", "REAMER", 113}},
-    {{"ENERO", "JANUARY", "FEBRUARY", "MARCH", 114},
-     {"ABRIL", "APRIL", "NOVEMBER", "DECEMBER", 115},
-     {"JUNIO", "JUNE", "JULY", "JANUARY", 116},
-     {"AGOSTO", "AUGUST", "APRIL", "NOVEMBER", 117},
-     {"OCTUBRE", "OCTOBER", "MAY", "JUNE", 118}},
-    {{"PLAZA", "SQUARE", "PARK", "MALL", 119},
-     {"AVENIDA", "AVENUE", "ALLEY", "LANE", 120},
-     {"ACERA", "SIDEWALK", "CURB", "SEWER", 121},
-     {"ESQUINA", "CORNER", "BUILDING", "STADIUM", 122},
-     {"BANDERA", "FLAG", "STATUE", "GAZEBO", 123}},
-    {{"FRENO", "BRAKE", "LIGHT", "WINDSHIELD", 124},
-     {"MALETERA", "TRUNK", "HOOD", "GAS TANK", 125},
-     {"ASIENTO", "SEAT", "ENGINE", "AIR BAG", 126},
-     {"PARACHOQUE", "BUMPER", "HUB CAP", "SEAT BELT", 127},
-     {"LLANTA", "TIRE", "FENDER", "WHEEL", 128}},
-    {{"RASCACIELOS", "SKYSCRAPER", "TELESCOPE", "RACE TRACK", 129},
-     {"PUENTE", "BRIDGE", "TUNNEL", "MALL", 130},
-     {"CARRETERA", "HIGHWAY", "RESERVOIR", "GOLD MINE", 131},
-     {"REPRESA", "DAM", "CANAL", "RAILROAD", 132},
-     {"MUELLE", "PIER", "BRIDGE", "AIRPORT", 133}},
-    {{"AMANECER", "DAWN", "DUSK", "DAYTIME", 134},
-     {"MA\321ANA", "MORNING", "NOON", "DAWN", 135},
-     {"MEDIODIA", "NOON", "MIDNIGHT", "DUSK", 136},
-     {"TARDE", "AFTERNOON", "NIGHT", "MIDNIGHT", 137},
-     {"NOCHE", "NIGHT", "NOON", "DAYTIME", 138}},
-};
-
-const char* const expectedCategoryNames[6] = {
-    "TOOLS", "MONTHS", "IN THE CITY", "CAR PARTS", "ENGINEERING", "IN A DAY",
-};
-
 } // namespace
 
 TEST(WordTable, HoldsEveryRowOfTheVocabularyInTableOrder)
@@ -66,11 +21,11 @@ TEST(WordTable, HoldsEveryRowOfTheVocabularyInTableOrder)
     for (int c = 0; c < CWordTable::categoryCount; ++c) {
         for (int r = 0; r < CWordTable::rowsPerCategory; ++r) {
             SCOPED_TRACE(testing::Message() << "category " << c << " row " << r);
-            const Row& row = expectedRows[c][r];
+            const CExpectedRow& row = expectedRows[c][r];
             EXPECT_STREQ(CWordTable::Word(c, r, 0), row.spanish);
             EXPECT_STREQ(CWordTable::Word(c, r, 1), row.right);
-            EXPECT_STREQ(CWordTable::Word(c, r, 2), row.second);
-            EXPECT_STREQ(CWordTable::Word(c, r, 3), row.third);
+            EXPECT_STREQ(CWordTable::Word(c, r, 2), row.wrong1);
+            EXPECT_STREQ(CWordTable::Word(c, r, 3), row.wrong2);
             EXPECT_EQ(CWordTable::WordSoundId(c, r), row.sound);
         }
     }

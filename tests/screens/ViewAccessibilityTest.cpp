@@ -5,6 +5,7 @@
 // through the toolkit's accessibility interfaces, offscreen, without a bus.
 // Expected texts and rectangles are written out here from the screens' texts
 // and the word table, not taken from the drawing code.
+#include "ExpectedWords.h"
 #include "ViewHarness.h"
 
 #include "game/SoundIds.h"
@@ -25,47 +26,6 @@ namespace {
 using Call = CRecordingSoundPlayer::Call;
 using Mode = CRecordingSoundPlayer::Mode;
 
-// The word table: the Spanish word, its right English word, two distractors.
-struct WordRow {
-    const char* spanish;
-    const char* right;
-    const char* wrong1;
-    const char* wrong2;
-    int sound;
-};
-const WordRow wordRows[6][5] = {
-    {{"MARTILLO", "HAMMER", "CROWBAR", "PLIERS", 109},
-     {"TALADRO", "DRILL", "CLAMP", "SANDER", 110},
-     {"SIERRA", "SAW", "KNIFE", "CUTTER", 111},
-     {"LLAVE", "WRENCH", "MALLET", "RASP", 112},
-     {"FORMON", "CHISEL", "PUNCH", "REAMER", 113}},
-    {{"ENERO", "JANUARY", "FEBRUARY", "MARCH", 114},
-     {"ABRIL", "APRIL", "NOVEMBER", "DECEMBER", 115},
-     {"JUNIO", "JUNE", "JULY", "JANUARY", 116},
-     {"AGOSTO", "AUGUST", "APRIL", "NOVEMBER", 117},
-     {"OCTUBRE", "OCTOBER", "MAY", "JUNE", 118}},
-    {{"PLAZA", "SQUARE", "PARK", "MALL", 119},
-     {"AVENIDA", "AVENUE", "ALLEY", "LANE", 120},
-     {"ACERA", "SIDEWALK", "CURB", "SEWER", 121},
-     {"ESQUINA", "CORNER", "BUILDING", "STADIUM", 122},
-     {"BANDERA", "FLAG", "STATUE", "GAZEBO", 123}},
-    {{"FRENO", "BRAKE", "LIGHT", "WINDSHIELD", 124},
-     {"MALETERA", "TRUNK", "HOOD", "GAS TANK", 125},
-     {"ASIENTO", "SEAT", "ENGINE", "AIR BAG", 126},
-     {"PARACHOQUE", "BUMPER", "HUB CAP", "SEAT BELT", 127},
-     {"LLANTA", "TIRE", "FENDER", "WHEEL", 128}},
-    {{"RASCACIELOS", "SKYSCRAPER", "TELESCOPE", "RACE TRACK", 129},
-     {"PUENTE", "BRIDGE", "TUNNEL", "MALL", 130},
-     {"CARRETERA", "HIGHWAY", "RESERVOIR", "GOLD MINE", 131},
-     {"REPRESA", "DAM", "CANAL", "RAILROAD", 132},
-     {"MUELLE", "PIER", "BRIDGE", "AIRPORT", 133}},
-    {{"AMANECER", "DAWN", "DUSK", "DAYTIME", 134},
-     {"MA\u00d1ANA", "MORNING", "NOON", "DAWN", 135},
-     {"MEDIODIA", "NOON", "MIDNIGHT", "DUSK", 136},
-     {"TARDE", "AFTERNOON", "NIGHT", "MIDNIGHT", 137},
-     {"NOCHE", "NIGHT", "NOON", "DAYTIME", 138}},
-};
-const char* const categoryNames[6] = {"TOOLS", "MONTHS", "IN THE CITY", "CAR PARTS", "ENGINEERING", "IN A DAY"};
 const char* const helpText = "Click on one of the six category buttons to select the words you wish to play. "
                              "To Print instructions, press Ctrl and P. "
                              "To view instructions, press F1. To Exit, press Alt and F4.";
@@ -149,7 +109,7 @@ protected:
         button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QCoreApplication::processEvents();
     }
-    const WordRow& Row() const { return wordRows[h.Session().category][h.Session().CurrentWordRow()]; }
+    const CExpectedRow& Row() const { return expectedRows[h.Session().category][h.Session().CurrentWordRow()]; }
 
     CViewHarness h{1000, 700};
 
@@ -183,10 +143,10 @@ TEST_F(AccessibleView, MenuNamesItsTextsAndOvalsWhereTheyAreDrawn)
     ASSERT_EQ(children.size(), expected.size());
     for (int k = 0; k < 6; ++k) {
         QAccessibleInterface* oval = children[static_cast<std::size_t>(1 + k)];
-        EXPECT_EQ(oval->role(), QAccessible::Button) << categoryNames[k];
-        EXPECT_FALSE(oval->state().disabled) << categoryNames[k];
+        EXPECT_EQ(oval->role(), QAccessible::Button) << expectedCategoryNames[k];
+        EXPECT_FALSE(oval->state().disabled) << expectedCategoryNames[k];
         // Right and bottom edges are the oval's far edges, which a press still hits.
-        EXPECT_EQ(Local(oval).adjusted(0, 0, 1, 1), categoryOvals1000x700[k]) << categoryNames[k];
+        EXPECT_EQ(Local(oval).adjusted(0, 0, 1, 1), categoryOvals1000x700[k]) << expectedCategoryNames[k];
         EXPECT_EQ(oval->parent(), View());
         EXPECT_EQ(View()->indexOfChild(oval), 1 + k);
     }
@@ -228,14 +188,14 @@ protected:
     // name; the first word gets a wrong press first.
     void PlayByPresses(int k)
     {
-        Press(Named(categoryNames[k]));
-        ASSERT_EQ(h.Session().mode, Play) << categoryNames[k];
+        Press(Named(expectedCategoryNames[k]));
+        ASSERT_EQ(h.Session().mode, Play) << expectedCategoryNames[k];
         for (int word = 0; word < 5; ++word) {
             if (word == 0)
                 Press(Named(Row().wrong1));
             Press(Named(Row().right));
         }
-        ASSERT_EQ(h.Session().mode, Menu) << categoryNames[k];
+        ASSERT_EQ(h.Session().mode, Menu) << expectedCategoryNames[k];
     }
     QString ScoreLine() const { return Children().at(7)->text(QAccessible::Name); }
 };
@@ -244,14 +204,15 @@ TEST_F(AccessiblePresses, PlayNamesTheHeaderTheWordAndTheChoices)
 {
     Press(Named("CAR PARTS"));
     ASSERT_EQ(h.Session().mode, Play);
-    const WordRow& row = Row();
+    const CExpectedRow& row = Row();
     const std::vector<QString> names = Names();
     ASSERT_EQ(names.size(), 6u);
     EXPECT_EQ(names[0], "Points: 4");
     EXPECT_EQ(names[1], "CAR PARTS");
-    EXPECT_EQ(names[2], row.spanish);
+    EXPECT_EQ(names[2], QString::fromLatin1(row.spanish));
     EXPECT_EQ((std::set<QString>{names[3], names[4], names[5]}),
-              (std::set<QString>{row.right, row.wrong1, row.wrong2}));
+              (std::set<QString>{QString::fromLatin1(row.right), QString::fromLatin1(row.wrong1),
+                                 QString::fromLatin1(row.wrong2)}));
 
     const std::vector<QAccessibleInterface*> children = Children();
     // The left column's middle oval, and the right column's three, in order.
@@ -365,12 +326,12 @@ TEST_F(AccessiblePresses, HomeAfterTheSixthCategoryShowsTheNewGame)
     EXPECT_EQ(ScoreLine(),
               "Total Score is:   108  For:     6 Categories.  Average is:    18 (out of 20).  "
               "To play again, press the Home key.");
-    for (const char* name : categoryNames)
+    for (const char* name : expectedCategoryNames)
         EXPECT_TRUE(Named(name)->state().disabled) << name;
     sent.clear();
     h.Key(Qt::Key_Home);
     EXPECT_EQ(ScoreLine(), "Total Score is:     0  For:     0 Categories.  ");
-    for (const char* name : categoryNames)
+    for (const char* name : expectedCategoryNames)
         EXPECT_FALSE(Named(name)->state().disabled) << name;
     EXPECT_TRUE(std::any_of(sent.begin(), sent.end(), [](const Sent& e) {
         return e.type == QAccessible::ObjectCreated && e.name == "Total Score is:     0  For:     0 Categories.  ";
