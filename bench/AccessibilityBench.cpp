@@ -17,7 +17,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "SilentPlayer.h"
+#include "BenchView.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -48,22 +48,15 @@ void ReadTree(CVerbolandiaView& view)
     }
 }
 
-struct CBenchView {
-    CSilentPlayer sounds;
-    std::unique_ptr<CVerbolandiaView> view = std::make_unique<CVerbolandiaView>(sounds);
-    QImage window;
-
-    CBenchView(int width, int height, bool accessible)
+// A view not shown, rendered as a first paint; with a listener, which has
+// read its tree.
+struct CListenedView : CBenchView {
+    CListenedView(int width, int height, bool accessible) : CBenchView(width, height, false)
     {
-        view->resize(width, height);
-        const qreal ratio = view->devicePixelRatioF();
-        window = QImage(QSize(width, height) * ratio, QImage::Format_RGB32);
-        window.setDevicePixelRatio(ratio);
         listening = accessible;
         if (accessible)
             ReadTree(*view);
     }
-    void Render() { view->render(&window); }
 };
 
 void Sizes(benchmark::internal::Benchmark* b)
@@ -77,8 +70,8 @@ void FirstPaint(benchmark::State& state)
 {
     for (auto _ : state) {
         state.PauseTiming();
-        auto bench = std::make_unique<CBenchView>(static_cast<int>(state.range(0)),
-                                                  static_cast<int>(state.range(1)), state.range(2) != 0);
+        auto bench = std::make_unique<CListenedView>(static_cast<int>(state.range(0)),
+                                                     static_cast<int>(state.range(1)), state.range(2) != 0);
         state.ResumeTiming();
         bench->Render();
         state.PauseTiming();
@@ -95,7 +88,7 @@ BENCHMARK(FirstPaint)->Apply(Sizes);
 // F1 and End: two whole screens drawn, the Instructions page and the Menu.
 void InstructionsAndBack(benchmark::State& state)
 {
-    CBenchView bench(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), state.range(2) != 0);
+    CListenedView bench(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), state.range(2) != 0);
     bench.Render();
     eventsSent = 0;
     for (auto _ : state) {
@@ -111,7 +104,7 @@ BENCHMARK(InstructionsAndBack)->Apply(Sizes);
 // A right answer: the next word drawn, or the Menu after the fifth.
 void NewWord(benchmark::State& state)
 {
-    CBenchView bench(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), state.range(2) != 0);
+    CListenedView bench(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), state.range(2) != 0);
     bench.Render();
     const auto press = [&bench](const Rect& r) {
         bench.view->OnLButtonDown(0, (r.left + r.right) / 2, (r.top + r.bottom) / 2);

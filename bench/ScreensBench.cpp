@@ -10,7 +10,7 @@
 // Every frame is timed at three client sizes. The device-pixel ratio is the
 // screen's: run once as it is and once with QT_SCALE_FACTOR=2 (a 1920 x 1080
 // client at ratio 2 is a 4K screen). bench/run-benchmarks.sh does both.
-#include "SilentPlayer.h"
+#include "BenchView.h"
 
 #include "game/GameSession.h"
 #include "game/WordTable.h"
@@ -32,74 +32,6 @@
 #include <memory>
 
 namespace {
-
-struct CBenchView {
-    CSilentPlayer sounds;
-    std::unique_ptr<CVerbolandiaView> view = std::make_unique<CVerbolandiaView>(sounds);
-    QImage window;
-
-    CBenchView(int width, int height, bool shown = true)
-    {
-        view->resize(width, height);
-        const qreal ratio = view->devicePixelRatioF();
-        window = QImage(QSize(width, height) * ratio, QImage::Format_RGB32);
-        window.setDevicePixelRatio(ratio);
-        if (shown) {
-            view->show();
-            QElapsedTimer waited;
-            waited.start();
-            while (!Laid() && waited.elapsed() < 10000)
-                QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        }
-    }
-    // The client size a benchmark runs at: its two arguments (see Sizes).
-    explicit CBenchView(const benchmark::State& state, bool shown = true)
-        : CBenchView(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), shown)
-    {
-    }
-    // A paint the system asks for: the paint routine, then the copy.
-    void Paint() { view->repaint(); }
-    // The first paint of a view not shown, into an image of the window.
-    void Render()
-    {
-        view->render(&window);
-        benchmark::DoNotOptimize(window.constBits());
-    }
-    bool Laid() const { return view->LaidOut(); }
-    void Click(const Rect& r) { view->OnLButtonDown(0, (r.left + r.right) / 2, (r.top + r.bottom) / 2); }
-    const CScreenLayout& Layout() const { return view->Layout(); }
-    // From the first paint, F1: the first page of the Instructions.
-    bool ShowInstructions(benchmark::State& state)
-    {
-        Paint();
-        view->OnKeyDown(VK_F1, 1, 0);
-        if (Session().mode == Instructions)
-            return true;
-        state.SkipWithError("the instructions were not shown");
-        return false;
-    }
-    // From the first paint, a click on the first category: its first word.
-    bool ShowPlay(benchmark::State& state)
-    {
-        Paint();
-        if (StartCategory())
-            return true;
-        state.SkipWithError("the category was not chosen");
-        return false;
-    }
-    const CGameSession& Session() const { return view->Session(); }
-    // From the Menu, the first category not yet played.
-    bool StartCategory()
-    {
-        for (int k = 0; k < CWordTable::categoryCount; ++k) {
-            if (!Session().played[k]) {
-                Click(Layout().categoryOvals[k]);
-                return Session().mode == Play;
-            }
-        }
-        return false;
-    }
-};
 
 void Sizes(benchmark::internal::Benchmark* b)
 {
