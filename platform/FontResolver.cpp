@@ -148,6 +148,28 @@ int RoundedLikeFontMetrics(qreal pixels)
     return static_cast<int>((units + 32) >> 6);
 }
 
+// Arial and its metric twins (Liberation Sans, in every style) rise 1854 and
+// fall 434 units of their 2048-unit em; the toolkit scales each to 64ths of
+// a pixel, rounding to the nearest, and rounds those half up to pixels.
+int ArialCellHeight(int pixelSize)
+{
+    auto pixels = [pixelSize](long long units) {
+        const long long sixtyFourths = (units * pixelSize * 64 + 1024) / 2048;
+        return static_cast<int>((sixtyFourths + 32) / 64);
+    };
+    return pixels(1854) + pixels(434);
+}
+
+int ArialPixelSizeForCellHeight(int cellHeight)
+{
+    int size = std::max(1, static_cast<int>(static_cast<long long>(cellHeight) * 2048 / (1854 + 434)));
+    while (size > 1 && ArialCellHeight(size) > cellHeight)
+        --size;
+    while (size < maxPixelSize && ArialCellHeight(size + 1) <= cellHeight)
+        ++size;
+    return size;
+}
+
 // The cell heights of one face at every pixel size, read from engines cloned
 // at each size from one engine the toolkit resolved for the face. A clone
 // shares the resolved face file and every setting but the size, and its
@@ -161,11 +183,11 @@ class FaceCells {
 public:
     FaceCells(const QFont& face, int firstCellHeight) : face_(face)
     {
-        // The cell of Arial and of its metric twins is 1.117 em: resolving
-        // the engine at the size such a cell gives makes it, most often,
-        // the engine of the font then drawn at that height, not one more.
+        // Resolved at the size the search will find for an Arial face, the
+        // engine is the one then drawn at that height for the game's fixed
+        // fonts, not one more; for other faces the size is a near guess.
         QFont resolved = face_;
-        resolved.setPixelSize(std::max(1, static_cast<int>(std::lround(firstCellHeight / 1.117))));
+        resolved.setPixelSize(ArialPixelSizeForCellHeight(firstCellHeight));
         const QFontInfo info(resolved);
         if (QFontDatabase::isSmoothlyScalable(info.family(), info.styleName()))
             raw_ = QRawFont::fromFont(resolved);
