@@ -148,7 +148,7 @@ int RoundedLikeFontMetrics(qreal pixels)
     return static_cast<int>((units + 32) >> 6);
 }
 
-// Arial and its metric twins (Liberation Sans, in every style) rise 1854 and
+// Arial and its metric twin Liberation Sans, regular and bold, rise 1854 and
 // fall 434 units of their 2048-unit em; the toolkit scales each to 64ths of
 // a pixel, rounding to the nearest, and rounds those half up to pixels.
 int ArialCellHeight(int pixelSize)
@@ -204,9 +204,12 @@ public:
 private:
     int Measure(int pixelSize)
     {
+        // An engine that cannot be cloned leaves the raw font empty, and
+        // the face is measured through fonts from then on.
+        if (raw_.isValid())
+            raw_.setPixelSize(pixelSize);
         if (!raw_.isValid())
             return CellHeight(face_, pixelSize);
-        raw_.setPixelSize(pixelSize);
         return RoundedLikeFontMetrics(raw_.ascent()) + RoundedLikeFontMetrics(raw_.descent());
     }
 
