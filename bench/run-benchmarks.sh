@@ -35,27 +35,43 @@ fontsets=("fresh:$fresh_fonts" "desktop:$desktop_fonts")
 faces() { env ${1:+FONTCONFIG_FILE=$1} fc-list | wc -l; }
 echo "font sets: fresh $(faces "$fresh_fonts") faces, desktop $(faces "$desktop_fonts") faces"
 
-echo "== cold, in fresh processes, ms, median of $runs: first paint at 1920 x 1080; its layout alone; the screen's"
-echo "   pagination once its font is made; first print pagination (600 dpi A4)"
+# The cold paint at a laptop's client area, a full HD one and a 4K one: the
+# fonts' pixel sizes, and so the engines made, follow the client height.
+sizes=("1280 757" "1920 1080" "3840 2160")
+echo "== cold, in fresh processes, ms, median of $runs: first paint; its layout alone; the screen's pagination"
+echo "   once its font is made (each at 1280 x 757, 1920 x 1080, 3840 x 2160); first print pagination (600 dpi A4)"
 for set in "${fontsets[@]}"; do
   name=${set%%:*}; conf=${set#*:}
-  for b in "${builds[@]}"; do
-    for m in paint layout pagination print; do : >"$work/$m.$(label "$b")"; done
+  for size in "${sizes[@]}"; do
+    tag=${size// /x}
+    for b in "${builds[@]}"; do
+      for m in paint layout pagination; do : >"$work/$m.$tag.$(label "$b")"; done
+    done
   done
+  for b in "${builds[@]}"; do : >"$work/print.$(label "$b")"; done
   for _ in $(seq "$runs"); do
     for b in "${builds[@]}"; do
       # A baseline built before a mode existed prints nothing for it.
       cold() { env ${conf:+FONTCONFIG_FILE=$conf} "$b/bench/verbolandia_cold_paint" "$@" 2>/dev/null || true; }
-      cold paint 1920 1080 | field first_paint >>"$work/paint.$(label "$b")"
-      line=$(cold layout 1920 1080)
-      field first_layout <<<"$line" >>"$work/layout.$(label "$b")"
-      field second_pagination <<<"$line" >>"$work/pagination.$(label "$b")"
+      for size in "${sizes[@]}"; do
+        tag=${size// /x}
+        # shellcheck disable=SC2086 # the size is two words on purpose
+        cold paint $size | field first_paint >>"$work/paint.$tag.$(label "$b")"
+        # shellcheck disable=SC2086
+        line=$(cold layout $size)
+        field first_layout <<<"$line" >>"$work/layout.$tag.$(label "$b")"
+        field second_pagination <<<"$line" >>"$work/pagination.$tag.$(label "$b")"
+      done
       cold printer 600 | field first_job >>"$work/print.$(label "$b")"
     done
   done
   for b in "${builds[@]}"; do
     l=$(label "$b")
-    echo "$name $l: first paint $(median <"$work/paint.$l"), layout $(median <"$work/layout.$l"), screen pagination $(median <"$work/pagination.$l"), first print job $(median <"$work/print.$l")"
+    for size in "${sizes[@]}"; do
+      tag=${size// /x}
+      echo "$name $l $tag: first paint $(median <"$work/paint.$tag.$l"), layout $(median <"$work/layout.$tag.$l"), screen pagination $(median <"$work/pagination.$tag.$l")"
+    done
+    echo "$name $l: first print job $(median <"$work/print.$l")"
   done
 done
 

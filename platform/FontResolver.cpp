@@ -9,11 +9,13 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QRawFont>
 #include <QStringList>
 
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 #include <tuple>
@@ -84,20 +86,17 @@ const std::set<QString>& InstalledFamilyKeys()
         std::set<QString> names;
         for (const QString& family : QFontDatabase::families())
             names.insert(FamilyKey(family));
-        FcPattern* any = FcPatternCreate();
-        FcObjectSet* familyOnly = FcObjectSetBuild(FC_FAMILY, nullptr);
-        if (FcFontSet* fonts = any && familyOnly ? FcFontList(nullptr, any, familyOnly) : nullptr) {
-            for (int i = 0; i < fonts->nfont; ++i) {
+        // The fonts of the configuration as they are, not FcFontList's
+        // copies of them: listing matches every font against a pattern and
+        // builds a deduplicated set, and the names alone are wanted here.
+        for (const FcSetName set : {FcSetSystem, FcSetApplication}) {
+            const FcFontSet* fonts = FcConfigGetFonts(nullptr, set);
+            for (int i = 0; fonts && i < fonts->nfont; ++i) {
                 FcChar8* value = nullptr;
                 for (int n = 0; FcPatternGetString(fonts->fonts[i], FC_FAMILY, n, &value) == FcResultMatch; ++n)
                     names.insert(FamilyKey(QString::fromUtf8(reinterpret_cast<const char*>(value))));
             }
-            FcFontSetDestroy(fonts);
         }
-        if (familyOnly)
-            FcObjectSetDestroy(familyOnly);
-        if (any)
-            FcPatternDestroy(any);
         return names;
     }();
     return keys;
@@ -141,6 +140,84 @@ int CellHeight(QFont font, int pixelSize)
     return metrics.ascent() + metrics.descent();
 }
 
+// QFontMetrics rounds the engine's ascent and descent, held in 64ths of a
+// pixel, half up each; a raw font reports the same 64ths as a real number.
+int RoundedLikeFontMetrics(qreal pixels)
+{
+    const long long units = std::llround(pixels * 64);
+    return static_cast<int>((units + 32) >> 6);
+}
+
+// Arial and its metric twin Liberation Sans, regular and bold, rise 1854 and
+// fall 434 units of their 2048-unit em; the toolkit scales each to 64ths of
+// a pixel, rounding to the nearest, and rounds those half up to pixels.
+int ArialCellHeight(int pixelSize)
+{
+    auto pixels = [pixelSize](long long units) {
+        const long long sixtyFourths = (units * pixelSize * 64 + 1024) / 2048;
+        return static_cast<int>((sixtyFourths + 32) / 64);
+    };
+    return pixels(1854) + pixels(434);
+}
+
+int ArialPixelSizeForCellHeight(int cellHeight)
+{
+    int size = std::max(1, static_cast<int>(static_cast<long long>(cellHeight) * 2048 / (1854 + 434)));
+    while (size > 1 && ArialCellHeight(size) > cellHeight)
+        --size;
+    while (size < maxPixelSize && ArialCellHeight(size + 1) <= cellHeight)
+        ++size;
+    return size;
+}
+
+// The cell heights of one face at every pixel size, read from engines cloned
+// at each size from one engine the toolkit resolved for the face. A clone
+// shares the resolved face file and every setting but the size, and its
+// metrics come from the same FreeType size request, so it measures what a
+// font made at that size would; it skips the font database's search and
+// fontconfig's match of the pattern against every installed face, which are
+// most of the cost of a new size. Faces with fixed bitmap sizes are measured
+// through fonts made at each size, since the toolkit picks a strike among
+// them by the size asked for.
+class FaceCells {
+public:
+    FaceCells(const QFont& face, int firstCellHeight) : face_(face)
+    {
+        // Resolved at the size the search will find for an Arial face, the
+        // engine is the one then drawn at that height for the game's fixed
+        // fonts, not one more; for other faces the size is a near guess.
+        QFont resolved = face_;
+        resolved.setPixelSize(ArialPixelSizeForCellHeight(firstCellHeight));
+        const QFontInfo info(resolved);
+        if (QFontDatabase::isSmoothlyScalable(info.family(), info.styleName()))
+            raw_ = QRawFont::fromFont(resolved);
+    }
+
+    int At(int pixelSize)
+    {
+        auto found = measured_.find(pixelSize);
+        if (found == measured_.end())
+            found = measured_.emplace(pixelSize, Measure(pixelSize)).first;
+        return found->second;
+    }
+
+private:
+    int Measure(int pixelSize)
+    {
+        // An engine that cannot be cloned leaves the raw font empty, and
+        // the face is measured through fonts from then on.
+        if (raw_.isValid())
+            raw_.setPixelSize(pixelSize);
+        if (!raw_.isValid())
+            return CellHeight(face_, pixelSize);
+        return RoundedLikeFontMetrics(raw_.ascent()) + RoundedLikeFontMetrics(raw_.descent());
+    }
+
+    QFont face_;
+    QRawFont raw_;
+    std::map<int, int> measured_;
+};
+
 } // namespace
 
 bool CanReadBackAsNamed(const std::string& faceName)
@@ -166,30 +243,26 @@ ResolvedFace ResolveFaceName(const std::string& faceName)
 
 int PixelSizeForCellHeight(const QFont& font, int cellHeight)
 {
-    // Every size measured costs the toolkit a font engine and fontconfig a
-    // match against every installed face, so the sizes measured for a face
-    // are kept: the layout asks for one face at several heights. Underline,
-    // overline and strike-out do not change a face's metrics.
+    // The layout asks for one face at several heights, so the sizes measured
+    // for a face are kept. Underline, overline and strike-out do not change
+    // a face's metrics.
     QFont face = font;
     face.setPixelSize(referencePixelSize);
     face.setUnderline(false);
     face.setOverline(false);
     face.setStrikeOut(false);
-    static std::map<QString, std::map<int, int>> measuredFaces;
-    std::map<int, int>& measured = measuredFaces[face.key()];
-    auto cellAt = [&](int pixelSize) {
-        auto found = measured.find(pixelSize);
-        if (found == measured.end())
-            found = measured.emplace(pixelSize, CellHeight(face, pixelSize)).first;
-        return found->second;
-    };
+    static std::map<QString, FaceCells> measuredFaces;
+    auto known = measuredFaces.find(face.key());
+    if (known == measuredFaces.end())
+        known = measuredFaces.try_emplace(face.key(), face, cellHeight).first;
+    FaceCells& cells = known->second;
 
-    const int reference = std::max(1, cellAt(referencePixelSize));
+    const int reference = std::max(1, cells.At(referencePixelSize));
     const long long guess = (static_cast<long long>(cellHeight) * referencePixelSize + reference / 2) / reference;
     int size = static_cast<int>(std::clamp<long long>(guess, 1, maxPixelSize));
-    while (size > 1 && cellAt(size) > cellHeight)
+    while (size > 1 && cells.At(size) > cellHeight)
         --size;
-    while (size < maxPixelSize && cellAt(size + 1) <= cellHeight)
+    while (size < maxPixelSize && cells.At(size + 1) <= cellHeight)
         ++size;
     return size;
 }

@@ -306,4 +306,44 @@ INSTANTIATE_TEST_SUITE_P(Faces, CellHeightSearch,
                          ::testing::Values("Arial", "Arial Bold", "Liberation Serif", "DejaVu Sans",
                                            "DejaVu Sans Mono Bold", "Nimbus Roman"));
 
+int CellHeightOfFontMade(QFont font, int pixelSize)
+{
+    font.setPixelSize(pixelSize);
+    const QFontMetrics metrics(font);
+    return metrics.ascent() + metrics.descent();
+}
+
+// Whatever the search measures a size with, its answer must be the one fonts
+// made at that size and the next prove right: the first fits the cell (or is
+// the smallest size there is), the next does not. Every installed face is
+// asked, in both ways the game asks for fonts, at cell heights from a tiny
+// label through a 4K screen's session font to a 1200 dpi page's heading.
+TEST(CellHeightSearch, FindsTheLargestSizeThatFitsOnEveryInstalledFace)
+{
+    const QFont::StyleStrategy strategies[] = {QFont::PreferQuality,
+                                               QFont::StyleStrategy(QFont::PreferOutline | QFont::PreferQuality)};
+    int faces = 0;
+    for (const QString& family : QFontDatabase::families()) {
+        for (const QString& style : QFontDatabase::styles(family)) {
+            ++faces;
+            for (const QFont::StyleStrategy strategy : strategies) {
+                QFont font(family);
+                font.setStyleName(style);
+                font.setStyleStrategy(strategy);
+                for (const int height : {3, 13, 40, 77, 154, 435}) {
+                    const int size = PixelSizeForCellHeight(font, height);
+                    const QString face = family + QLatin1Char(' ') + style;
+                    if (size > 1) {
+                        EXPECT_LE(CellHeightOfFontMade(font, size), height)
+                            << face.toStdString() << " height " << height << " size " << size;
+                    }
+                    EXPECT_GT(CellHeightOfFontMade(font, size + 1), height)
+                        << face.toStdString() << " height " << height << " size " << size;
+                }
+            }
+        }
+    }
+    EXPECT_GT(faces, 0);
+}
+
 } // namespace
