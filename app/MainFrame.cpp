@@ -22,6 +22,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -200,6 +201,21 @@ void CMainFrame::BuildAccelerators()
     close->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
     connect(close, &QAction::triggered, this, [this] { OnAppExit(); });
     addAction(close);
+}
+
+void CMainFrame::ShowMaximized()
+{
+    // The screen's work area is also the size the window returns to should it
+    // ever leave the maximized state.
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        setGeometry(screen->availableGeometry());
+    // Maximized before it is mapped, as showMaximized would; the window
+    // manager is then asked for the frame of a maximized window.
+    setWindowState(windowState() | Qt::WindowMaximized);
+    predicted_ = windowManager_.MaximizedGeometry(*this);
+    if (predicted_)
+        setGeometry(*predicted_);
+    show();
 }
 
 void CMainFrame::OnSizeSettled()

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 
 class CCaptionStrip;
 class CSizeSettleWatch;
@@ -60,6 +61,18 @@ public:
     void OnSoundsApplause();
     void OnSoundsBeep();
 
+    // Maps the window in the maximized state, at the size the window system
+    // will very likely give it there where it can tell beforehand (X11: the
+    // available area less the frame the window manager says it will put
+    // around the window), else at the screen's available area. The view
+    // then has the size it will very likely keep: the frame's layout gives
+    // it the rest below the menu bar (and the caption strip), whose heights
+    // are the toolkit's.
+    void ShowMaximized();
+    // The window's geometry ShowMaximized predicted for the maximized state,
+    // or empty where nothing could tell it.
+    const std::optional<QRect>& PredictedGeometry() const { return predicted_; }
+
     // True once the window system has settled the window's size and the
     // view's first paint has been let through.
     bool SizeSettled() const;
@@ -84,4 +97,5 @@ private:
     std::map<int, QAction*> commands_;
     CWindowManagerHints windowManager_;
     CSizeSettleWatch* settle_ = nullptr;
+    std::optional<QRect> predicted_;
 };
