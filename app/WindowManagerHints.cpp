@@ -71,6 +71,16 @@
 // nothing; the size of their configure is given (SizeGiven) but may change
 // again, as Weston's does when its panel comes.
 //
+// The size a maximized window will get is known before the mapping where the
+// window manager lists _NET_REQUEST_FRAME_EXTENTS: the available area less
+// the frame it tells. Openbox and Mutter tell the frame of the window as it
+// stands, maximized (its _NET_WM_STATE is written before the question, as
+// the toolkit writes it only at the mapping). xfwm4 tells the frame of a
+// plain window and maximizes without the borders (its borderless_maximize,
+// on by default), which leaves the caption without the border above it, as
+// high as the border below (MaximizedFrameOf). KWin lists no such request
+// and answers none; i3 gives a tile, not the available area.
+//
 // On Wayland (the window frameless, see CaptionChoice.h) the minimum and
 // maximum size are fixed at the laid-out size, as on the X11 window managers
 // that keep such a window maximized: the compositors' tiling keys would
@@ -81,6 +91,8 @@ namespace {
 constexpr const char* openbox = "Openbox";
 
 bool IsOpenbox(const std::string& name) { return name == openbox; }
+
+bool IsXfwm4(const std::string& name) { return name == "Xfwm4"; }
 
 // Mutter names itself "GNOME Shell" in a GNOME session.
 bool IsMutter(const std::string& name) { return name == "Mutter" || name == "GNOME Shell"; }
@@ -299,6 +311,13 @@ std::optional<QRect> ClientWithin(const QRect& available, const CFrameExtents& f
     return QRect(available.x() + at(frame.left), available.y() + at(frame.top), width, height);
 }
 
+CFrameExtents MaximizedFrameOf(const std::string& windowManager, const CFrameExtents& told)
+{
+    if (IsXfwm4(windowManager))
+        return {.top = told.top > told.bottom ? told.top - told.bottom : 0};
+    return told;
+}
+
 std::optional<QRect> CWindowManagerHints::MaximizedGeometry([[maybe_unused]] QWidget& window)
 {
 #ifdef VERBOLANDIA_WITH_XCB
@@ -319,8 +338,9 @@ std::optional<QRect> CWindowManagerHints::MaximizedGeometry([[maybe_unused]] QWi
         return std::nullopt;
     const auto& [left, right, top, bottom] = *extents;
     // The toolkit reads the screen's available area from _NET_WORKAREA.
-    return ClientWithin(screen->availableGeometry(), {.left = left, .right = right, .top = top, .bottom = bottom},
-                        window.devicePixelRatioF());
+    const CFrameExtents frame =
+        MaximizedFrameOf(name_, {.left = left, .right = right, .top = top, .bottom = bottom});
+    return ClientWithin(screen->availableGeometry(), frame, window.devicePixelRatioF());
 #else
     return std::nullopt;
 #endif

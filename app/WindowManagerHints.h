@@ -19,6 +19,7 @@ bool CoversAvailableLength(long covered, long available, double ratio);
 // The frame a window manager puts around a window, in device pixels.
 struct CFrameExtents {
     long left = 0, right = 0, top = 0, bottom = 0;
+    bool operator==(const CFrameExtents&) const = default;
 };
 // The window's own geometry (the toolkit's, in logical pixels at ratio) when
 // it and its frame fill the available area (logical pixels), as a maximized
@@ -26,6 +27,12 @@ struct CFrameExtents {
 // pixels the frame leaves, placed inside the frame. Empty where the frame
 // leaves nothing.
 std::optional<QRect> ClientWithin(const QRect& available, const CFrameExtents& frame, double ratio);
+
+// The frame a maximized window gets from the window manager that calls
+// itself windowManager (EWMH's _NET_WM_NAME), from the frame it told before
+// the mapping. Where it tells the frame of a plain window, what maximizing
+// takes away (WindowManagerHints.cpp); elsewhere the frame as told.
+CFrameExtents MaximizedFrameOf(const std::string& windowManager, const CFrameExtents& told);
 
 // How an X11 window manager shows that the main window has the size it
 // will keep, from what it says it supports (EWMH's _NET_SUPPORTED).

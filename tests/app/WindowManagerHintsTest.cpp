@@ -62,6 +62,33 @@ TEST(WindowManagerHints, TheMaximizedWindowIsTheAvailableAreaLessItsFrame)
         EXPECT_EQ(ClientWithin(c.available, c.frame, c.ratio), c.client) << c.what;
 }
 
+// The frame a maximized window gets, from the frame the window manager told
+// before the mapping, with the figures each gives at 1280 x 800: Openbox and
+// Mutter tell the maximized frame itself, xfwm4 the plain one, whose borders
+// it drops when it maximizes.
+TEST(WindowManagerHints, TheMaximizedFrameIsTheOneToldOrTheCaptionWithoutTheBorders)
+{
+    struct Case {
+        std::string windowManager;
+        CFrameExtents told, maximized;
+    };
+    const Case cases[] = {
+        {"Openbox", {0, 0, 21, 0}, {0, 0, 21, 0}},
+        {"Mutter", {0, 0, 37, 0}, {0, 0, 37, 0}},
+        {"GNOME Shell", {0, 0, 37, 0}, {0, 0, 37, 0}},
+        {"Xfwm4", {5, 5, 29, 5}, {0, 0, 24, 0}},
+        {"Xfwm4", {0, 0, 0, 0}, {0, 0, 0, 0}},
+        {"Xfwm4", {3, 3, 2, 3}, {0, 0, 0, 0}},
+        {"", {1, 1, 22, 5}, {1, 1, 22, 5}},
+    };
+    for (const Case& c : cases) {
+        const CFrameExtents got = MaximizedFrameOf(c.windowManager, c.told);
+        EXPECT_EQ(got, c.maximized) << c.windowManager << " told " << c.told.left << "," << c.told.right << ","
+                                    << c.told.top << "," << c.told.bottom << "; got " << got.left << ","
+                                    << got.right << "," << got.top << "," << got.bottom;
+    }
+}
+
 // Which signal tells that the window has its final size, from what the
 // window manager says it supports: the frame extents where it sets them
 // (the stacking window managers), the tile given at the mapping where it
