@@ -205,17 +205,21 @@ void CMainFrame::BuildAccelerators()
 
 void CMainFrame::ShowMaximized()
 {
-    // The screen's work area is also the size the window returns to should it
-    // ever leave the maximized state.
+    // Mapped at the screen's work area: the size the window returns to
+    // should it leave the maximized state, a new size, which ends the game
+    // (Openbox lets the player do so).
     if (QScreen* screen = QGuiApplication::primaryScreen())
         setGeometry(screen->availableGeometry());
-    // Maximized before it is mapped, as showMaximized would; the window
-    // manager is then asked for the frame of a maximized window.
+    // Maximized before it is mapped, as showMaximized would.
     setWindowState(windowState() | Qt::WindowMaximized);
     predicted_ = windowManager_.MaximizedGeometry(*this);
-    if (predicted_)
-        setGeometry(*predicted_);
     show();
+    // The view is given at once the size the frame's layout will give it at
+    // the predicted size: what the menu bar and the caption strip take of
+    // the frame stays as the toolkit has just laid it out. The window
+    // manager's maximized size then leaves the view at that size.
+    if (predicted_)
+        view_->resize(predicted_->size() - (size() - view_->size()));
 }
 
 void CMainFrame::OnSizeSettled()

@@ -61,13 +61,12 @@ public:
     void OnSoundsApplause();
     void OnSoundsBeep();
 
-    // Maps the window in the maximized state, at the size the window system
-    // will very likely give it there where it can tell beforehand (X11: the
-    // available area less the frame the window manager says it will put
-    // around the window), else at the screen's available area. The view
-    // then has the size it will very likely keep: the frame's layout gives
-    // it the rest below the menu bar (and the caption strip), whose heights
-    // are the toolkit's.
+    // Maps the window in the maximized state, at the screen's available
+    // area. Where the window system can tell beforehand the size it will
+    // give the window there (X11: the available area less the frame the
+    // window manager says it will put around the window), the view is given
+    // at once the size it will then have, so that what it prepares at its
+    // size is made for the size it will keep.
     void ShowMaximized();
     // The window's geometry ShowMaximized predicted for the maximized state,
     // or empty where nothing could tell it.

@@ -43,14 +43,14 @@ bool CVerbolandiaApp::InitInstance()
     TraceStartUpStep("frame made");
     TraceStartUpOf(*frame_);
 
-    // The window is mapped in the maximized state, at the size it will very
-    // likely get, and the Menu prepared unseen at that size; its first paint
-    // waits until the window system has settled the size (CMainFrame), and a
-    // size other than the predicted one lays the Menu out anew.
+    // The window is mapped in the maximized state, and the Menu prepared
+    // unseen at the size the view will very likely get; its first paint waits
+    // until the window system has settled the size (CMainFrame), and a size
+    // other than the predicted one lays the Menu out anew.
     frame_->ShowMaximized();
     if (const auto& predicted = frame_->PredictedGeometry()) {
         char line[80];
-        std::snprintf(line, sizeof line, "shown at the predicted %dx%d+%d+%d", predicted->width(),
+        std::snprintf(line, sizeof line, "shown, the predicted geometry %dx%d+%d+%d", predicted->width(),
                       predicted->height(), predicted->x(), predicted->y());
         TraceStartUpStep(line);
     } else {

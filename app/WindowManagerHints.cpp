@@ -284,11 +284,26 @@ CWindowManagerHints::CWindowManagerHints()
 #endif
 }
 
-void CWindowManagerHints::BeforeMapping([[maybe_unused]] QWidget& window) const
+void CWindowManagerHints::BeforeMapping([[maybe_unused]] QWidget& window)
 {
 #ifdef VERBOLANDIA_WITH_XCB
-    if (xcb_connection_t* c = Connection())
-        WriteMotifHints(c, WindowOf(window), name_);
+    xcb_connection_t* c = Connection();
+    if (!c)
+        return;
+    const xcb_window_t id = WindowOf(window);
+    WriteMotifHints(c, id, name_);
+    if (!requestsFrameExtents_ || signals_.tileOnMapping)
+        return;
+    // The window manager answers for the state it finds, and the toolkit
+    // writes the window's state only as it maps the window: the maximized
+    // state goes on first. Should the window be mapped otherwise, the
+    // toolkit then writes the state it maps it in over this one.
+    const std::uint32_t maximized[2] = {Atom(c, "_NET_WM_STATE_MAXIMIZED_VERT"),
+                                        Atom(c, "_NET_WM_STATE_MAXIMIZED_HORZ")};
+    SetCardinals(c, id, "_NET_WM_STATE", "ATOM", maximized, 2);
+    // Asked now, answered while the rest of the window is made.
+    RequestFrameExtents(c, id);
+    extentsAskedBeforeMapping_ = true;
 #endif
 }
 
@@ -318,22 +333,14 @@ CFrameExtents MaximizedFrameOf(const std::string& windowManager, const CFrameExt
     return told;
 }
 
-std::optional<QRect> CWindowManagerHints::MaximizedGeometry([[maybe_unused]] QWidget& window)
+std::optional<QRect> CWindowManagerHints::MaximizedGeometry([[maybe_unused]] QWidget& window) const
 {
 #ifdef VERBOLANDIA_WITH_XCB
     xcb_connection_t* c = Connection();
     const QScreen* screen = window.screen();
-    if (!c || !screen || !requestsFrameExtents_ || signals_.tileOnMapping)
+    if (!c || !screen || !extentsAskedBeforeMapping_)
         return std::nullopt;
-    const xcb_window_t id = WindowOf(window);
-    extentsAskedBeforeMapping_ = true;
-    // The toolkit writes the window's state only as it maps the window; the
-    // window manager answers for the state it finds.
-    const std::uint32_t maximized[2] = {Atom(c, "_NET_WM_STATE_MAXIMIZED_VERT"),
-                                        Atom(c, "_NET_WM_STATE_MAXIMIZED_HORZ")};
-    SetCardinals(c, id, "_NET_WM_STATE", "ATOM", maximized, 2);
-    RequestFrameExtents(c, id);
-    const auto extents = AwaitFrameExtents(c, id);
+    const auto extents = AwaitFrameExtents(c, WindowOf(window));
     if (!extents)
         return std::nullopt;
     const auto& [left, right, top, bottom] = *extents;

@@ -66,17 +66,18 @@ public:
     // The name the window manager gives itself, or empty.
     const std::string& Name() const { return name_; }
 
-    // Before the window is mapped: the Motif functions and decorations.
-    void BeforeMapping(QWidget& window) const;
-    // Before the window is mapped, once its state is the one it will be
-    // mapped in: the window's geometry, in the toolkit's pixels, once the
-    // window manager has maximized it, from the frame the window manager
-    // says it will give the window (EWMH's _NET_REQUEST_FRAME_EXTENTS) and
-    // the available area of its screen. Waits a short while for that
-    // answer; empty where it does not come, where the window manager does
-    // not offer it or cannot be asked (not X11), and on a tiling window
+    // Before the window is mapped: the Motif functions and decorations; and
+    // where the window manager offers it (EWMH's _NET_REQUEST_FRAME_EXTENTS),
+    // the question which frame it would give the window, maximized.
+    void BeforeMapping(QWidget& window);
+    // After BeforeMapping, before the window is mapped: the window's
+    // geometry, in the toolkit's pixels, once the window manager has
+    // maximized it, from the frame the window manager answered and the
+    // available area of its screen. Waits a short while for the answer;
+    // empty where it does not come, where the window manager was not asked
+    // (it does not offer the question, not X11), and on a tiling window
     // manager, whose tile is not the available area.
-    std::optional<QRect> MaximizedGeometry(QWidget& window);
+    std::optional<QRect> MaximizedGeometry(QWidget& window) const;
     // True once the window manager has taken the window in and framed it
     // (_NET_FRAME_EXTENTS is set, and where they were asked for before the
     // mapping, WM_STATE too), or where there is no such window manager.
