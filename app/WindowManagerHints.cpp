@@ -295,9 +295,9 @@ void CWindowManagerHints::BeforeMapping([[maybe_unused]] QWidget& window)
     if (!requestsFrameExtents_ || signals_.tileOnMapping)
         return;
     // The window manager answers for the state it finds, and the toolkit
-    // writes the window's state only as it maps the window: the maximized
-    // state goes on first. Should the window be mapped otherwise, the
-    // toolkit then writes the state it maps it in over this one.
+    // writes the window's state only as it maps the window (adding to what
+    // is there): the maximized state, the one the program's window is
+    // always mapped in (CMainFrame::ShowMaximized), goes on first.
     const std::uint32_t maximized[2] = {Atom(c, "_NET_WM_STATE_MAXIMIZED_VERT"),
                                         Atom(c, "_NET_WM_STATE_MAXIMIZED_HORZ")};
     SetCardinals(c, id, "_NET_WM_STATE", "ATOM", maximized, 2);
