@@ -22,6 +22,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -200,6 +201,25 @@ void CMainFrame::BuildAccelerators()
     close->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
     connect(close, &QAction::triggered, this, [this] { OnAppExit(); });
     addAction(close);
+}
+
+void CMainFrame::ShowMaximized()
+{
+    // Mapped at the screen's work area: the size the window returns to
+    // should it leave the maximized state, a new size, which ends the game
+    // (Openbox lets the player do so).
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        setGeometry(screen->availableGeometry());
+    // Maximized before it is mapped, as showMaximized would.
+    setWindowState(windowState() | Qt::WindowMaximized);
+    predicted_ = windowManager_.MaximizedGeometry(*this);
+    show();
+    // The view is given at once the size the frame's layout will give it at
+    // the predicted size: what the menu bar and the caption strip take of
+    // the frame stays as the toolkit has just laid it out. The window
+    // manager's maximized size then leaves the view at that size.
+    if (predicted_)
+        view_->resize(predicted_->size() - (size() - view_->size()));
 }
 
 void CMainFrame::OnSizeSettled()

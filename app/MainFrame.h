@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 
 class CCaptionStrip;
 class CSizeSettleWatch;
@@ -60,6 +61,17 @@ public:
     void OnSoundsApplause();
     void OnSoundsBeep();
 
+    // Maps the window in the maximized state, at the screen's available
+    // area. Where the window system can tell beforehand the size it will
+    // give the window there (X11: the available area less the frame the
+    // window manager says it will put around the window), the view is given
+    // at once the size it will then have, so that what it prepares at its
+    // size is made for the size it will keep.
+    void ShowMaximized();
+    // The window's geometry ShowMaximized predicted for the maximized state,
+    // or empty where nothing could tell it.
+    const std::optional<QRect>& PredictedGeometry() const { return predicted_; }
+
     // True once the window system has settled the window's size and the
     // view's first paint has been let through.
     bool SizeSettled() const;
@@ -84,4 +96,5 @@ private:
     std::map<int, QAction*> commands_;
     CWindowManagerHints windowManager_;
     CSizeSettleWatch* settle_ = nullptr;
+    std::optional<QRect> predicted_;
 };

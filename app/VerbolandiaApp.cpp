@@ -12,8 +12,9 @@
 #include "screens/VerbolandiaView.h"
 #include "screens/ViewAccessibility.h"
 
-#include <QScreen>
 #include <QSettings>
+
+#include <cstdio>
 
 CVerbolandiaApp::CVerbolandiaApp(int& argc, char** argv) : application_((TraceStartUpStep("main"), argc), argv)
 {
@@ -42,14 +43,20 @@ bool CVerbolandiaApp::InitInstance()
     TraceStartUpStep("frame made");
     TraceStartUpOf(*frame_);
 
-    // The window is mapped in the maximized state; its first paint waits
-    // until the window system has settled that size (CMainFrame). The size
-    // given before is the screen's work area, the nearest guess, which is
-    // also the size the window returns to should it ever leave that state.
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        frame_->setGeometry(screen->availableGeometry());
-    frame_->showMaximized();
-    TraceStartUpStep("shown");
+    // The window is mapped in the maximized state, and the Menu prepared
+    // unseen at the size the view will very likely get; its first paint waits
+    // until the window system has settled the size (CMainFrame), and a size
+    // other than the predicted one lays the Menu out anew.
+    frame_->ShowMaximized();
+    if (const auto& predicted = frame_->PredictedGeometry()) {
+        char line[80];
+        std::snprintf(line, sizeof line, "shown, the predicted geometry %dx%d+%d+%d", predicted->width(),
+                      predicted->height(), predicted->x(), predicted->y());
+        TraceStartUpStep(line);
+    } else {
+        TraceStartUpStep("shown");
+    }
+    // Laid out and drawn unseen while the window system places the window.
     frame_->View().PreparePicture();
     TraceStartUpStep("picture prepared");
     return true;

@@ -17,14 +17,16 @@
 #include <xcb/xcb.h>
 
 #include <array>
-#include <cmath>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
-#include <optional>
 #include <set>
+#include <thread>
 #endif
+
+#include <cmath>
 
 // What is given to each X11 window manager, and why. The window is to stay
 // maximized at one size, and each window manager honours a different part
@@ -69,6 +71,16 @@
 // nothing; the size of their configure is given (SizeGiven) but may change
 // again, as Weston's does when its panel comes.
 //
+// The size a maximized window will get is known before the mapping where the
+// window manager lists _NET_REQUEST_FRAME_EXTENTS: the available area less
+// the frame it tells. Openbox and Mutter tell the frame of the window as it
+// stands, maximized (its _NET_WM_STATE is written before the question, as
+// the toolkit writes it only at the mapping). xfwm4 tells the frame of a
+// plain window and maximizes without the borders (its borderless_maximize,
+// on by default), which leaves the caption without the border above it, as
+// high as the border below (MaximizedFrameOf). KWin lists no such request
+// and answers none; i3 gives a tile, not the available area.
+//
 // On Wayland (the window frameless, see CaptionChoice.h) the minimum and
 // maximum size are fixed at the laid-out size, as on the X11 window managers
 // that keep such a window maximized: the compositors' tiling keys would
@@ -79,6 +91,8 @@ namespace {
 constexpr const char* openbox = "Openbox";
 
 bool IsOpenbox(const std::string& name) { return name == openbox; }
+
+bool IsXfwm4(const std::string& name) { return name == "Xfwm4"; }
 
 // Mutter names itself "GNOME Shell" in a GNOME session.
 bool IsMutter(const std::string& name) { return name == "Mutter" || name == "GNOME Shell"; }
@@ -186,6 +200,52 @@ std::optional<std::array<std::uint32_t, 4>> FrameExtents(xcb_connection_t* c, xc
     return std::array<std::uint32_t, 4>{values[0], values[1], values[2], values[3]};
 }
 
+// EWMH: a window manager that lists _NET_REQUEST_FRAME_EXTENTS answers this
+// message about a window it has not yet mapped by setting the window's
+// _NET_FRAME_EXTENTS to the frame it would give it, as the window's
+// properties (its type, state and Motif hints) stand.
+void RequestFrameExtents(xcb_connection_t* c, xcb_window_t window)
+{
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = Atom(c, "_NET_REQUEST_FRAME_EXTENTS");
+    xcb_send_event(c, 0, RootWindow(c), XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(c);
+}
+
+// The answer is read back rather than waited for as an event: the toolkit's
+// own thread reads the connection's events. A window manager answers within
+// a few milliseconds; the bound keeps one that never answers from holding
+// the window back for long, and a late answer costs only the time of laying
+// the Menu out again at the size the window then gets.
+constexpr auto frameExtentsWait = std::chrono::milliseconds{50};
+constexpr auto frameExtentsPoll = std::chrono::microseconds{500};
+
+std::optional<std::array<std::uint32_t, 4>> AwaitFrameExtents(xcb_connection_t* c, xcb_window_t window)
+{
+    const auto deadline = std::chrono::steady_clock::now() + frameExtentsWait;
+    for (;;) {
+        if (auto extents = FrameExtents(c, window))
+            return extents;
+        if (std::chrono::steady_clock::now() >= deadline)
+            return std::nullopt;
+        std::this_thread::sleep_for(frameExtentsPoll);
+    }
+}
+
+// ICCCM: the window manager puts WM_STATE on a window once it manages it.
+// Where the frame extents were asked for before the mapping, they are set
+// before the window manager has taken the window in; this tells the two apart.
+bool Managed(xcb_connection_t* c, xcb_window_t window)
+{
+    const xcb_atom_t state = Atom(c, "WM_STATE");
+    const auto reply = Property(c, window, state, state);
+    return reply && reply->format == 32 && xcb_get_property_value_length(reply.get()) >= 4;
+}
+
 // Written over the hints the toolkit made from the window flags when it
 // created the window.
 void WriteMotifHints(xcb_connection_t* c, xcb_window_t window, const std::string& name)
@@ -219,15 +279,77 @@ CWindowManagerHints::CWindowManagerHints()
         const auto has = [&](const char* atom) { return supported.count(Atom(c, atom)) > 0; };
         signals_ = SizeSignalsOf(has("_NET_FRAME_EXTENTS"),
                                  has("_NET_WM_STATE_MAXIMIZED_VERT") && has("_NET_WM_STATE_MAXIMIZED_HORZ"));
+        requestsFrameExtents_ = has("_NET_REQUEST_FRAME_EXTENTS");
     }
 #endif
 }
 
-void CWindowManagerHints::BeforeMapping([[maybe_unused]] QWidget& window) const
+void CWindowManagerHints::BeforeMapping([[maybe_unused]] QWidget& window)
 {
 #ifdef VERBOLANDIA_WITH_XCB
-    if (xcb_connection_t* c = Connection())
-        WriteMotifHints(c, WindowOf(window), name_);
+    xcb_connection_t* c = Connection();
+    if (!c)
+        return;
+    const xcb_window_t id = WindowOf(window);
+    WriteMotifHints(c, id, name_);
+    if (!requestsFrameExtents_ || signals_.tileOnMapping)
+        return;
+    // The window manager answers for the state it finds, and the toolkit
+    // writes the window's state only as it maps the window (adding to what
+    // is there): the maximized state, the one the program's window is
+    // always mapped in (CMainFrame::ShowMaximized), goes on first.
+    const std::uint32_t maximized[2] = {Atom(c, "_NET_WM_STATE_MAXIMIZED_VERT"),
+                                        Atom(c, "_NET_WM_STATE_MAXIMIZED_HORZ")};
+    SetCardinals(c, id, "_NET_WM_STATE", "ATOM", maximized, 2);
+    // Asked now, answered while the rest of the window is made.
+    RequestFrameExtents(c, id);
+    extentsAskedBeforeMapping_ = true;
+#endif
+}
+
+std::optional<QRect> ClientWithin(const QRect& available, const CFrameExtents& frame, double ratio)
+{
+    if (ratio <= 0)
+        return std::nullopt;
+    // The toolkit sizes a window in whole logical pixels: the most that fit
+    // in what the frame leaves of the area.
+    const auto fitting = [ratio](double devicePixels) {
+        return static_cast<int>(std::floor(devicePixels / ratio));
+    };
+    const auto at = [ratio](long devicePixels) {
+        return static_cast<int>(std::lround(double(devicePixels) / ratio));
+    };
+    const int width = fitting(available.width() * ratio - double(frame.left + frame.right));
+    const int height = fitting(available.height() * ratio - double(frame.top + frame.bottom));
+    if (width < 1 || height < 1)
+        return std::nullopt;
+    return QRect(available.x() + at(frame.left), available.y() + at(frame.top), width, height);
+}
+
+CFrameExtents MaximizedFrameOf(const std::string& windowManager, const CFrameExtents& told)
+{
+    if (IsXfwm4(windowManager))
+        return {.top = told.top > told.bottom ? told.top - told.bottom : 0};
+    return told;
+}
+
+std::optional<QRect> CWindowManagerHints::MaximizedGeometry([[maybe_unused]] QWidget& window) const
+{
+#ifdef VERBOLANDIA_WITH_XCB
+    xcb_connection_t* c = Connection();
+    const QScreen* screen = window.screen();
+    if (!c || !screen || !extentsAskedBeforeMapping_)
+        return std::nullopt;
+    const auto extents = AwaitFrameExtents(c, WindowOf(window));
+    if (!extents)
+        return std::nullopt;
+    const auto& [left, right, top, bottom] = *extents;
+    // The toolkit reads the screen's available area from _NET_WORKAREA.
+    const CFrameExtents frame =
+        MaximizedFrameOf(name_, {.left = left, .right = right, .top = top, .bottom = bottom});
+    return ClientWithin(screen->availableGeometry(), frame, window.devicePixelRatioF());
+#else
+    return std::nullopt;
 #endif
 }
 
@@ -237,7 +359,8 @@ bool CWindowManagerHints::Framed([[maybe_unused]] QWidget& window) const
     xcb_connection_t* c = Connection();
     if (!c || name_.empty() || !signals_.frameExtents)
         return true;
-    return FrameExtents(c, WindowOf(window)).has_value();
+    const xcb_window_t id = WindowOf(window);
+    return FrameExtents(c, id).has_value() && (!extentsAskedBeforeMapping_ || Managed(c, id));
 #else
     return true;
 #endif
@@ -260,6 +383,8 @@ bool CWindowManagerHints::FillsAvailableArea([[maybe_unused]] QWidget& window) c
         return false;
     if (signals_.tileOnMapping)
         return window.isVisible() && ToolkitKnowsTheSize(window);
+    if (!Framed(window))
+        return false;
     const xcb_window_t id = WindowOf(window);
     const auto frame = FrameExtents(c, id);
     if (!frame)

@@ -3,6 +3,9 @@
 
 #pragma once
 
+#include <QRect>
+
+#include <optional>
 #include <string>
 
 class QWidget;
@@ -12,6 +15,24 @@ class QWidget;
 // Exactly, at a ratio of 1; above it, the toolkit sizes the window in whole
 // logical pixels, so a maximized window may fall short by less than one.
 bool CoversAvailableLength(long covered, long available, double ratio);
+
+// The frame a window manager puts around a window, in device pixels.
+struct CFrameExtents {
+    long left = 0, right = 0, top = 0, bottom = 0;
+    bool operator==(const CFrameExtents&) const = default;
+};
+// The window's own geometry (the toolkit's, in logical pixels at ratio) when
+// it and its frame fill the available area (logical pixels), as a maximized
+// window does: each length the whole logical pixels that fit in the device
+// pixels the frame leaves, placed inside the frame. Empty where the frame
+// leaves nothing.
+std::optional<QRect> ClientWithin(const QRect& available, const CFrameExtents& frame, double ratio);
+
+// The frame a maximized window gets from the window manager that calls
+// itself windowManager (EWMH's _NET_WM_NAME), from the frame it told before
+// the mapping. Where it tells the frame of a plain window, what maximizing
+// takes away (WindowManagerHints.cpp); elsewhere the frame as told.
+CFrameExtents MaximizedFrameOf(const std::string& windowManager, const CFrameExtents& told);
 
 // How an X11 window manager shows that the main window has the size it
 // will keep, from what it says it supports (EWMH's _NET_SUPPORTED).
@@ -45,10 +66,21 @@ public:
     // The name the window manager gives itself, or empty.
     const std::string& Name() const { return name_; }
 
-    // Before the window is mapped: the Motif functions and decorations.
-    void BeforeMapping(QWidget& window) const;
+    // Before the window is mapped: the Motif functions and decorations; and
+    // where the window manager offers it (EWMH's _NET_REQUEST_FRAME_EXTENTS),
+    // the question which frame it would give the window, maximized.
+    void BeforeMapping(QWidget& window);
+    // After BeforeMapping, before the window is mapped: the window's
+    // geometry, in the toolkit's pixels, once the window manager has
+    // maximized it, from the frame the window manager answered and the
+    // available area of its screen. Waits a short while for the answer;
+    // empty where it does not come, where the window manager was not asked
+    // (it does not offer the question, not X11), and on a tiling window
+    // manager, whose tile is not the available area.
+    std::optional<QRect> MaximizedGeometry(QWidget& window) const;
     // True once the window manager has taken the window in and framed it
-    // (_NET_FRAME_EXTENTS is set), or where there is no such window manager.
+    // (_NET_FRAME_EXTENTS is set, and where they were asked for before the
+    // mapping, WM_STATE too), or where there is no such window manager.
     bool Framed(QWidget& window) const;
     // True where the window manager has framed the window and the window with
     // its frame covers the available area of its screen (as
@@ -81,4 +113,6 @@ public:
 private:
     std::string name_;
     CSizeSignals signals_;
+    bool requestsFrameExtents_ = false;
+    bool extentsAskedBeforeMapping_ = false;
 };

@@ -3,18 +3,22 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Times the start-up to the painted Menu beside a bare maximized window with
 # a menu bar, on each X11 desktop of the tests, and prints the medians and
-# the game's ratio to the bare window. Runs alternate between the two, so
-# both see the same load.
+# the game's ratio to the bare window. Runs alternate between the two, in
+# an order that turns each round, so both see the same load.
 #   bench/startup-desktops.sh BUILD [DESKTOP...]
 # BUILD is a build folder with the benchmarks; DESKTOP is openbox, xfwm4,
 # kwin, mutter or i3 (all five by default). RUNS (default 7) sets the runs.
 # TRACE=1 adds one more start of the game per desktop with its start-up
 # trace (VERBOLANDIA_STARTUP_TRACE) printed, timed from the same moment.
+# BASE=FOLDER, another build folder, times its game too, in the same rounds
+# (bare window, game, the other build's game), for a comparison under the
+# same load.
 set -euo pipefail
 build=$(cd "${1:?usage: $0 BUILD [DESKTOP...]}" && pwd); shift
 desktops=("$@")
 [ ${#desktops[@]} -gt 0 ] || desktops=(openbox xfwm4 kwin mutter i3)
 runs=${RUNS:-7}
+base=${BASE:+$(cd "$BASE" && pwd)}
 median() { sort -n | awk '{v[NR]=$1} END {if (NR) print (NR % 2 ? v[(NR+1)/2] : (v[NR/2]+v[NR/2+1])/2); else print "-"}'; }
 
 for desktop in "${desktops[@]}"; do
@@ -42,9 +46,13 @@ for desktop in "${desktops[@]}"; do
   for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
   # A window manager may still be setting up (i3 starts its bar) once it names itself.
   sleep 2
-  : >"$work/bare"; : >"$work/game"
-  for _ in $(seq "$runs"); do
-    for p in bare:"$build/bench/verbolandia_bare_window" game:"$build/app/verbolandia"; do
+  : >"$work/bare"; : >"$work/game"; : >"$work/base"
+  programs=(bare:"$build/bench/verbolandia_bare_window" game:"$build/app/verbolandia")
+  [ -z "$base" ] || programs+=(base:"$base/app/verbolandia")
+  for round in $(seq "$runs"); do
+    # The order turns each round: none always runs first after the same one.
+    order=("${programs[@]:round % ${#programs[@]}}" "${programs[@]:0:round % ${#programs[@]}}")
+    for p in "${order[@]}"; do
       "$build/bench/verbolandia_startup_watch" "${p#*:}" 2>/dev/null | awk '{print $2}' >>"$work/${p%%:*}" || true
     done
   done
@@ -53,7 +61,12 @@ for desktop in "${desktops[@]}"; do
     VERBOLANDIA_STARTUP_TRACE=1 "$build/bench/verbolandia_startup_watch" "$build/app/verbolandia" 2>&1 || true
   fi
   bare=$(median <"$work/bare") game=$(median <"$work/game")
-  echo "$desktop: game $game ms, bare window $bare ms, ratio $(awk -v g="$game" -v b="$bare" 'BEGIN { if (b > 0) printf "%.2f", g / b; else print "-" }')"
+  ratio() { awk -v g="$1" -v b="$bare" 'BEGIN { if (b > 0) printf "%.2f", g / b; else print "-" }'; }
+  echo "$desktop: game $game ms, bare window $bare ms, ratio $(ratio "$game")"
+  if [ -n "$base" ]; then
+    other=$(median <"$work/base")
+    echo "$desktop: the other build's game $other ms, ratio $(ratio "$other")"
+  fi
   kill -- -"$wm" 2>/dev/null || true
   kill "$xvfb" 2>/dev/null || true
   wait 2>/dev/null || true

@@ -7,16 +7,19 @@
 # to the bare window. A Wayland client cannot read the screen back, so each
 # program's own trace tells when its ivory was flushed to the compositor
 # (verbolandia_startup_watch --flushed); the compositor shows it at its next
-# frame. Runs alternate between the two, so both see the same load.
+# frame. Runs alternate between the two, in an order
+# that turns each round, so both see the same load.
 #   bench/startup-wayland.sh BUILD [COMPOSITOR...]
 # KWin's remote control needs the build's tests/app/wayland_fake_input.
 # COMPOSITOR is weston, mutter, kwin or sway (all four by default). RUNS
-# (default 7) sets the runs.
+# (default 7) sets the runs. BASE=FOLDER, another build folder, times its
+# game too, in the same rounds, for a comparison under the same load.
 set -euo pipefail
 build=$(cd "${1:?usage: $0 BUILD [COMPOSITOR...]}" && pwd); shift
 compositors=("$@")
 [ ${#compositors[@]} -gt 0 ] || compositors=(weston mutter kwin sway)
 runs=${RUNS:-7}
+base=${BASE:+$(cd "$BASE" && pwd)}
 here=$(cd "$(dirname "$0")" && pwd)
 median() { sort -n | awk '{v[NR]=$1} END {if (NR) print (NR % 2 ? v[(NR+1)/2] : (v[NR/2]+v[NR/2+1])/2); else print "-"}'; }
 
@@ -27,19 +30,33 @@ for compositor in "${compositors[@]}"; do
       "${FAKE_INPUT:-$build/tests/app/wayland_fake_input}"
     start_display 1280 800
     watch=$build/bench/verbolandia_startup_watch bare=$build/bench/verbolandia_bare_window
+    other=${base:+$base/app/verbolandia}
     if [ ${#as_player[@]} -gt 0 ]; then
       # Run by root on sway: the programs run as the compositor's user, from copies it may read.
       cp "$watch" "$bare" "$work/player/"
       watch=$work/player/verbolandia_startup_watch bare=$work/player/verbolandia_bare_window
+      if [ -n "$other" ]; then
+        mkdir -p "$work/player/base" && cp "$other" "$work/player/base/"
+        other=$work/player/base/verbolandia
+      fi
     fi
-    : >"$work/bare.ms"; : >"$work/game.ms"
-    for _ in $(seq "$runs"); do
-      for p in bare:"$bare" game:"$program"; do
+    : >"$work/bare.ms"; : >"$work/game.ms"; : >"$work/base.ms"
+    programs=(bare:"$bare" game:"$program")
+    [ -z "$other" ] || programs+=(base:"$other")
+    for round in $(seq "$runs"); do
+      # The order turns each round: none always runs first after the same one.
+      order=("${programs[@]:round % ${#programs[@]}}" "${programs[@]:0:round % ${#programs[@]}}")
+      for p in "${order[@]}"; do
         "${as_player[@]}" env QT_QPA_PLATFORM=wayland "$watch" --flushed "${p#*:}" 2>/dev/null \
           | awk '{print $2}' >>"$work/${p%%:*}.ms" || true
       done
     done
     b=$(median <"$work/bare.ms") g=$(median <"$work/game.ms")
-    echo "$compositor: game $g ms, bare window $b ms, ratio $(awk -v g="$g" -v b="$b" 'BEGIN { if (b > 0) printf "%.2f", g / b; else print "-" }')"
+    ratio() { awk -v g="$1" -v b="$b" 'BEGIN { if (b > 0) printf "%.2f", g / b; else print "-" }'; }
+    echo "$compositor: game $g ms, bare window $b ms, ratio $(ratio "$g")"
+    if [ -n "$other" ]; then
+      o=$(median <"$work/base.ms")
+      echo "$compositor: the other build's game $o ms, ratio $(ratio "$o")"
+    fi
   ) || echo "$compositor: not measured"
 done

@@ -14,7 +14,9 @@
 //            the window system places the window; paints show black.
 //   Picture  the size is very likely final: paints draw the Menu laid out for
 //            the size they find, as a picture only (no sound, no input, no
-//            size fixed; a paint at another size lays out anew).
+//            size fixed; a paint at another size lays out anew). At the
+//            size of the Menu in the back buffer, with nothing changed since
+//            it was drawn, a paint shows the buffer as it is.
 //   Running  the game: every paint runs the paint routine; the first lays
 //            the screen out, starts the introduction, and input counts.
 //   Ending   a size rule failed: nothing more is drawn or done.

@@ -360,6 +360,8 @@ bool CVerbolandiaView::ReleaseFirstPaint()
         return false;
     phase_ = NextStartUpPhase(phase_, StartUpEvent::Release);
     ForgetLayoutUnlessMadeFor(ClientRect());
+    // The first paint draws the screen again and starts its sound.
+    backBuffer_.Forget();
     if (isVisible())
         repaint();
     return phase_ == StartUpPhase::Running && LaidOut();
@@ -384,9 +386,15 @@ void CVerbolandiaView::PaintPicture()
     }
     ForgetLayoutUnlessMadeFor(client);
     FitBackBuffer();
+    // The buffer keeps the record of the Menu it holds: a later picture at
+    // the same size, with the same layout and nothing changed (no input
+    // counts before the release), finds the same pixels and copies them. A
+    // new layout or a new image forgets the record.
+    const CViewState& s = *state_;
+    const bool alreadyShown = backBuffer_.Shows(s.run.session, s.run.currentPage);
     backBuffer_.Draw([this](CDrawingSurface& surface) { PaintRoutine(surface, true); });
-    // The first paint draws the screen again and starts its sound.
-    backBuffer_.Forget();
+    if (!alreadyShown && s.laidOut.layout.layoutDone && s.laidOut.layout.laidOutRect == client)
+        backBuffer_.ScreenDrawn(s.run.session, s.run.currentPage);
 }
 
 void CVerbolandiaView::paintEvent(QPaintEvent*)

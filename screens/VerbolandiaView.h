@@ -51,9 +51,10 @@ public:
     // Only the first paint can be held back: afterwards the size is fixed.
     void HoldFirstPaint();
     // The window is mapped: lays the Menu out for the view's present size
-    // and draws it into the back buffer, unseen, so that a picture or a first
-    // paint at that size finds the cold work done; one at another size lays
-    // the screen out anew. Until AllowPicture, held paints stay black.
+    // and draws it into the back buffer, unseen, so that a picture at that
+    // size shows the buffer without drawing and the first paint finds the
+    // cold work done; one at another size lays the screen out anew. Until
+    // AllowPicture, held paints stay black.
     void PreparePicture();
     // The size is confirmed: held paints draw the Menu as a picture.
     void AllowPicture();

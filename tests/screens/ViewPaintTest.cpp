@@ -748,12 +748,51 @@ TEST(EarlyPicture, PreparedIsUnseenUntilConfirmedAndThenTheSamePicture)
     QTest::keyClick(v.view.get(), Qt::Key_F1);
     EXPECT_EQ(v.view->Session().mode, Menu) << "a prepared view takes no input";
 
-    v.DrawEarly();
+    // At the size it was prepared for, the picture is the prepared buffer,
+    // shown without drawing it again.
+    const int prepared = v.view->WholeScreenDraws();
+    v.view->AllowPicture();
     EXPECT_EQ(v.view->Phase(), StartUpPhase::Picture);
+    const QImage picture = v.view->grab().toImage();
+    EXPECT_EQ(v.view->WholeScreenDraws(), prepared) << "the prepared Menu was drawn again";
+    EXPECT_EQ(PixelAt(picture, 2, 350), Colour(RGB(248, 244, 202)));
+    EXPECT_TRUE(picture.convertToFormat(plain.format()) == plain) << "the picture differs from the first paint";
     EXPECT_TRUE(v.view->BackBuffer() == plain);
     EXPECT_TRUE(v.sounds.calls.empty());
 
+    // The game's own first paint draws the screen and starts the introduction.
     EXPECT_TRUE(v.view->ReleaseFirstPaint()) << "the release fixes the size";
+    EXPECT_EQ(v.view->WholeScreenDraws(), prepared + 1);
+    EXPECT_TRUE(v.view->BackBuffer() == plain);
+    EXPECT_EQ(v.sounds.calls, std::vector<CRecordingSoundPlayer::Call>{introduction});
+}
+
+// Prepared at a size the window system then changes: the picture, and the
+// game after it, are laid out for the size they find, as a view never
+// prepared would be, and the game goes on.
+TEST(EarlyPicture, PreparedAtAnotherSizeIsLaidOutAnewForThePicture)
+{
+    QImage plain;
+    Rect firstOval;
+    {
+        CHeldView unheld(950, 680);
+        unheld.view->ReleaseFirstPaint();
+        plain = unheld.view->BackBuffer().copy();
+        firstOval = unheld.view->Layout().categoryOvals[0];
+    }
+
+    CHeldView v(1000, 700);
+    v.view->PreparePicture();
+    ASSERT_EQ(v.view->Layout().laidOutRect, (Rect{0, 0, 1000, 700}));
+    v.view->resize(950, 680);
+    v.DrawEarly();
+    EXPECT_EQ(v.view->Layout().laidOutRect, (Rect{0, 0, 950, 680}));
+    EXPECT_TRUE(v.view->BackBuffer() == plain) << "the picture is not the Menu at the new size";
+    EXPECT_TRUE(v.sounds.calls.empty());
+
+    EXPECT_TRUE(v.view->ReleaseFirstPaint());
+    EXPECT_EQ(v.host.endCount, 0);
+    EXPECT_EQ(v.view->Layout().categoryOvals[0], firstOval);
     EXPECT_TRUE(v.view->BackBuffer() == plain);
     EXPECT_EQ(v.sounds.calls, std::vector<CRecordingSoundPlayer::Call>{introduction});
 }

@@ -6,10 +6,15 @@
 # whole, the caption carries the credit, the time and the version, a repaint
 # (Ctrl+N) finds the size of the first paint, the game is still running ten
 # seconds later, dragging the caption or a right press on it neither moves
-# nor resizes the window, and the menu bar opens with the mouse. On the
-# desktop that E2E_DESKTOP names (session.sh), at the scale E2E_SCALE.
+# nor resizes the window, the menu bar opens with the mouse, and where the
+# window manager tells the frame of a window before it is mapped, the
+# program foretold the geometry the window keeps. On the desktop that E2E_DESKTOP
+# names (session.sh), at the scale E2E_SCALE.
 source "$(dirname "$0")/session.sh"
 
+# The start-up trace tells the geometry the program foretold, and when the
+# first paint came.
+export VERBOLANDIA_STARTUP_TRACE=1
 start_game 1280 800 view
 started=$SECONDS
 read -r vx vy W H <<<"$view"
@@ -42,6 +47,23 @@ check_on_screen
 extents=$(read_frame_extents "$frame") || fail "the main window is gone"
 read -r fl fr ft fb <<<"$extents"
 check_help_box "$view"
+
+# Openbox, xfwm4 and Mutter tell the frame of a window before it is mapped
+# (_NET_REQUEST_FRAME_EXTENTS); KWin and i3 do not. Where the program was
+# told, it foretold the size and place the window has once its size
+# settled: the available area less the frame, in the program's pixels.
+wait_until 100 grep -q 'view paint .* first$' "$work/err.log" || fail "the trace tells of no first paint"
+predicted=$(sed -n 's/.* shown, the predicted geometry \([0-9]*\)x\([0-9]*\)+\([0-9]*\)+\([0-9]*\)$/\3 \4 \1 \2/p' "$work/err.log")
+case $desktop in
+    openbox | xfwm4 | mutter) [ -n "$predicted" ] || fail "no size was predicted on $desktop" ;;
+esac
+if [ -n "$predicted" ]; then
+    read -r px py pw ph <<<"$predicted"
+    geometry=$(read_geometry "$frame") || fail "the main window is gone"
+    read -r wx wy ww wh <<<"$geometry"
+    [ "$((px * scale)) $((py * scale)) $((pw * scale)) $((ph * scale))" = "$wx $wy $ww $wh" ] \
+        || fail "the program foretold $px,$py ${pw}x$ph (scale $scale), the window settled at $wx,$wy ${ww}x$wh"
+fi
 
 # At a scale factor above 1 the picture is drawn at the screen's own
 # resolution: the title, sampled once per block of scale x scale pixels and
@@ -134,4 +156,4 @@ if ((ft > 0)); then
     fi
 fi
 
-echo "ok on $desktop: ${W}x${H} view at $vx,$vy under a frame of $fl,$fr,$ft,$fb; caption '$title'"
+echo "ok on $desktop: ${W}x${H} view at $vx,$vy under a frame of $fl,$fr,$ft,$fb; caption '$title'; predicted: ${predicted:-none}"
