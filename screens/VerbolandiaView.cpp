@@ -389,12 +389,9 @@ void CVerbolandiaView::PaintPicture()
     // The buffer keeps the record of the Menu it holds: a later picture at
     // the same size, with the same layout and nothing changed (no input
     // counts before the release), finds the same pixels and copies them. A
-    // new layout or a new image forgets the record.
-    const CViewState& s = *state_;
-    const bool alreadyShown = backBuffer_.Shows(s.run.session, s.run.currentPage);
+    // new layout or a new image forgets the record; the release forgets it
+    // too, so the first paint draws again and starts the introduction.
     backBuffer_.Draw([this](CDrawingSurface& surface) { PaintRoutine(surface, true); });
-    if (!alreadyShown && s.laidOut.layout.layoutDone && s.laidOut.layout.laidOutRect == client)
-        backBuffer_.ScreenDrawn(s.run.session, s.run.currentPage);
 }
 
 void CVerbolandiaView::paintEvent(QPaintEvent*)
