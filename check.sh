@@ -6,16 +6,17 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/deps.sh test
-cmake -S . -B build/check -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build/check -j"$(nproc)"
 # The tests bring their own X server, window manager and sound server where
 # they need them; nothing from the session that runs this is used. The
 # toolkit wants a runtime folder; it gets a private one, removed at the end,
-# so that nothing of the run is left in /tmp.
+# so that nothing of the run is left in /tmp; the build lists the tests by
+# running them, so it needs one too.
 unset DISPLAY WAYLAND_DISPLAY PULSE_SERVER
 XDG_RUNTIME_DIR=$(mktemp -d)
 export XDG_RUNTIME_DIR
 trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+cmake -S . -B build/check -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build build/check -j"$(nproc)"
 ctest --test-dir build/check --output-on-failure -j"$(nproc)" --timeout 600
 # The suite once more, built by clang with AddressSanitizer and
 # UndefinedBehaviorSanitizer, and with it the fuzz targets on their corpora.
