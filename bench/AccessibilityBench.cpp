@@ -68,20 +68,10 @@ void Sizes(benchmark::internal::Benchmark* b)
 
 void FirstPaint(benchmark::State& state)
 {
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto bench = std::make_unique<CListenedView>(static_cast<int>(state.range(0)),
-                                                     static_cast<int>(state.range(1)), state.range(2) != 0);
-        state.ResumeTiming();
-        bench->Render();
-        state.PauseTiming();
-        if (!bench->view->LaidOut()) {
-            state.SkipWithError("the first paint made no layout");
-            return;
-        }
-        bench.reset();
-        state.ResumeTiming();
-    }
+    TimeFirstPaints(state, [&] {
+        return std::make_unique<CListenedView>(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
+                                               state.range(2) != 0);
+    });
 }
 BENCHMARK(FirstPaint)->Apply(Sizes);
 

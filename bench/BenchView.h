@@ -89,3 +89,22 @@ struct CBenchView {
         return false;
     }
 };
+
+// Times the first paint of views made afresh by make(), one an iteration,
+// each rendered into its window image; making and freeing them is not timed.
+template <class Make> void TimeFirstPaints(benchmark::State& state, Make make)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto bench = make();
+        state.ResumeTiming();
+        bench->Render();
+        state.PauseTiming();
+        if (!bench->Laid()) {
+            state.SkipWithError("the first paint made no layout");
+            return;
+        }
+        bench.reset();
+        state.ResumeTiming();
+    }
+}

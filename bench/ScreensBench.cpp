@@ -42,19 +42,7 @@ void Sizes(benchmark::internal::Benchmark* b)
 // cold first paint is verbolandia_cold_paint's.
 void FirstPaint(benchmark::State& state)
 {
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto bench = std::make_unique<CBenchView>(state, false);
-        state.ResumeTiming();
-        bench->Render();
-        state.PauseTiming();
-        if (!bench->Laid()) {
-            state.SkipWithError("the first paint made no layout");
-            return;
-        }
-        bench.reset();
-        state.ResumeTiming();
-    }
+    TimeFirstPaints(state, [&] { return std::make_unique<CBenchView>(state, false); });
 }
 BENCHMARK(FirstPaint)->Apply(Sizes);
 

@@ -19,7 +19,8 @@ desktops=("$@")
 [ ${#desktops[@]} -gt 0 ] || desktops=(openbox xfwm4 kwin mutter i3)
 runs=${RUNS:-7}
 base=${BASE:+$(cd "$BASE" && pwd)}
-median() { sort -n | awk '{v[NR]=$1} END {if (NR) print (NR % 2 ? v[(NR+1)/2] : (v[NR/2]+v[NR/2+1])/2); else print "-"}'; }
+source "$(dirname "$0")/startup-rounds.sh"
+time_start() { "$build/bench/verbolandia_startup_watch" "$1" 2>/dev/null | awk '{print $2}'; }
 
 for desktop in "${desktops[@]}"; do
   work=$(mktemp -d)
@@ -46,27 +47,14 @@ for desktop in "${desktops[@]}"; do
   for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
   # A window manager may still be setting up (i3 starts its bar) once it names itself.
   sleep 2
-  : >"$work/bare"; : >"$work/game"; : >"$work/base"
   programs=(bare:"$build/bench/verbolandia_bare_window" game:"$build/app/verbolandia")
   [ -z "$base" ] || programs+=(base:"$base/app/verbolandia")
-  for round in $(seq "$runs"); do
-    # The order turns each round: none always runs first after the same one.
-    order=("${programs[@]:round % ${#programs[@]}}" "${programs[@]:0:round % ${#programs[@]}}")
-    for p in "${order[@]}"; do
-      "$build/bench/verbolandia_startup_watch" "${p#*:}" 2>/dev/null | awk '{print $2}' >>"$work/${p%%:*}" || true
-    done
-  done
+  time_rounds "$work" "$runs" "${programs[@]}"
   if [ -n "${TRACE:-}" ]; then
     echo "$desktop: one traced start"
     VERBOLANDIA_STARTUP_TRACE=1 "$build/bench/verbolandia_startup_watch" "$build/app/verbolandia" 2>&1 || true
   fi
-  bare=$(median <"$work/bare") game=$(median <"$work/game")
-  ratio() { awk -v g="$1" -v b="$bare" 'BEGIN { if (b > 0) printf "%.2f", g / b; else print "-" }'; }
-  echo "$desktop: game $game ms, bare window $bare ms, ratio $(ratio "$game")"
-  if [ -n "$base" ]; then
-    other=$(median <"$work/base")
-    echo "$desktop: the other build's game $other ms, ratio $(ratio "$other")"
-  fi
+  report "$desktop" "$work"
   kill -- -"$wm" 2>/dev/null || true
   kill "$xvfb" 2>/dev/null || true
   wait 2>/dev/null || true

@@ -21,7 +21,7 @@ compositors=("$@")
 runs=${RUNS:-7}
 base=${BASE:+$(cd "$BASE" && pwd)}
 here=$(cd "$(dirname "$0")" && pwd)
-median() { sort -n | awk '{v[NR]=$1} END {if (NR) print (NR % 2 ? v[(NR+1)/2] : (v[NR/2]+v[NR/2+1])/2); else print "-"}'; }
+source "$here/startup-rounds.sh"
 
 for compositor in "${compositors[@]}"; do
   # A compositor that does not start is reported and the others still run.
@@ -40,23 +40,13 @@ for compositor in "${compositors[@]}"; do
         other=$work/player/base/verbolandia
       fi
     fi
-    : >"$work/bare.ms"; : >"$work/game.ms"; : >"$work/base.ms"
     programs=(bare:"$bare" game:"$program")
     [ -z "$other" ] || programs+=(base:"$other")
-    for round in $(seq "$runs"); do
-      # The order turns each round: none always runs first after the same one.
-      order=("${programs[@]:round % ${#programs[@]}}" "${programs[@]:0:round % ${#programs[@]}}")
-      for p in "${order[@]}"; do
-        "${as_player[@]}" env QT_QPA_PLATFORM=wayland "$watch" --flushed "${p#*:}" 2>/dev/null \
-          | awk '{print $2}' >>"$work/${p%%:*}.ms" || true
-      done
-    done
-    b=$(median <"$work/bare.ms") g=$(median <"$work/game.ms")
-    ratio() { awk -v g="$1" -v b="$b" 'BEGIN { if (b > 0) printf "%.2f", g / b; else print "-" }'; }
-    echo "$compositor: game $g ms, bare window $b ms, ratio $(ratio "$g")"
-    if [ -n "$other" ]; then
-      o=$(median <"$work/base.ms")
-      echo "$compositor: the other build's game $o ms, ratio $(ratio "$o")"
-    fi
+    time_start() {
+      "${as_player[@]}" env QT_QPA_PLATFORM=wayland "$watch" --flushed "$1" 2>/dev/null | awk '{print $2}'
+    }
+    mkdir "$work/rounds"
+    time_rounds "$work/rounds" "$runs" "${programs[@]}"
+    report "$compositor" "$work/rounds"
   ) || echo "$compositor: not measured"
 done
