@@ -68,7 +68,6 @@ CMainFrame::CMainFrame(CVerbolandiaDoc& document, ISoundPlayer& sounds, ECaption
         flags |= Qt::FramelessWindowHint;
     setWindowFlags(flags);
     setWindowTitle(QString::fromLatin1(applicationTitle));
-    setWindowIcon(AppIcon());
     if (caption == ECaptionDrawer::Game) {
         // Above the menu bar: the window's layout keeps the strip's height
         // free at the top.
@@ -226,6 +225,12 @@ void CMainFrame::OnSizeSettled()
 {
     if (view_->ReleaseFirstPaint())
         windowManager_.FixSize(*this);
+    // The icon comes once the Menu is on the screen: its six images are
+    // decoded when it is made, and again for the window system when it is
+    // given, which would put off the first picture by several milliseconds.
+    // Given to the application, it is every window's, the dialogs' too.
+    if (QApplication::windowIcon().isNull())
+        QApplication::setWindowIcon(AppIcon());
 }
 
 bool CMainFrame::SizeSettled() const { return settle_->Settled(); }

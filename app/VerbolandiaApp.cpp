@@ -3,7 +3,6 @@
 
 #include "VerbolandiaApp.h"
 
-#include "AppIcon.h"
 #include "MainFrame.h"
 #include "StartUpTrace.h"
 #include "VerbolandiaDoc.h"
@@ -22,7 +21,6 @@ CVerbolandiaApp::CVerbolandiaApp(int& argc, char** argv) : application_((TraceSt
     QApplication::setApplicationName(QString::fromLatin1(CProfileSettings::application));
     QApplication::setOrganizationName(QString::fromLatin1(CProfileSettings::organisation));
     QApplication::setDesktopFileName(QStringLiteral(VERBOLANDIA_APP_ID));
-    QApplication::setWindowIcon(AppIcon());
     InstallViewAccessibility();
 }
 
@@ -58,7 +56,10 @@ bool CVerbolandiaApp::InitInstance()
     }
     // Laid out and drawn unseen while the window system places the window.
     frame_->View().PreparePicture();
-    TraceStartUpStep("picture prepared");
+    char prepared[64];
+    std::snprintf(prepared, sizeof prepared, "picture prepared at %dx%d", frame_->View().width(),
+                  frame_->View().height());
+    TraceStartUpStep(prepared);
     return true;
 }
 

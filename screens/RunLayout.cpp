@@ -8,15 +8,29 @@
 void MakeRunLayout(CRunLayout& run, const CInstructionLines& lines, CDrawingSurface& clientArea,
                    CDrawingSurface& surface)
 {
+    MakeMenuLayout(run, surface);
+    PaginateRunForScreen(run, lines, clientArea);
+}
+
+void MakeMenuLayout(CRunLayout& run, CDrawingSurface& surface)
+{
     CScreenLayout& layout = run.layout;
     const int W = layout.clientRect.right;
     const int H = layout.clientRect.bottom;
 
     layout.MakeFixedFonts(H);
-    PaginateForScreen(lines, W, H, clientArea, run.bodyFont, run.screenPages);
     layout.laidOutRect = layout.clientRect;
     layout.ComputeRectangles(W, H);
     CSurfaceFaceProbe probe(surface);
     run.sessionFont.Choose(probe);
     layout.layoutDone = 1;
+}
+
+void PaginateRunForScreen(CRunLayout& run, const CInstructionLines& lines, CDrawingSurface& clientArea)
+{
+    if (run.screenPaginated)
+        return;
+    const Rect& client = run.layout.laidOutRect;
+    PaginateForScreen(lines, client.right, client.bottom, clientArea, run.bodyFont, run.screenPages);
+    run.screenPaginated = true;
 }

@@ -21,6 +21,8 @@ struct CRunLayout {
     CMenuFonts menuFonts;
     CFontObject bodyFont;
     CPageBuffer screenPages;
+    // The pagination is the one part no picture of the Menu needs.
+    bool screenPaginated = false;
 };
 
 // Lays the run out for layout.clientRect, whose origin is at 0, 0: the fixed
@@ -30,3 +32,8 @@ struct CRunLayout {
 // Marks the layout done for that rectangle.
 void MakeRunLayout(CRunLayout& run, const CInstructionLines& lines, CDrawingSurface& clientArea,
                    CDrawingSurface& surface);
+// The same in two steps, so that the Menu can be drawn before the
+// Instructions are paginated: everything but the pagination, which marks the
+// layout done; then the pagination, once.
+void MakeMenuLayout(CRunLayout& run, CDrawingSurface& surface);
+void PaginateRunForScreen(CRunLayout& run, const CInstructionLines& lines, CDrawingSurface& clientArea);

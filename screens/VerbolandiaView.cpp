@@ -133,8 +133,7 @@ void CVerbolandiaView::PaintRoutine(CDrawingSurface& surface, bool onBackBuffer)
     }
 
     s.laidOut.sessionFont.ComputeHeights(H);
-    if (!layout.layoutDone)
-        MakeLayout(surface);
+    MakeLayout(surface);
 
     CGameSession& session = s.run.session;
     // Nothing the screens draw from has changed since the buffer was drawn:
@@ -164,10 +163,16 @@ void CVerbolandiaView::PaintRoutine(CDrawingSurface& surface, bool onBackBuffer)
 void CVerbolandiaView::MakeLayout(CDrawingSurface& surface)
 {
     CViewState& s = *state_;
+    if (!s.laidOut.layout.layoutDone)
+        MakeMenuLayout(s.laidOut, surface);
+    // A picture shows only the Menu: the Instructions are paginated at the
+    // first paint, behind the picture already on the screen.
+    if (phase_ != StartUpPhase::Running || s.laidOut.screenPaginated)
+        return;
     // The pages are measured on the back buffer whatever the surface, so the
     // screen's pagination never depends on where the first paint went.
     backBuffer_.Draw(
-        [&](CDrawingSurface& clientArea) { MakeRunLayout(s.laidOut, s.instructionLines, clientArea, surface); });
+        [&](CDrawingSurface& clientArea) { PaginateRunForScreen(s.laidOut, s.instructionLines, clientArea); });
 }
 
 void CVerbolandiaView::DrawInstructionsNow()

@@ -642,17 +642,32 @@ struct CHeldView {
 
 const CRecordingSoundPlayer::Call introduction{SOUND_INTRO, CRecordingSoundPlayer::Mode::Start};
 
+// The Instructions as a view paginated them for its screen.
+bool SamePages(const CPageBuffer& a, const CPageBuffer& b)
+{
+    if (a.pageCount != b.pageCount || a.linesPerPage != b.linesPerPage || a.lineHeight != b.lineHeight ||
+        a.pages.size() != b.pages.size())
+        return false;
+    for (std::size_t p = 0; p < a.pages.size(); ++p)
+        if (a.pages[p].lines != b.pages[p].lines || a.pages[p].lastLine != b.pages[p].lastLine)
+            return false;
+    return true;
+}
+
 // The Menu can be seen while the window system sends its last events: a
 // picture only, the game's own first paint unchanged behind it.
 TEST(EarlyPicture, IsTheFirstScreenPixelForPixelAndTheGameBeginsAtTheRelease)
 {
     QImage plain;
+    CPageBuffer pages;
     {
         CHeldView unheld(1000, 700);
         unheld.view->ReleaseFirstPaint();
         ASSERT_TRUE(unheld.view->LaidOut());
         plain = unheld.view->BackBuffer().copy();
+        pages = unheld.view->ScreenPages();
     }
+    ASSERT_GT(pages.pageCount, 1);
 
     CHeldView v(1000, 700);
     EXPECT_EQ(v.view->WholeScreenDraws(), 0) << "nothing is drawn before the size is confirmed";
@@ -672,6 +687,8 @@ TEST(EarlyPicture, IsTheFirstScreenPixelForPixelAndTheGameBeginsAtTheRelease)
     EXPECT_TRUE(v.view->BackBuffer() == plain);
     EXPECT_EQ(v.sounds.calls, std::vector<CRecordingSoundPlayer::Call>{introduction});
     EXPECT_EQ(v.host.endCount, 0);
+    // The picture needed only the Menu; the game has the Instructions' pages.
+    EXPECT_TRUE(SamePages(v.view->ScreenPages(), pages)) << "the Instructions were not paginated for the game";
     QTest::mouseClick(v.view.get(), Qt::LeftButton, Qt::NoModifier, FillPoint(first));
     EXPECT_EQ(v.view->Session().mode, Play);
 
@@ -732,11 +749,14 @@ TEST(EarlyPicture, AtASizeTheRulesRefuseIsNotDrawnAndTheReleaseShowsTheMessage)
 TEST(EarlyPicture, PreparedIsUnseenUntilConfirmedAndThenTheSamePicture)
 {
     QImage plain;
+    CPageBuffer pages;
     {
         CHeldView unheld(1000, 700);
         unheld.view->ReleaseFirstPaint();
         plain = unheld.view->BackBuffer().copy();
+        pages = unheld.view->ScreenPages();
     }
+    ASSERT_GT(pages.pageCount, 1);
 
     CHeldView v(1000, 700);
     v.view->PreparePicture();
@@ -765,6 +785,9 @@ TEST(EarlyPicture, PreparedIsUnseenUntilConfirmedAndThenTheSamePicture)
     EXPECT_EQ(v.view->WholeScreenDraws(), prepared + 1);
     EXPECT_TRUE(v.view->BackBuffer() == plain);
     EXPECT_EQ(v.sounds.calls, std::vector<CRecordingSoundPlayer::Call>{introduction});
+    EXPECT_TRUE(SamePages(v.view->ScreenPages(), pages)) << "the Instructions were not paginated for the game";
+    QTest::keyClick(v.view.get(), Qt::Key_F1);
+    EXPECT_EQ(v.view->Session().mode, Instructions);
 }
 
 // Prepared at a size the window system then changes: the picture, and the

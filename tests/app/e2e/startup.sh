@@ -93,7 +93,9 @@ for k in 0 1 2 3 4 5; do
     [ "$got" = "${colours[$k]}" ] || fail "category $k oval is $got, not ${colours[$k]}"
 done
 
-grep -q 'Icon (32 x 32)' <<<"$(xprop -id "$frame" _NET_WM_ICON)" || fail "the window has no 32 x 32 icon"
+# The icon is given once the Menu is on the screen.
+has_icon() { grep -q 'Icon (32 x 32)' <<<"$(xprop -id "$frame" _NET_WM_ICON)"; }
+wait_until 50 has_icon || fail "the window has no 32 x 32 icon"
 
 title=$(xdotool getwindowname "$frame")
 grep -Eq '^.+ -- ([1-9]|1[0-2])/([1-9]|[12][0-9]|3[01])/[0-9]{2} ([0-9]|1[0-9]|2[0-3]):[0-5][0-9]:[0-5][0-9] -- Version D615$' \
