@@ -9,13 +9,13 @@
 #include "xdg-decoration-unstable-v1-client-protocol.h"
 #include "xdg-shell-client-protocol.h"
 
+#include <qpa/qplatformnativeinterface.h>
 #include <wayland-client.h>
 
 #include <poll.h>
 
 #include <cerrno>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <optional>
 #endif
@@ -48,8 +48,14 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// The probe's objects live on an event queue of their own on the toolkit's
+// connection: the toolkit never dispatches them, and the probe dispatches
+// nothing of the toolkit's.
 struct CProbe {
     wl_display* display = nullptr;
+    wl_event_queue* queue = nullptr;
+    // The display as a factory of objects on the probe's queue.
+    wl_display* onQueue = nullptr;
     wl_registry* registry = nullptr;
     wl_compositor* compositor = nullptr;
     xdg_wm_base* shell = nullptr;
@@ -79,10 +85,14 @@ struct CProbe {
             wl_compositor_destroy(compositor);
         if (registry)
             wl_registry_destroy(registry);
-        if (display) {
+        if (onQueue)
+            wl_proxy_wrapper_destroy(onQueue);
+        // Every object on the queue is gone; events still queued for them
+        // are dropped with it.
+        if (queue)
+            wl_event_queue_destroy(queue);
+        if (display)
             wl_display_flush(display);
-            wl_display_disconnect(display);
-        }
     }
 };
 
@@ -137,54 +147,66 @@ void OnDone(void* data, wl_callback*, std::uint32_t) { *static_cast<bool*>(data)
 
 const wl_callback_listener doneListener{OnDone};
 
-// wl_display_roundtrip with a deadline: false if the connection failed or
-// the compositor did not answer in time.
-bool RoundTrip(wl_display* display, Clock::time_point deadline)
+// wl_display_roundtrip_queue with a deadline: false if the connection
+// failed or the compositor did not answer in time. The toolkit's own thread
+// may read the connection at the same time; the library's protocol for
+// several readers (prepare, poll, read or cancel) hands each queue its own
+// events, whichever thread read them.
+bool RoundTrip(const CProbe& probe, Clock::time_point deadline)
 {
     bool done = false;
-    wl_callback* sync = wl_display_sync(display);
+    wl_callback* sync = wl_display_sync(probe.onQueue);
     wl_callback_add_listener(sync, &doneListener, &done);
     bool ok = true;
     while (ok && !done) {
-        if (wl_display_prepare_read(display) != 0) {
-            ok = wl_display_dispatch_pending(display) >= 0;
+        if (wl_display_prepare_read_queue(probe.display, probe.queue) != 0) {
+            ok = wl_display_dispatch_queue_pending(probe.display, probe.queue) >= 0;
             continue;
         }
-        if (wl_display_flush(display) < 0 && errno != EAGAIN) {
-            wl_display_cancel_read(display);
+        if (wl_display_flush(probe.display) < 0 && errno != EAGAIN) {
+            wl_display_cancel_read(probe.display);
             ok = false;
             break;
         }
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-        pollfd ready{wl_display_get_fd(display), POLLIN, 0};
+        pollfd ready{wl_display_get_fd(probe.display), POLLIN, 0};
         const int polled = left > 0 ? poll(&ready, 1, static_cast<int>(left)) : 0;
         if (polled <= 0) {
-            wl_display_cancel_read(display);
+            wl_display_cancel_read(probe.display);
             ok = polled < 0 && errno == EINTR;
             continue;
         }
-        ok = wl_display_read_events(display) >= 0 && wl_display_dispatch_pending(display) >= 0;
+        ok = wl_display_read_events(probe.display) >= 0 &&
+            wl_display_dispatch_queue_pending(probe.display, probe.queue) >= 0;
     }
     wl_callback_destroy(sync);
     return ok;
+}
+
+wl_display* ToolkitDisplay()
+{
+    QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
+    return native ? static_cast<wl_display*>(native->nativeResourceForIntegration("wl_display")) : nullptr;
 }
 
 } // namespace
 
 EDecorationAnswer AskCompositorAboutDecoration(std::chrono::milliseconds bound)
 {
-    // A socket handed over by a launcher is the toolkit's one connection:
-    // taking it would leave the toolkit without one.
-    if (std::getenv("WAYLAND_SOCKET"))
-        return EDecorationAnswer::NoAnswer;
     const auto deadline = Clock::now() + bound;
     CProbe probe;
-    probe.display = wl_display_connect(nullptr);
+    probe.display = ToolkitDisplay();
     if (!probe.display)
         return EDecorationAnswer::NoAnswer;
-    probe.registry = wl_display_get_registry(probe.display);
+    probe.queue = wl_display_create_queue(probe.display);
+    probe.onQueue = static_cast<wl_display*>(wl_proxy_create_wrapper(probe.display));
+    if (!probe.queue || !probe.onQueue)
+        return EDecorationAnswer::NoAnswer;
+    wl_proxy_set_queue(reinterpret_cast<wl_proxy*>(probe.onQueue), probe.queue);
+    // Objects made from the registry, and from those, stay on its queue.
+    probe.registry = wl_display_get_registry(probe.onQueue);
     wl_registry_add_listener(probe.registry, &registryListener, &probe);
-    if (!RoundTrip(probe.display, deadline))
+    if (!RoundTrip(probe, deadline))
         return EDecorationAnswer::NoAnswer;
     if (!probe.decorations)
         return EDecorationAnswer::NoProtocol;
@@ -205,7 +227,7 @@ EDecorationAnswer AskCompositorAboutDecoration(std::chrono::milliseconds bound)
     wl_surface_commit(probe.surface);
     // The configure may follow the commit by one more round trip.
     for (int trip = 0; trip < 2 && !probe.configured; ++trip) {
-        if (!RoundTrip(probe.display, deadline))
+        if (!RoundTrip(probe, deadline))
             return EDecorationAnswer::NoAnswer;
     }
     if (!probe.mode)

@@ -41,11 +41,14 @@ enum class EDecorationAnswer {
 //   other    (the tests' offscreen platform) nothing draws one.
 ECaptionDrawer ChooseCaptionDrawer(std::string_view platform, EDecorationAnswer answer);
 
-// Asks the compositor of $WAYLAND_DISPLAY, on a connection of its own, what
-// it does with a toplevel that asks to draw its own decorations: a toplevel
-// that is never given a buffer, and so never appears, is made, asked and
-// destroyed. Takes two round trips (about a millisecond); gives up after
-// the bound.
+// Asks the toolkit's Wayland compositor what it does with a toplevel that
+// asks to draw its own decorations: a toplevel that is never given a buffer,
+// and so never appears, is made, asked and destroyed. The question goes on
+// the toolkit's own connection, on an event queue of its own: a compositor
+// may do costly work for every new client (KWin reads the client's whole
+// program file, about 11 ms a megabyte here), and the recordings make this
+// program large. Takes two round trips (about a millisecond); gives up after
+// the bound. Needs a QGuiApplication on the Wayland platform.
 EDecorationAnswer AskCompositorAboutDecoration(std::chrono::milliseconds bound);
 
 // The choice for the platform the application runs on; asks the compositor

@@ -9,7 +9,7 @@ set -euo pipefail
 
 run_packages=(
   cmake g++ make pkgconf
-  qt6-base-dev libgl-dev
+  qt6-base-dev qt6-base-private-dev libgl-dev
   libxcb1-dev
   libpulse-dev
   fonts-liberation
