@@ -19,6 +19,7 @@
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QResizeEvent>
@@ -212,6 +213,18 @@ void CMainFrame::ShowMaximized()
     // Maximized before it is mapped, as showMaximized would.
     setWindowState(windowState() | Qt::WindowMaximized);
     predicted_ = windowManager_.MaximizedGeometry(*this);
+    // On Wayland showing waits for the compositor's first configure, which
+    // gives a maximized window the whole output on most compositors: laid
+    // out now as showing would lay it out, the view has the size it expects,
+    // and the Menu is drawn for it on a thread meanwhile. On X11 showing
+    // does not wait, and the picture is prepared after it, while the window
+    // manager maps the window; a thread there gained nothing.
+    if (OnWayland()) {
+        ensurePolished();
+        if (QLayout* frameLayout = layout())
+            frameLayout->activate();
+        view_->DrawMenuAhead(view_->size());
+    }
     show();
     // The view is given at once the size the frame's layout will give it at
     // the predicted size: what the menu bar and the caption strip take of

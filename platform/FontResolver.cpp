@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <mutex>
 #include <set>
 #include <tuple>
 
@@ -218,6 +219,13 @@ private:
     std::map<int, int> measured_;
 };
 
+// Guards the caches of names and sizes, which every thread shares.
+std::mutex& SharedCachesMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
 } // namespace
 
 bool CanReadBackAsNamed(const std::string& faceName)
@@ -235,6 +243,7 @@ bool CanReadBackAsNamed(const std::string& faceName)
 ResolvedFace ResolveFaceName(const std::string& faceName)
 {
     static std::map<std::string, ResolvedFace> cache;
+    const std::lock_guard lock(SharedCachesMutex());
     auto found = cache.find(faceName);
     if (found == cache.end())
         found = cache.emplace(faceName, Resolve(DecodeCp1252(faceName))).first;
@@ -251,7 +260,9 @@ int PixelSizeForCellHeight(const QFont& font, int cellHeight)
     face.setUnderline(false);
     face.setOverline(false);
     face.setStrikeOut(false);
-    static std::map<QString, FaceCells> measuredFaces;
+    // Per thread: a raw font is bound to the font engines of the thread that
+    // made it, which end with that thread.
+    thread_local std::map<QString, FaceCells> measuredFaces;
     auto known = measuredFaces.find(face.key());
     if (known == measuredFaces.end())
         known = measuredFaces.try_emplace(face.key(), face, cellHeight).first;
@@ -292,6 +303,7 @@ QFont MakeRequestedFont(const FontRequest& request)
 
     using Key = std::tuple<QString, QString, int, int, int>;
     static std::map<Key, int> sizes;
+    const std::lock_guard lock(SharedCachesMutex());
     const Key key{face.family, face.style, request.weight, static_cast<int>(font.styleStrategy()), cellHeight};
     auto found = sizes.find(key);
     if (found == sizes.end())

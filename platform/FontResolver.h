@@ -26,10 +26,12 @@ struct ResolvedFace {
     QString style;
 };
 
-// Resolutions are cached for the life of the process, keyed by face name:
+// Resolutions are cached for the life of the thread, keyed by face name:
 // screens make their fonts on every redraw and must not scan the font
 // database each time. Fonts installed while the program runs are not seen.
-// The caches are not locked: fonts are made on the GUI thread only.
+// Fonts may be made on any thread: the names and sizes found are shared,
+// under a lock, and each thread measures faces on font engines of its own,
+// which end with it.
 ResolvedFace ResolveFaceName(const std::string& faceName);
 
 // Whether a font asked for by this face name can read back (RealisedFaceName)

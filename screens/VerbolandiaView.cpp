@@ -35,6 +35,12 @@ InstructionsScreenResources InstructionsLook(const CViewState& s)
             s.paints.instructionsText,     s.paints.pageNumberText};
 }
 
+// The back buffer's pixels for a client of size at ratio.
+QSize DevicePixels(QSize size, qreal ratio)
+{
+    return {static_cast<int>(std::ceil(size.width() * ratio)), static_cast<int>(std::ceil(size.height() * ratio))};
+}
+
 } // namespace
 
 CVerbolandiaView::CVerbolandiaView(ISoundPlayer& sounds, QWidget* parent)
@@ -70,9 +76,7 @@ void CVerbolandiaView::FitBackBuffer()
     if (layout.layoutDone && ClientRect() != layout.laidOutRect)
         return;
     const qreal ratio = devicePixelRatioF();
-    backBuffer_.Fit(QSize(static_cast<int>(std::ceil(width() * ratio)),
-                          static_cast<int>(std::ceil(height() * ratio))),
-                    ratio);
+    backBuffer_.Fit(DevicePixels(size(), ratio), ratio);
 }
 
 void CVerbolandiaView::ShowBackBuffer(const Rect* area)
@@ -343,12 +347,37 @@ void CVerbolandiaView::HoldFirstPaint()
         phase_ = NextStartUpPhase(phase_, StartUpEvent::Hold);
 }
 
+void CVerbolandiaView::DrawMenuAhead(QSize size)
+{
+    const Rect client{0, 0, size.width(), size.height()};
+    if (phase_ != StartUpPhase::Held || LaidOut() || !CanLayOut(client))
+        return;
+    const qreal ratio = devicePixelRatioF();
+    menuAhead_.Start(client, DevicePixels(size, ratio), ratio, backBuffer_.RowOffset(), state_->run.session);
+}
+
 void CVerbolandiaView::PreparePicture()
 {
-    if (phase_ != StartUpPhase::Held)
+    if (phase_ != StartUpPhase::Held) {
+        (void)menuAhead_.Take();
         return;
+    }
     phase_ = NextStartUpPhase(phase_, StartUpEvent::Prepare);
+    TakeMenuDrawnAhead();
     PaintPicture();
+}
+
+void CVerbolandiaView::TakeMenuDrawnAhead()
+{
+    std::optional<CMenuDrawnAhead::Drawn> drawn = menuAhead_.Take();
+    // Drawn for a size the view did not get, it is of no use.
+    if (!drawn || drawn->client != ClientRect() || drawn->ratio != devicePixelRatioF() || LaidOut() ||
+        backBuffer_.SurfaceOpen())
+        return;
+    state_->laidOut = std::move(drawn->run);
+    (void)backBuffer_.Exchange(std::move(drawn->image));
+    // The picture that follows finds the Menu drawn, as after a draw here.
+    ScreenDrawn();
 }
 
 void CVerbolandiaView::AllowPicture()

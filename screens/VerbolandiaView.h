@@ -5,6 +5,7 @@
 
 #include "BackBuffer.h"
 #include "InstructionsPager.h"
+#include "MenuDrawnAhead.h"
 #include "StartUpPhase.h"
 #include "platform/Geometry.h"
 
@@ -50,6 +51,10 @@ public:
     StartUpPhase Phase() const { return phase_; }
     // Only the first paint can be held back: afterwards the size is fixed.
     void HoldFirstPaint();
+    // The window is about to be shown, and the view expects to get this
+    // size: the Menu is laid out and drawn for it on a thread of its own
+    // meanwhile, for PreparePicture to take if the size comes true.
+    void DrawMenuAhead(QSize size);
     // The window is mapped: lays the Menu out for the view's present size
     // and draws it into the back buffer, unseen, so that a picture at that
     // size shows the buffer without drawing and the first paint finds the
@@ -139,6 +144,9 @@ private:
     // Undoes a layout made for a picture at another size.
     void ForgetLayoutUnlessMadeFor(const Rect& client);
     void PaintPicture();
+    // Takes the Menu drawn ahead as the layout and the back buffer, if it
+    // was drawn for the view's size.
+    void TakeMenuDrawnAhead();
     void EndRun(bool tellPlayer);
 
     // The handlers' draws: into the back buffer as it is (never into one
@@ -164,6 +172,7 @@ private:
     StartUpPhase phase_ = StartUpPhase::Running;
     CBackBuffer backBuffer_;
     CInstructionsPager pager_;
+    CMenuDrawnAhead menuAhead_;
     // While set, a paint copies the back buffer as it is.
     bool showOnly_ = false;
 };

@@ -790,6 +790,77 @@ TEST(EarlyPicture, PreparedIsUnseenUntilConfirmedAndThenTheSamePicture)
     EXPECT_EQ(v.view->Session().mode, Instructions);
 }
 
+// Drawn ahead on a thread while the window is shown (as on Wayland): taken
+// as the prepared picture when the view gets the size it was drawn for, the
+// same pixels, face and layout as a view that never drew ahead; the game
+// begins at the release as after any picture.
+TEST(EarlyPicture, DrawnAheadForTheSizeGivenIsThePreparedPicture)
+{
+    QImage plain;
+    CPageBuffer pages;
+    std::string face;
+    Rect firstOval;
+    {
+        CHeldView unheld(1000, 700);
+        unheld.view->ReleaseFirstPaint();
+        plain = unheld.view->BackBuffer().copy();
+        pages = unheld.view->ScreenPages();
+        face = unheld.view->SessionFont().sessionFaceName;
+        firstOval = unheld.view->Layout().categoryOvals[0];
+    }
+
+    CHeldView v(1000, 700);
+    const uchar* heldBuffer = v.view->BackBuffer().constBits();
+    v.view->DrawMenuAhead(QSize(1000, 700));
+    v.view->PreparePicture();
+    EXPECT_EQ(v.view->Phase(), StartUpPhase::Prepared);
+    EXPECT_NE(v.view->BackBuffer().constBits(), heldBuffer) << "the Menu drawn ahead was not taken";
+    EXPECT_EQ(v.view->WholeScreenDraws(), 1);
+    ASSERT_TRUE(v.view->LaidOut());
+    EXPECT_EQ(v.view->Layout().laidOutRect, (Rect{0, 0, 1000, 700}));
+    EXPECT_EQ(v.view->Layout().categoryOvals[0], firstOval);
+    EXPECT_EQ(v.view->SessionFont().sessionFaceName, face);
+    EXPECT_TRUE(v.view->BackBuffer() == plain) << "the Menu drawn ahead differs from the first paint";
+    EXPECT_TRUE(v.sounds.calls.empty());
+
+    v.view->AllowPicture();
+    const QImage picture = v.view->grab().toImage();
+    EXPECT_EQ(v.view->WholeScreenDraws(), 1) << "the Menu drawn ahead was drawn again for the picture";
+    EXPECT_TRUE(picture.convertToFormat(plain.format()) == plain);
+
+    EXPECT_TRUE(v.view->ReleaseFirstPaint());
+    EXPECT_TRUE(v.view->BackBuffer() == plain);
+    EXPECT_EQ(v.sounds.calls, std::vector<CRecordingSoundPlayer::Call>{introduction});
+    EXPECT_TRUE(SamePages(v.view->ScreenPages(), pages));
+    QTest::mouseClick(v.view.get(), Qt::LeftButton, Qt::NoModifier, FillPoint(firstOval));
+    EXPECT_EQ(v.view->Session().mode, Play);
+}
+
+// Drawn ahead for a size the window system did not give, or one the rules
+// refuse: nothing of it is taken, and the view lays the Menu out for the size
+// it has, as if nothing had been drawn ahead.
+TEST(EarlyPicture, DrawnAheadForAnotherSizeIsLeft)
+{
+    QImage plain;
+    {
+        CHeldView unheld(1000, 700);
+        unheld.view->ReleaseFirstPaint();
+        plain = unheld.view->BackBuffer().copy();
+    }
+    for (const QSize ahead : {QSize(1100, 720), QSize(700, 500)}) {
+        SCOPED_TRACE(QString("drawn ahead at %1 x %2").arg(ahead.width()).arg(ahead.height()).toStdString());
+        CHeldView v(1000, 700);
+        v.view->DrawMenuAhead(ahead);
+        v.view->PreparePicture();
+        ASSERT_TRUE(v.view->LaidOut());
+        EXPECT_EQ(v.view->Layout().laidOutRect, (Rect{0, 0, 1000, 700}));
+        EXPECT_TRUE(v.view->BackBuffer() == plain) << "the picture is not the Menu at the view's size";
+        EXPECT_TRUE(v.view->ReleaseFirstPaint());
+        EXPECT_TRUE(v.view->BackBuffer() == plain);
+        EXPECT_EQ(v.host.endCount, 0);
+    }
+}
+
 // Prepared at a size the window system then changes: the picture, and the
 // game after it, are laid out for the size they find, as a view never
 // prepared would be, and the game goes on.

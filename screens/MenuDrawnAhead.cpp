@@ -1,0 +1,47 @@
+// SPDX-FileCopyrightText: 2026 The Verbolandia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "MenuDrawnAhead.h"
+
+#include "MenuScreen.h"
+#include "PaintSet.h"
+
+#include "platform/DrawingSurface.h"
+#include "platform/FrameImage.h"
+
+#include <utility>
+
+CMenuDrawnAhead::~CMenuDrawnAhead()
+{
+    if (thread_.joinable())
+        thread_.join();
+}
+
+void CMenuDrawnAhead::Start(const Rect& client, QSize pixels, qreal ratio, std::size_t rowOffset,
+                            const CGameSession& session)
+{
+    (void)Take();
+    drawn_.emplace();
+    drawn_->client = client;
+    drawn_->ratio = ratio;
+    drawn_->run.layout.clientRect = client;
+    // The thread alone touches drawn_ until Take joins it.
+    thread_ = std::thread([this, session, pixels, ratio, rowOffset] {
+        Drawn& drawn = *drawn_;
+        drawn.image = NewFrameImage(pixels, ratio, rowOffset);
+        const CPaintSet paints;
+        CDrawingSurface surface(drawn.image);
+        // As the paint routine draws: the same steps, in the same order.
+        surface.SetBkModeTransparent();
+        drawn.run.sessionFont.ComputeHeights(drawn.client.bottom);
+        MakeMenuLayout(drawn.run, surface);
+        DrawMenuScreen(surface, drawn.run.layout, paints, drawn.run.sessionFont, session, drawn.run.menuFonts);
+    });
+}
+
+std::optional<CMenuDrawnAhead::Drawn> CMenuDrawnAhead::Take()
+{
+    if (thread_.joinable())
+        thread_.join();
+    return std::exchange(drawn_, std::nullopt);
+}

@@ -1,0 +1,52 @@
+// SPDX-FileCopyrightText: 2026 The Verbolandia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "RunLayout.h"
+
+#include "game/GameSession.h"
+#include "platform/Geometry.h"
+
+#include <QImage>
+#include <QSize>
+
+#include <cstddef>
+#include <optional>
+#include <thread>
+
+// The Menu laid out and drawn on a thread of its own, for the size the view
+// is expected to get, while the window is being shown: showing it waits for
+// the window system's answers, which leaves the thread the time it needs.
+//
+// The thread works only on what is its own: a copy of the session, paints
+// and a layout of its own, and the image it draws into. The toolkit keeps
+// font engines per thread, so the fonts the layout holds are made again
+// where they are next used; their sizes and names are shared (FontResolver).
+class CMenuDrawnAhead {
+public:
+    struct Drawn {
+        Rect client;
+        qreal ratio = 1.0;
+        CRunLayout run;
+        QImage image;
+    };
+
+    CMenuDrawnAhead() = default;
+    // Waits for the thread: at most one layout and draw of the Menu.
+    ~CMenuDrawnAhead();
+    CMenuDrawnAhead(const CMenuDrawnAhead&) = delete;
+    CMenuDrawnAhead& operator=(const CMenuDrawnAhead&) = delete;
+
+    // Lays the Menu out for client (origin 0, 0) and draws it into a frame
+    // image of pixels at ratio, whose rows start rowOffset bytes into their
+    // page, as the session shows it. Forgets anything drawn before.
+    void Start(const Rect& client, QSize pixels, qreal ratio, std::size_t rowOffset, const CGameSession& session);
+    // Waits for the thread and hands over what it drew, once; nothing if
+    // it was never started.
+    std::optional<Drawn> Take();
+
+private:
+    std::thread thread_;
+    std::optional<Drawn> drawn_;
+};
