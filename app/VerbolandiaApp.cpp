@@ -7,17 +7,28 @@
 #include "StartUpTrace.h"
 #include "VerbolandiaDoc.h"
 
+#include "platform/FontResolver.h"
 #include "platform/QtSoundPlayer.h"
+#include "screens/ScreenLayout.h"
+#include "screens/SessionFont.h"
 #include "screens/VerbolandiaView.h"
 #include "screens/ViewAccessibility.h"
 
 #include <QSettings>
 
 #include <cstdio>
+#include <iterator>
+#include <string>
+#include <vector>
 
 CVerbolandiaApp::CVerbolandiaApp(int& argc, char** argv) : application_((TraceStartUpStep("main"), argc), argv)
 {
     TraceStartUpStep("application made");
+    // While the window is built, on a thread: the font database is read and
+    // the faces of the screens' fonts are found before the first paint asks.
+    facesAhead_ = std::make_unique<CFaceNamesResolvedAhead>(
+        std::vector<std::string>(std::begin(fixedFaceNames), std::end(fixedFaceNames)),
+        std::vector<std::string>(std::begin(FontFaceList), std::end(FontFaceList)));
     QApplication::setApplicationName(QString::fromLatin1(CProfileSettings::application));
     QApplication::setOrganizationName(QString::fromLatin1(CProfileSettings::organisation));
     QApplication::setDesktopFileName(QStringLiteral(VERBOLANDIA_APP_ID));

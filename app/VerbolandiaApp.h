@@ -9,6 +9,7 @@
 
 #include <memory>
 
+class CFaceNamesResolvedAhead;
 class CMainFrame;
 class CVerbolandiaDoc;
 class ISoundPlayer;
@@ -30,6 +31,8 @@ public:
 
 private:
     QApplication application_;
+    // Started with the application, done before it ends.
+    std::unique_ptr<CFaceNamesResolvedAhead> facesAhead_;
     CProfileSettings profile_;
     std::unique_ptr<ISoundPlayer> sounds_;
     std::unique_ptr<CVerbolandiaDoc> document_;

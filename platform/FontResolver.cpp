@@ -320,3 +320,21 @@ QString RealisedFaceName(const QFont& font, const FontRequest& request)
         name += QLatin1Char(' ') + info.styleName();
     return name;
 }
+
+CFaceNamesResolvedAhead::CFaceNamesResolvedAhead(std::vector<std::string> faceNames,
+                                                 std::vector<std::string> candidates)
+    : thread_([names = std::move(faceNames), candidates = std::move(candidates)] {
+          for (const std::string& name : names)
+              (void)ResolveFaceName(name);
+          for (const std::string& name : candidates)
+              if (CanReadBackAsNamed(name))
+                  (void)ResolveFaceName(name);
+      })
+{
+}
+
+CFaceNamesResolvedAhead::~CFaceNamesResolvedAhead()
+{
+    if (thread_.joinable())
+        thread_.join();
+}

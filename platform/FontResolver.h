@@ -9,6 +9,8 @@
 #include <QString>
 
 #include <string>
+#include <thread>
+#include <vector>
 
 // How a face name given by the drawing code maps onto the installed fonts.
 //
@@ -58,3 +60,21 @@ QString RealisedFaceName(const QFont& font, const FontRequest& request);
 // The pixel size (em size) whose ascent + descent is closest to cellHeight
 // without going over, unless even the smallest size goes over.
 int PixelSizeForCellHeight(const QFont& font, int cellHeight);
+
+// Reads the installed families and resolves face names on a thread of its
+// own, while the program builds its window, so that the first fonts it makes
+// find them known: the toolkit's font database is filled on the way, and the
+// names resolved are shared. faceNames are resolved whatever they are;
+// candidates only where a font made from them could read back as named
+// (CanReadBackAsNamed), as a font is only made for those. Needs the
+// QGuiApplication; the destructor waits for the thread.
+class CFaceNamesResolvedAhead {
+public:
+    CFaceNamesResolvedAhead(std::vector<std::string> faceNames, std::vector<std::string> candidates);
+    ~CFaceNamesResolvedAhead();
+    CFaceNamesResolvedAhead(const CFaceNamesResolvedAhead&) = delete;
+    CFaceNamesResolvedAhead& operator=(const CFaceNamesResolvedAhead&) = delete;
+
+private:
+    std::thread thread_;
+};

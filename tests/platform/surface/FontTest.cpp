@@ -13,6 +13,7 @@
 
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -94,6 +95,32 @@ TEST(FaceResolution, ReadsBackAnAbsentFaceAsTheFaceUsedInItsPlace)
         EXPECT_NE(face, absent);
         EXPECT_FALSE(face.empty()) << absent;
         EXPECT_EQ(face.find('['), std::string::npos) << face;
+    }
+}
+
+// The names found on the thread that resolves them while the window is
+// built serve the fonts made afterwards, and fonts are made and measured here
+// meanwhile as always.
+TEST(FaceResolution, NamesResolvedAheadOnAThreadServeTheFontsMadeAfterwards)
+{
+    QImage image = WhiteImage(64, 64);
+    CDrawingSurface surface(image);
+    {
+        const CFaceNamesResolvedAhead ahead({"Liberation Serif Bold", "Liberation Mono Bold"},
+                                            {"Liberation Mono", "No Such Face 4d21 Bold"});
+        for (int height = 12; height <= 60; height += 6) {
+            const CFontObject font = MakeFont("Arial Bold", height);
+            surface.SelectFont(&font);
+            EXPECT_NEAR(surface.GetTextExtent("W").cy, height, 1);
+        }
+    }
+    const std::pair<const char*, const char*> faces[] = {{"Liberation Serif Bold", "Liberation Serif Bold"},
+                                                         {"Liberation Mono Bold", "Liberation Mono Bold"},
+                                                         {"Liberation Mono", "Liberation Mono"}};
+    for (const auto& [asked, readBack] : faces) {
+        const CFontObject font = MakeFont(asked, 30);
+        surface.SelectFont(&font);
+        EXPECT_EQ(surface.GetTextFace(), readBack) << asked;
     }
 }
 
