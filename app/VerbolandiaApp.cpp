@@ -3,6 +3,7 @@
 
 #include "VerbolandiaApp.h"
 
+#include "CaptionChoice.h"
 #include "MainFrame.h"
 #include "StartUpTrace.h"
 #include "VerbolandiaDoc.h"
@@ -65,12 +66,19 @@ bool CVerbolandiaApp::InitInstance()
     } else {
         TraceStartUpStep("shown");
     }
-    // Laid out and drawn unseen while the window system places the window.
-    frame_->View().PreparePicture();
-    char prepared[64];
-    std::snprintf(prepared, sizeof prepared, "picture prepared at %dx%d", frame_->View().width(),
-                  frame_->View().height());
-    TraceStartUpStep(prepared);
+    // Laid out and drawn unseen while the window system places the window,
+    // where the view's size is known: predicted on X11, or given by the
+    // compositor's first configure, which showing waited for, on Wayland. An
+    // X11 window manager that told nothing gives another size than the one
+    // the window was mapped at (a tile, the room its own caption leaves), and
+    // the Menu drawn for that would only hold up the picture.
+    if (frame_->PredictedGeometry() || OnWayland()) {
+        frame_->View().PreparePicture();
+        char prepared[64];
+        std::snprintf(prepared, sizeof prepared, "picture prepared at %dx%d", frame_->View().width(),
+                      frame_->View().height());
+        TraceStartUpStep(prepared);
+    }
     return true;
 }
 
