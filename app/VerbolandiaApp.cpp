@@ -27,9 +27,10 @@ CVerbolandiaApp::CVerbolandiaApp(int& argc, char** argv) : application_((TraceSt
     TraceStartUpStep("application made");
     // While the window is built, on a thread: the font database is read and
     // the faces of the screens' fonts are found before the first paint asks.
-    facesAhead_ = std::make_unique<CFaceNamesResolvedAhead>(
-        std::vector<std::string>(std::begin(fixedFaceNames), std::end(fixedFaceNames)),
-        std::vector<std::string>(std::begin(FontFaceList), std::end(FontFaceList)));
+    facesAhead_ = std::make_unique<CFaceNamesResolvedAhead>(std::vector<std::string>(std::begin(fixedFaceNames),
+                                                                                     std::end(fixedFaceNames)),
+                                                            std::vector<std::string>(std::begin(FontFaceList),
+                                                                                     std::end(FontFaceList)));
     QApplication::setApplicationName(QString::fromLatin1(CProfileSettings::application));
     QApplication::setOrganizationName(QString::fromLatin1(CProfileSettings::organisation));
     QApplication::setDesktopFileName(QStringLiteral(VERBOLANDIA_APP_ID));
