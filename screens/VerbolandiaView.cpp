@@ -431,9 +431,11 @@ void CVerbolandiaView::PaintPicture()
 void CVerbolandiaView::paintEvent(QPaintEvent*)
 {
     switch (phase_) {
-    case StartUpPhase::Held: FitBackBuffer(); break;
+    case StartUpPhase::Held:
     case StartUpPhase::Prepared:
-        // The buffer holds the Menu, which may not be seen before the size is confirmed.
+        // Nothing may be seen before the size is confirmed; a prepared buffer
+        // holds the Menu. The window is filled as it is, without a buffer: a
+        // held window may be given several sizes on the way to its last.
         QPainter(this).fillRect(rect(), Qt::black);
         return;
     case StartUpPhase::Picture: PaintPicture(); break;
@@ -482,5 +484,8 @@ void CVerbolandiaView::keyPressEvent(QKeyEvent* event)
 void CVerbolandiaView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    FitBackBuffer();
+    // A held view makes its buffer when it draws: the sizes a window system
+    // gives before the one it keeps would each cost a new one.
+    if (phase_ != StartUpPhase::Held && phase_ != StartUpPhase::Prepared)
+        FitBackBuffer();
 }

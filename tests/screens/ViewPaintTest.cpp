@@ -671,7 +671,7 @@ TEST(EarlyPicture, IsTheFirstScreenPixelForPixelAndTheGameBeginsAtTheRelease)
 
     CHeldView v(1000, 700);
     EXPECT_EQ(v.view->WholeScreenDraws(), 0) << "nothing is drawn before the size is confirmed";
-    EXPECT_NE(v.Pixel(2, 350), Colour(RGB(248, 244, 202)));
+    EXPECT_EQ(PixelAt(v.view->grab().toImage(), 2, 350), QColor(Qt::black)) << "a held view shows more than black";
     v.DrawEarly();
     EXPECT_EQ(v.Pixel(2, 350), Colour(RGB(248, 244, 202)));
     EXPECT_TRUE(v.view->BackBuffer() == plain) << "the picture differs from the first paint";
