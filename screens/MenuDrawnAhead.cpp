@@ -27,7 +27,7 @@ void CMenuDrawnAhead::Start(const Rect& client, QSize pixels, qreal ratio, std::
     drawn_->run.layout.clientRect = client;
     // The thread alone touches drawn_ until Take joins it.
     thread_ = std::thread([this, session, pixels, ratio, rowOffset] {
-        Drawn& drawn = *drawn_;
+        CDrawnMenu& drawn = *drawn_;
         drawn.image = NewFrameImage(pixels, ratio, rowOffset);
         const CPaintSet paints;
         CDrawingSurface surface(drawn.image);
@@ -39,7 +39,7 @@ void CMenuDrawnAhead::Start(const Rect& client, QSize pixels, qreal ratio, std::
     });
 }
 
-std::optional<CMenuDrawnAhead::Drawn> CMenuDrawnAhead::Take()
+std::optional<CDrawnMenu> CMenuDrawnAhead::Take()
 {
     if (thread_.joinable())
         thread_.join();

@@ -23,15 +23,16 @@
 // and a layout of its own, and the image it draws into. The toolkit keeps
 // font engines per thread, so the fonts the layout holds are made again
 // where they are next used; their sizes and names are shared (FontResolver).
+// What the thread made: the layout for client at ratio, and the Menu drawn.
+struct CDrawnMenu {
+    Rect client;
+    qreal ratio = 1.0;
+    CRunLayout run;
+    QImage image;
+};
+
 class CMenuDrawnAhead {
 public:
-    struct Drawn {
-        Rect client;
-        qreal ratio = 1.0;
-        CRunLayout run;
-        QImage image;
-    };
-
     CMenuDrawnAhead() = default;
     // Waits for the thread: at most one layout and draw of the Menu.
     ~CMenuDrawnAhead();
@@ -44,9 +45,9 @@ public:
     void Start(const Rect& client, QSize pixels, qreal ratio, std::size_t rowOffset, const CGameSession& session);
     // Waits for the thread and hands over what it drew, once; nothing if
     // it was never started.
-    std::optional<Drawn> Take();
+    std::optional<CDrawnMenu> Take();
 
 private:
     std::thread thread_;
-    std::optional<Drawn> drawn_;
+    std::optional<CDrawnMenu> drawn_;
 };

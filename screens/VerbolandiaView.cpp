@@ -369,7 +369,7 @@ void CVerbolandiaView::PreparePicture()
 
 void CVerbolandiaView::TakeMenuDrawnAhead()
 {
-    std::optional<CMenuDrawnAhead::Drawn> drawn = menuAhead_.Take();
+    std::optional<CDrawnMenu> drawn = menuAhead_.Take();
     // Drawn for a size the view did not get, it is of no use.
     if (!drawn || drawn->client != ClientRect() || drawn->ratio != devicePixelRatioF() || LaidOut() ||
         backBuffer_.SurfaceOpen())
