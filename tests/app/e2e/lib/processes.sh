@@ -170,6 +170,16 @@ wait_for_exit() {
     printf -v "$_into" %s "$_status"
 }
 
+# start_session_bus: a session bus of the test's own in the runtime folder,
+# for everything started after it: the compositor, the window manager's
+# helpers and the program, as every desktop has one.
+start_session_bus() {
+    start_group dbus dbus-daemon --session --nofork --address="unix:path=$XDG_RUNTIME_DIR/bus" \
+        --print-address=1
+    wait_until 300 test -S "$XDG_RUNTIME_DIR/bus" || fail "the session bus did not start"
+    export DBUS_SESSION_BUS_ADDRESS=unix:path=$XDG_RUNTIME_DIR/bus
+}
+
 # private_environment: a runtime folder, a configuration folder and a home of
 # the test's own for everything it starts, and no sound server of the
 # caller's: a test with none has a silent game, which must not start one of

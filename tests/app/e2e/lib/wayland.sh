@@ -16,14 +16,6 @@
 fake_input=${3:-}
 remote_control=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/wayland-remote.py
 
-# The session bus of the compositor, and of everything that talks to it.
-start_session_bus() {
-    start_group dbus dbus-daemon --session --nofork --address="unix:path=$XDG_RUNTIME_DIR/bus" \
-        --print-address=1
-    wait_until 300 test -S "$XDG_RUNTIME_DIR/bus" || fail "the session bus did not start"
-    export DBUS_SESSION_BUS_ADDRESS=unix:path=$XDG_RUNTIME_DIR/bus
-}
-
 # The remote control (wayland-remote.py), kept for the whole test.
 start_remote() {
     coproc REMOTE { exec /usr/bin/python3 "$remote_control" "$@" 2>"$work/remote.log"; }

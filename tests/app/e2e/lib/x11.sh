@@ -49,6 +49,11 @@ start_display() {
     screen_width=$(($1 * scale)) screen_height=$(($2 * scale))
     private_environment
     unset WAYLAND_DISPLAY
+    # Without a session bus the D-Bus library launches one itself at the
+    # program's first call, from a child forked while the program's threads
+    # run (X11 autolaunch); under the address sanitizer such a child can hang
+    # on the allocator's lock before it runs anything, and the program with it.
+    start_session_bus
     # Xvfb picks a free display number itself; on a machine starting many X
     # servers at once the display it reports may not answer, or may stop
     # answering before the window manager connects. Such a server, and its
