@@ -28,7 +28,7 @@ struct ResolvedFace {
     QString style;
 };
 
-// Resolutions are cached for the life of the thread, keyed by face name:
+// Resolutions are cached for the life of the process, keyed by face name:
 // screens make their fonts on every redraw and must not scan the font
 // database each time. Fonts installed while the program runs are not seen.
 // Fonts may be made on any thread: the names and sizes found are shared,
