@@ -9,6 +9,7 @@
 #include "platform/DrawingSurface.h"
 #include "platform/FrameImage.h"
 
+#include <new>
 #include <utility>
 
 CMenuDrawnAhead::~CMenuDrawnAhead()
@@ -28,7 +29,13 @@ void CMenuDrawnAhead::Start(const Rect& client, QSize pixels, qreal ratio, std::
     // The thread alone touches drawn_ until Take joins it.
     thread_ = std::thread([this, session, pixels, ratio, rowOffset] {
         CDrawnMenu& drawn = *drawn_;
-        drawn.image = NewFrameImage(pixels, ratio, rowOffset);
+        // Without the memory for it, nothing is drawn ahead; the view draws
+        // the Menu itself, as it would have.
+        try {
+            drawn.image = NewFrameImage(pixels, ratio, rowOffset);
+        } catch (const std::bad_alloc&) {
+            return;
+        }
         const CPaintSet paints;
         CDrawingSurface surface(drawn.image);
         // As the paint routine draws: the same steps, in the same order.

@@ -23,7 +23,8 @@
 // and a layout of its own, and the image it draws into. The toolkit keeps
 // font engines per thread, so the fonts the layout holds are made again
 // where they are next used; their sizes and names are shared (FontResolver).
-// What the thread made: the layout for client at ratio, and the Menu drawn.
+// What the thread made: the layout for client at ratio, and the Menu drawn
+// (a null image if there was no memory for it).
 struct CDrawnMenu {
     Rect client;
     qreal ratio = 1.0;

@@ -371,8 +371,8 @@ void CVerbolandiaView::TakeMenuDrawnAhead()
 {
     std::optional<CDrawnMenu> drawn = menuAhead_.Take();
     // Drawn for a size the view did not get, it is of no use.
-    if (!drawn || drawn->client != ClientRect() || drawn->ratio != devicePixelRatioF() || LaidOut() ||
-        backBuffer_.SurfaceOpen())
+    if (!drawn || drawn->image.isNull() || drawn->client != ClientRect() || drawn->ratio != devicePixelRatioF() ||
+        LaidOut() || backBuffer_.SurfaceOpen())
         return;
     state_->laidOut = std::move(drawn->run);
     (void)backBuffer_.Exchange(std::move(drawn->image));
