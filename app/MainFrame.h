@@ -71,6 +71,9 @@ public:
     // The window's geometry ShowMaximized predicted for the maximized state,
     // or empty where nothing could tell it.
     const std::optional<QRect>& PredictedGeometry() const { return predicted_; }
+    // Whether the window manager was asked for the frame before the window
+    // was mapped: without a prediction, its answer came too late.
+    bool FrameAskedBeforeMapping() const { return windowManager_.FrameAskedBeforeMapping(); }
 
     // True once the window system has settled the window's size and the
     // view's first paint has been let through.

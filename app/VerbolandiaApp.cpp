@@ -64,6 +64,8 @@ bool CVerbolandiaApp::InitInstance()
         std::snprintf(line, sizeof line, "shown, the predicted geometry %dx%d+%d+%d", predicted->width(),
                       predicted->height(), predicted->x(), predicted->y());
         TraceStartUpStep(line);
+    } else if (frame_->FrameAskedBeforeMapping()) {
+        TraceStartUpStep("shown, the frame asked for not told in time");
     } else {
         TraceStartUpStep("shown");
     }

@@ -78,6 +78,9 @@ public:
     // (it does not offer the question, not X11), and on a tiling window
     // manager, whose tile is not the available area.
     std::optional<QRect> MaximizedGeometry(QWidget& window) const;
+    // Whether BeforeMapping asked the window manager for the frame: where
+    // MaximizedGeometry is then empty, the answer did not come in time.
+    bool FrameAskedBeforeMapping() const { return extentsAskedBeforeMapping_; }
     // True once the window manager has taken the window in and framed it
     // (_NET_FRAME_EXTENTS is set, and where they were asked for before the
     // mapping, WM_STATE too), or where there is no such window manager.

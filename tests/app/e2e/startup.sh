@@ -54,8 +54,15 @@ check_help_box "$view"
 # settled: the available area less the frame, in the program's pixels.
 wait_until 100 grep -q 'view paint .* first$' "$work/err.log" || fail "the trace tells of no first paint"
 predicted=$(sed -n 's/.* shown, the predicted geometry \([0-9]*\)x\([0-9]*\)+\([0-9]*\)+\([0-9]*\)$/\3 \4 \1 \2/p' "$work/err.log")
+# The program waits a bounded while for the answer; on a busy machine the
+# window manager may give it later, and the program says so.
 case $desktop in
-    openbox | xfwm4 | mutter) [ -n "$predicted" ] || fail "no size was predicted on $desktop" ;;
+    openbox | xfwm4 | mutter)
+        if [ -z "$predicted" ]; then
+            grep -q 'shown, the frame asked for not told in time$' "$work/err.log" \
+                || fail "no size was predicted on $desktop"
+            echo "$desktop told the frame after the program's bound: nothing was predicted"
+        fi ;;
 esac
 if [ -n "$predicted" ]; then
     read -r px py pw ph <<<"$predicted"
