@@ -15,6 +15,7 @@
 #include "screens/VerbolandiaView.h"
 #include "screens/ViewAccessibility.h"
 
+#include <QDBusConnection>
 #include <QSettings>
 
 #include <cstdio>
@@ -22,22 +23,29 @@
 #include <string>
 #include <vector>
 
-CVerbolandiaApp::CVerbolandiaApp(int& argc, char** argv) : application_((TraceStartUpStep("main"), argc), argv)
+CVerbolandiaApp::CVerbolandiaApp(int& argc, char** argv)
+    : facesAhead_((TraceStartUpStep("main"), std::make_unique<CFaceNamesResolvedAhead>())),
+      application_(argc, argv)
 {
     TraceStartUpStep("application made");
+    sessionBusAhead_ = std::jthread([] { (void)QDBusConnection::sessionBus().isConnected(); });
     // While the window is built, on a thread: the font database is read and
     // the faces of the screens' fonts are found before the first paint asks.
-    facesAhead_ = std::make_unique<CFaceNamesResolvedAhead>(std::vector<std::string>(std::begin(fixedFaceNames),
-                                                                                     std::end(fixedFaceNames)),
-                                                            std::vector<std::string>(std::begin(FontFaceList),
-                                                                                     std::end(FontFaceList)));
+    facesAhead_->Resolve(std::vector<std::string>(std::begin(fixedFaceNames), std::end(fixedFaceNames)),
+                         std::vector<std::string>(std::begin(FontFaceList), std::end(FontFaceList)));
     QApplication::setApplicationName(QString::fromLatin1(CProfileSettings::application));
     QApplication::setOrganizationName(QString::fromLatin1(CProfileSettings::organisation));
     QApplication::setDesktopFileName(QStringLiteral(VERBOLANDIA_APP_ID));
     InstallViewAccessibility();
 }
 
-CVerbolandiaApp::~CVerbolandiaApp() = default;
+CVerbolandiaApp::~CVerbolandiaApp()
+{
+    // The threads use the application: they end while it is there.
+    if (sessionBusAhead_.joinable())
+        sessionBusAhead_.join();
+    facesAhead_.reset();
+}
 
 bool CVerbolandiaApp::InitInstance()
 {

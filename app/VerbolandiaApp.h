@@ -8,6 +8,7 @@
 #include <QApplication>
 
 #include <memory>
+#include <thread>
 
 class CFaceNamesResolvedAhead;
 class CMainFrame;
@@ -30,9 +31,12 @@ public:
     int Run();
 
 private:
-    QApplication application_;
-    // Started with the application, done before it ends.
+    // Made before the application, done before it ends.
     std::unique_ptr<CFaceNamesResolvedAhead> facesAhead_;
+    QApplication application_;
+    // Opened while the window is built: the menu bar asks the session bus
+    // whether a global menu is there, and connecting takes longer than asking.
+    std::jthread sessionBusAhead_;
     CProfileSettings profile_;
     std::unique_ptr<ISoundPlayer> sounds_;
     std::unique_ptr<CVerbolandiaDoc> document_;

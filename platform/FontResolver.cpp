@@ -321,20 +321,52 @@ QString RealisedFaceName(const QFont& font, const FontRequest& request)
     return name;
 }
 
-CFaceNamesResolvedAhead::CFaceNamesResolvedAhead(std::vector<std::string> faceNames,
-                                                 std::vector<std::string> candidates)
-    : thread_([names = std::move(faceNames), candidates = std::move(candidates)] {
-          for (const std::string& name : names)
-              (void)ResolveFaceName(name);
-          for (const std::string& name : candidates)
-              if (CanReadBackAsNamed(name))
-                  (void)ResolveFaceName(name);
-      })
-{
-}
+CFaceNamesResolvedAhead::CFaceNamesResolvedAhead() : thread_([this] { Work(); }) {}
 
 CFaceNamesResolvedAhead::~CFaceNamesResolvedAhead()
 {
+    {
+        const std::lock_guard lock(mutex_);
+        ending_ = true;
+    }
+    told_.notify_one();
     if (thread_.joinable())
         thread_.join();
+}
+
+void CFaceNamesResolvedAhead::Resolve(std::vector<std::string> faceNames, std::vector<std::string> candidates)
+{
+    {
+        const std::lock_guard lock(mutex_);
+        if (given_ || ending_)
+            return;
+        given_ = true;
+        faceNames_ = std::move(faceNames);
+        candidates_ = std::move(candidates);
+    }
+    told_.notify_one();
+}
+
+void CFaceNamesResolvedAhead::Work()
+{
+    // The configuration the toolkit's font database loads on its first use:
+    // fontconfig keeps it for the process.
+    (void)FcInit();
+    std::vector<std::string> names;
+    std::vector<std::string> candidates;
+    {
+        std::unique_lock lock(mutex_);
+        told_.wait(lock, [this] { return given_ || ending_; });
+        // Names given are resolved even when the end comes first: the
+        // destructor waits for them.
+        if (!given_)
+            return;
+        names = std::move(faceNames_);
+        candidates = std::move(candidates_);
+    }
+    for (const std::string& name : names)
+        (void)ResolveFaceName(name);
+    for (const std::string& name : candidates)
+        if (CanReadBackAsNamed(name))
+            (void)ResolveFaceName(name);
 }

@@ -8,6 +8,8 @@
 #include <QFont>
 #include <QString>
 
+#include <condition_variable>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -61,20 +63,37 @@ QString RealisedFaceName(const QFont& font, const FontRequest& request);
 // without going over, unless even the smallest size goes over.
 int PixelSizeForCellHeight(const QFont& font, int cellHeight);
 
-// Reads the installed families and resolves face names on a thread of its
+// Reads the font configuration and resolves face names on a thread of its
 // own, while the program builds its window, so that the first fonts it makes
-// find them known: the toolkit's font database is filled on the way, and the
-// names resolved are shared. faceNames are resolved whatever they are;
-// candidates only where a font made from them could read back as named
-// (CanReadBackAsNamed), as a font is only made for those. Needs the
-// QGuiApplication; the destructor waits for the thread.
+// find them known. Made before the QGuiApplication, the thread reads
+// fontconfig's configuration and font caches at once, while the toolkit
+// connects to the window system: every font the toolkit makes needs them,
+// and a thread that asks for a font meanwhile would read them all again
+// beside it. Given the names once the application exists (Resolve), it
+// fills the toolkit's font database and resolves them; the names resolved are
+// shared. faceNames are resolved whatever they are; candidates only where a
+// font made from them could read back as named (CanReadBackAsNamed), as a
+// font is only made for those. The destructor waits for the thread; never
+// given the names, it ends once the configuration is read.
 class CFaceNamesResolvedAhead {
 public:
-    CFaceNamesResolvedAhead(std::vector<std::string> faceNames, std::vector<std::string> candidates);
+    CFaceNamesResolvedAhead();
     ~CFaceNamesResolvedAhead();
     CFaceNamesResolvedAhead(const CFaceNamesResolvedAhead&) = delete;
     CFaceNamesResolvedAhead& operator=(const CFaceNamesResolvedAhead&) = delete;
 
+    // Once, after the QGuiApplication is made; a second call is ignored.
+    void Resolve(std::vector<std::string> faceNames, std::vector<std::string> candidates);
+
 private:
+    void Work();
+
+    std::mutex mutex_;
+    std::condition_variable told_;
+    bool given_ = false;
+    bool ending_ = false;
+    std::vector<std::string> faceNames_;
+    std::vector<std::string> candidates_;
+    // Last: started once the members above exist.
     std::thread thread_;
 };

@@ -106,8 +106,9 @@ TEST(FaceResolution, NamesResolvedAheadOnAThreadServeTheFontsMadeAfterwards)
     QImage image = WhiteImage(64, 64);
     CDrawingSurface surface(image);
     {
-        const CFaceNamesResolvedAhead ahead({"Liberation Serif Bold", "Liberation Mono Bold"},
-                                            {"Liberation Mono", "No Such Face 4d21 Bold"});
+        CFaceNamesResolvedAhead ahead;
+        ahead.Resolve({"Liberation Serif Bold", "Liberation Mono Bold"},
+                      {"Liberation Mono", "No Such Face 4d21 Bold"});
         for (int height = 12; height <= 60; height += 6) {
             const CFontObject font = MakeFont("Arial Bold", height);
             surface.SelectFont(&font);
@@ -122,6 +123,15 @@ TEST(FaceResolution, NamesResolvedAheadOnAThreadServeTheFontsMadeAfterwards)
         surface.SelectFont(&font);
         EXPECT_EQ(surface.GetTextFace(), readBack) << asked;
     }
+}
+
+// A program that ends before its application is made never gives the names:
+// the thread ends once the configuration is read, and ending waits for it
+// rather than for names that never come.
+TEST(FaceResolution, ThreadNeverGivenTheNamesEnds)
+{
+    for (int i = 0; i < 3; ++i)
+        const CFaceNamesResolvedAhead ahead;
 }
 
 // The toolkit tells apart a family installed by two foundries with a suffix
