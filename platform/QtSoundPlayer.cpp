@@ -3,6 +3,7 @@
 
 #include "QtSoundPlayer.h"
 
+#include "PulseLibrary.h"
 #include "WaveFile.h"
 
 #include <QAbstractEventDispatcher>
@@ -12,11 +13,8 @@
 #include <QThread>
 #include <QTimer>
 
-#include <pulse/context.h>
-#include <pulse/mainloop.h>
-#include <pulse/stream.h>
-
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -76,15 +74,11 @@ struct Request {
 class CSoundLink {
 public:
     CSoundLink()
-        : loop(pa_mainloop_new()),
-          requests(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)),
-          reports(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC))
+        : requests(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)), reports(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC))
     {
     }
     ~CSoundLink()
     {
-        if (loop)
-            pa_mainloop_free(loop);
         for (int fd : {requests, reports})
             if (fd >= 0)
                 close(fd);
@@ -92,7 +86,7 @@ public:
     CSoundLink(const CSoundLink&) = delete;
     CSoundLink& operator=(const CSoundLink&) = delete;
 
-    bool Usable() const { return loop && requests >= 0 && reports >= 0; }
+    bool Usable() const { return requests >= 0 && reports >= 0; }
 
     void Hand(Request request)
     {
@@ -151,7 +145,6 @@ public:
         (void)eventfd_read(fd, &value);
     }
 
-    pa_mainloop* const loop;
     const int requests;
     const int reports;
     std::atomic<quint64> ended{0};
@@ -176,21 +169,13 @@ public:
     void Run()
     {
         current = this;
-        pa_mainloop_api* api = pa_mainloop_get_api(link->loop);
-        pa_io_event* requests =
-            api->io_new(api, link->requests, PA_IO_EVENT_INPUT, &CSoundConnection::Handed, this);
-        Connect();
-        // Ends when the mailbox says so (pa_mainloop_quit from Handed).
-        while (pa_mainloop_prepare(link->loop, PollTimeout()) >= 0) {
-            // -2 is the quit; -1 from poll an interrupted wait, to be redone.
-            const int polled = pa_mainloop_poll(link->loop);
-            if (polled == -2 || (polled >= 0 && pa_mainloop_dispatch(link->loop) < 0))
-                break;
-            DropWhatFailed();
-            Serve();
+        loop = PulseLibrary() ? Pa().mainloop_new() : nullptr;
+        if (loop) {
+            RunLoop();
+            Pa().mainloop_free(loop);
+        } else {
+            RunSilent();
         }
-        Disconnect();
-        api->io_free(requests);
         link->ReportFinished();
     }
 
@@ -199,41 +184,80 @@ private:
         quint64 generation;
         Clock::time_point due;
     };
+
+    // Loaded by Run before anything here is called, where the library is there.
+    static const CPulseLibrary& Pa() { return *PulseLibrary(); }
+
+    void RunLoop()
+    {
+        pa_mainloop_api* api = Pa().mainloop_get_api(loop);
+        pa_io_event* requests =
+            api->io_new(api, link->requests, PA_IO_EVENT_INPUT, &CSoundConnection::Handed, this);
+        Connect();
+        // Ends when the mailbox says so (pa_mainloop_quit from Handed).
+        while (Pa().mainloop_prepare(loop, PollTimeout()) >= 0) {
+            // -2 is the quit; -1 from poll an interrupted wait, to be redone.
+            const int polled = Pa().mainloop_poll(loop);
+            if (polled == -2 || (polled >= 0 && Pa().mainloop_dispatch(loop) < 0))
+                break;
+            DropWhatFailed();
+            Serve();
+        }
+        Disconnect();
+        api->io_free(requests);
+    }
+
+    // Without the client library there is nothing to play on: every sound
+    // ends as it is handed, as with a server that cannot be reached.
+    void RunSilent()
+    {
+        for (;;) {
+            pollfd wake{link->requests, POLLIN, 0};
+            if (poll(&wake, 1, -1) < 0 && errno != EINTR)
+                return;
+            std::optional<Request> handed;
+            const bool goOn = link->Take(handed);
+            if (handed)
+                link->ReportEnded(handed->generation);
+            if (!goOn)
+                return;
+        }
+    }
     // The connection of this thread, for the callbacks that carry a sound's
     // generation as their only datum.
     static thread_local CSoundConnection* current;
 
-    static bool Good(pa_context* c) { return c && PA_CONTEXT_IS_GOOD(pa_context_get_state(c)); }
-    static bool Good(pa_stream* s) { return s && PA_STREAM_IS_GOOD(pa_stream_get_state(s)); }
+    static bool Good(pa_context* c) { return c && PA_CONTEXT_IS_GOOD(Pa().context_get_state(c)); }
+    static bool Good(pa_stream* s) { return s && PA_STREAM_IS_GOOD(Pa().stream_get_state(s)); }
 
     void Connect()
     {
-        context = pa_context_new(pa_mainloop_get_api(link->loop), name.constData());
+        context = Pa().context_new(Pa().mainloop_get_api(loop), name.constData());
         if (!context)
             return;
-        pa_context_set_state_callback(context, &CSoundConnection::ContextChanged, this);
+        Pa().context_set_state_callback(context, &CSoundConnection::ContextChanged, this);
         // The game is a client: it never starts a server of its own.
-        if (pa_context_connect(context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
+        if (Pa().context_connect(context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
             Disconnect();
     }
 
     void OpenStream()
     {
         const pa_sample_spec format{PA_SAMPLE_S16LE, streamRate, 1};
-        stream = pa_stream_new(context, name.constData(), &format, nullptr);
+        stream = Pa().stream_new(context, name.constData(), &format, nullptr);
         if (!stream)
             return;
-        pa_stream_set_state_callback(stream, &CSoundConnection::StreamChanged, this);
+        Pa().stream_set_state_callback(stream, &CSoundConnection::StreamChanged, this);
         const auto latency = std::chrono::duration_cast<std::chrono::microseconds>(serverLatency).count();
         pa_buffer_attr attributes;
         attributes.maxlength = std::uint32_t(-1);
-        attributes.tlength = std::uint32_t(pa_usec_to_bytes(pa_usec_t(latency), &format));
+        attributes.tlength = std::uint32_t(Pa().usec_to_bytes(pa_usec_t(latency), &format));
         attributes.prebuf = std::uint32_t(-1);
         attributes.minreq = std::uint32_t(-1);
         attributes.fragsize = std::uint32_t(-1);
         // Paused until there is a sound: an idle game sends the server nothing.
         const auto flags = pa_stream_flags_t(PA_STREAM_START_CORKED | PA_STREAM_ADJUST_LATENCY);
-        if (pa_stream_connect_playback(stream, nullptr, &attributes, flags, nullptr, nullptr) < 0)
+        if (Pa().stream_connect_playback(stream, nullptr, &attributes, flags, nullptr, nullptr) < 0)
             DropStream();
     }
 
@@ -260,11 +284,11 @@ private:
             pending.reset();
             return;
         }
-        if (pa_context_get_state(context) != PA_CONTEXT_READY)
+        if (Pa().context_get_state(context) != PA_CONTEXT_READY)
             return;
         if (!stream)
             OpenStream();
-        if (!stream || pa_stream_get_state(stream) != PA_STREAM_READY)
+        if (!stream || Pa().stream_get_state(stream) != PA_STREAM_READY)
             return;
         Play(*pending);
         pending.reset();
@@ -275,18 +299,18 @@ private:
         // Flush drops what the server still holds of the sound before; the
         // new one is queued whole behind it and the stream runs until the
         // server reports it drained.
-        Forget(pa_stream_flush(stream, nullptr, nullptr));
+        Forget(Pa().stream_flush(stream, nullptr, nullptr));
         const Pcm& pcm = *request.pcm;
-        if (pa_stream_write(stream, pcm.data(), pcm.size() * sizeof(std::int16_t), nullptr, 0, PA_SEEK_RELATIVE) <
-            0) {
+        if (Pa().stream_write(stream, pcm.data(), pcm.size() * sizeof(std::int16_t), nullptr, 0,
+                              PA_SEEK_RELATIVE) < 0) {
             link->ReportEnded(request.generation);
             return;
         }
-        Forget(pa_stream_cork(stream, 0, nullptr, nullptr));
+        Forget(Pa().stream_cork(stream, 0, nullptr, nullptr));
         // The generation rides in the pointer: a drain cut short by the next
         // sound's flush may never be answered, so nothing is allocated for it.
-        Forget(pa_stream_drain(stream, &CSoundConnection::Drained,
-                               reinterpret_cast<void*>(std::uintptr_t(request.generation))));
+        Forget(Pa().stream_drain(stream, &CSoundConnection::Drained,
+                                 reinterpret_cast<void*>(std::uintptr_t(request.generation))));
         playing = Playing{request.generation, Clock::now() + Length(pcm)};
     }
 
@@ -298,7 +322,7 @@ private:
         // paused again so that the server has nothing to do until the next.
         if (success && self.playing && self.playing->generation == generation) {
             self.playing.reset();
-            Forget(pa_stream_cork(stream, 1, nullptr, nullptr));
+            Forget(Pa().stream_cork(stream, 1, nullptr, nullptr));
             self.link->ReportEnded(generation);
         }
     }
@@ -308,7 +332,7 @@ private:
         auto& self = *static_cast<CSoundConnection*>(userdata);
         std::optional<Request> handed;
         if (!self.link->Take(handed)) {
-            pa_mainloop_quit(self.link->loop, 0);
+            Pa().mainloop_quit(self.loop, 0);
             return;
         }
         if (handed)
@@ -319,7 +343,7 @@ private:
     static void ContextChanged(pa_context* context, void* userdata)
     {
         auto& self = *static_cast<CSoundConnection*>(userdata);
-        if (pa_context_get_state(context) == PA_CONTEXT_READY) {
+        if (Pa().context_get_state(context) == PA_CONTEXT_READY) {
             // The stream is opened now, not at the first sound, so a sound
             // does not wait for it.
             self.OpenStream();
@@ -330,14 +354,14 @@ private:
     static void StreamChanged(pa_stream* stream, void* userdata)
     {
         auto& self = *static_cast<CSoundConnection*>(userdata);
-        if (pa_stream_get_state(stream) == PA_STREAM_READY)
+        if (Pa().stream_get_state(stream) == PA_STREAM_READY)
             self.Serve();
     }
 
     static void Forget(pa_operation* operation)
     {
         if (operation)
-            pa_operation_unref(operation);
+            Pa().operation_unref(operation);
     }
 
     // Called after every dispatch: a stream or a connection that failed is
@@ -360,10 +384,10 @@ private:
     {
         if (!stream)
             return;
-        pa_stream_set_state_callback(stream, nullptr, nullptr);
+        Pa().stream_set_state_callback(stream, nullptr, nullptr);
         if (Good(stream))
-            pa_stream_disconnect(stream);
-        pa_stream_unref(stream);
+            Pa().stream_disconnect(stream);
+        Pa().stream_unref(stream);
         stream = nullptr;
         if (playing) {
             link->ReportEnded(playing->generation);
@@ -376,9 +400,9 @@ private:
         DropStream();
         if (!context)
             return;
-        pa_context_set_state_callback(context, nullptr, nullptr);
-        pa_context_disconnect(context);
-        pa_context_unref(context);
+        Pa().context_set_state_callback(context, nullptr, nullptr);
+        Pa().context_disconnect(context);
+        Pa().context_unref(context);
         context = nullptr;
     }
 
@@ -394,6 +418,7 @@ private:
 
     const std::shared_ptr<CSoundLink> link;
     const QByteArray name;
+    pa_mainloop* loop = nullptr;
     pa_context* context = nullptr;
     pa_stream* stream = nullptr;
     std::optional<Request> pending;
