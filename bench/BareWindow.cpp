@@ -5,9 +5,10 @@
 // whose client area is painted in the Menu screen's ivory. The start-up
 // watch times the game and this program the same way. With
 // VERBOLANDIA_STARTUP_TRACE set to a reading of the monotonic clock it says
-// on stderr, as the game's trace does, when its first ivory is flushed to
-// the window system, in milliseconds from that reading (where no screen can
-// be read back: on Wayland).
+// on stderr, as the game's trace does, the steps of its start (the same
+// names as the game's, where they are the same steps) and when its first
+// ivory is flushed to the window system, in milliseconds from that reading
+// (where no screen can be read back: on Wayland).
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -20,6 +21,17 @@
 
 namespace {
 
+void TraceStep(const char* what)
+{
+    if (!qEnvironmentVariableIsSet("VERBOLANDIA_STARTUP_TRACE"))
+        return;
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    const double ms = double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6 -
+        qEnvironmentVariable("VERBOLANDIA_STARTUP_TRACE").toDouble();
+    std::fprintf(stderr, "startup %7.1f ms %s\n", ms, what);
+}
+
 class CIvory final : public QWidget {
 protected:
     void paintEvent(QPaintEvent*) override
@@ -29,13 +41,7 @@ protected:
         if (!told_ && qEnvironmentVariableIsSet("VERBOLANDIA_STARTUP_TRACE")) {
             told_ = true;
             // Runs once the toolkit has flushed the paint to the window system.
-            QTimer::singleShot(0, this, [] {
-                timespec now{};
-                clock_gettime(CLOCK_MONOTONIC, &now);
-                const double ms = double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6 -
-                    qEnvironmentVariable("VERBOLANDIA_STARTUP_TRACE").toDouble();
-                std::fprintf(stderr, "startup %7.1f ms ivory flushed\n", ms);
-            });
+            QTimer::singleShot(0, this, [] { TraceStep("ivory flushed"); });
         }
     }
 
@@ -47,12 +53,16 @@ private:
 
 int main(int argc, char** argv)
 {
+    TraceStep("main");
     QApplication app(argc, argv);
+    TraceStep("application made");
     QMainWindow window;
     window.menuBar()
         ->addMenu(QStringLiteral("&File"))
         ->addAction(QStringLiteral("E&xit"), &app, &QApplication::quit);
     window.setCentralWidget(new CIvory);
+    TraceStep("frame made");
     window.showMaximized();
+    TraceStep("shown");
     return QApplication::exec();
 }

@@ -29,6 +29,11 @@ for desktop in "${desktops[@]}"; do
   printf 'autospawn = no\n' >"$work/pulse-client.conf"
   export PULSE_CLIENTCONFIG=$work/pulse-client.conf
   unset PULSE_SERVER WAYLAND_DISPLAY
+  # A session bus, as every desktop has: without one, both programs' menu
+  # bars try to start a bus of their own (D-Bus autolaunch), which a desktop
+  # never makes them do.
+  dbus-daemon --session --fork --address="unix:path=$work/bus" --print-pid=1 >"$work/bus.pid"
+  export DBUS_SESSION_BUS_ADDRESS=unix:path=$work/bus
   exec {fd}<> <(:)
   Xvfb -displayfd "$fd" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 & xvfb=$!
   read -r -u "$fd" display
@@ -56,7 +61,7 @@ for desktop in "${desktops[@]}"; do
   fi
   report "$desktop" "$work"
   kill -- -"$wm" 2>/dev/null || true
-  kill "$xvfb" 2>/dev/null || true
+  kill "$xvfb" "$(cat "$work/bus.pid")" 2>/dev/null || true
   wait 2>/dev/null || true
   rm -rf "$work"
 done
