@@ -11,6 +11,7 @@
 #include "VerbolandiaDoc.h"
 
 #include "platform/DrawingSurface.h"
+#include "platform/FrameImage.h"
 #include "screens/ScreenLayout.h"
 #include "screens/VerbolandiaView.h"
 
@@ -238,6 +239,9 @@ void CMainFrame::OnSizeSettled()
 {
     if (view_->ReleaseFirstPaint())
         windowManager_.FixSize(*this);
+    // The first picture has been drawn, in the memory made ready for it or
+    // without it.
+    ReleaseReservedFrameMemory();
     // The icon comes once the Menu is on the screen: its six images are
     // decoded when it is made, and again for the window system when it is
     // given, which would put off the first picture by several milliseconds.

@@ -9,6 +9,7 @@
 #include "VerbolandiaDoc.h"
 
 #include "platform/FontResolver.h"
+#include "platform/FrameImage.h"
 #include "platform/QtSoundPlayer.h"
 #include "screens/ScreenLayout.h"
 #include "screens/SessionFont.h"
@@ -16,8 +17,11 @@
 #include "screens/ViewAccessibility.h"
 
 #include <QDBusConnection>
+#include <QScreen>
 #include <QSettings>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <iterator>
 #include <string>
@@ -29,6 +33,13 @@ CVerbolandiaApp::CVerbolandiaApp(int& argc, char** argv)
 {
     TraceStartUpStep("application made");
     sessionBusAhead_ = std::jthread([] { (void)QDBusConnection::sessionBus().isConnected(); });
+    // A maximized window's view is no larger than its screen.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QSize pixels = screen->size() * screen->devicePixelRatio();
+        const auto bytes =
+            std::size_t(std::max(pixels.width(), 1)) * 4 * std::size_t(std::max(pixels.height(), 1));
+        frameMemoryAhead_ = std::jthread([bytes] { (void)ReserveFrameMemory(bytes); });
+    }
     // While the window is built, on a thread: the font database is read and
     // the faces of the screens' fonts are found before the first paint asks.
     facesAhead_->Resolve(std::vector<std::string>(std::begin(fixedFaceNames), std::end(fixedFaceNames)),
@@ -42,8 +53,9 @@ CVerbolandiaApp::CVerbolandiaApp(int& argc, char** argv)
 CVerbolandiaApp::~CVerbolandiaApp()
 {
     // The threads use the application: they end while it is there.
-    if (sessionBusAhead_.joinable())
-        sessionBusAhead_.join();
+    for (std::jthread* thread : {&sessionBusAhead_, &frameMemoryAhead_})
+        if (thread->joinable())
+            thread->join();
     facesAhead_.reset();
 }
 

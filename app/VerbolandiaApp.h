@@ -37,6 +37,9 @@ private:
     // Opened while the window is built: the menu bar asks the session bus
     // whether a global menu is there, and connecting takes longer than asking.
     std::jthread sessionBusAhead_;
+    // Memory for the first picture of the Menu, made ready while the window
+    // is built (ReserveFrameMemory).
+    std::jthread frameMemoryAhead_;
     CProfileSettings profile_;
     std::unique_ptr<ISoundPlayer> sounds_;
     std::unique_ptr<CVerbolandiaDoc> document_;

@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <new>
+#include <utility>
 
 namespace {
 
@@ -17,7 +19,60 @@ constexpr std::size_t slowDistances = 64;
 
 void FreePixels(void* memory) { std::free(memory); }
 
+struct ReservedMemory {
+    std::mutex mutex;
+    void* memory = nullptr;
+    std::size_t bytes = 0;
+};
+
+ReservedMemory& Reserved()
+{
+    static ReservedMemory reserved;
+    return reserved;
+}
+
+// The reserved block if it holds bytes, else null; either way the caller
+// owns what it gets.
+void* TakeReserved(std::size_t bytes)
+{
+    ReservedMemory& reserved = Reserved();
+    const std::lock_guard lock(reserved.mutex);
+    if (!reserved.memory || reserved.bytes < bytes)
+        return nullptr;
+    reserved.bytes = 0;
+    return std::exchange(reserved.memory, nullptr);
+}
+
+std::size_t WholePages(std::size_t bytes)
+{
+    return (bytes + framePageBytes - 1) / framePageBytes * framePageBytes;
+}
+
 } // namespace
+
+const void* ReserveFrameMemory(std::size_t bytes)
+{
+    // An image at any offset within its first page fits.
+    const std::size_t allocated = WholePages(bytes + framePageBytes);
+    void* memory = std::aligned_alloc(framePageBytes, allocated);
+    if (!memory)
+        return nullptr;
+    // One write a page: the kernel maps and clears each page now, here.
+    auto* bytesOf = static_cast<volatile unsigned char*>(memory);
+    for (std::size_t at = 0; at < allocated; at += framePageBytes)
+        bytesOf[at] = 0;
+    ReservedMemory& reserved = Reserved();
+    void* replaced = nullptr;
+    {
+        const std::lock_guard lock(reserved.mutex);
+        replaced = std::exchange(reserved.memory, memory);
+        reserved.bytes = allocated;
+    }
+    std::free(replaced);
+    return memory;
+}
+
+void ReleaseReservedFrameMemory() { std::free(TakeReserved(0)); }
 
 std::size_t PageOffsetOf(const void* p) { return reinterpret_cast<std::uintptr_t>(p) % framePageBytes; }
 
@@ -40,8 +95,10 @@ QImage NewFrameImage(QSize pixels, qreal ratio, std::size_t pageOffset)
     const auto bytesPerLine = static_cast<qsizetype>(pixels.width()) * 4;
     const std::size_t bytes = static_cast<std::size_t>(bytesPerLine) * static_cast<std::size_t>(pixels.height());
     // aligned_alloc wants a size that is a multiple of the alignment.
-    const std::size_t allocated = (bytes + pageOffset + framePageBytes - 1) / framePageBytes * framePageBytes;
-    void* memory = std::aligned_alloc(framePageBytes, allocated);
+    const std::size_t allocated = WholePages(bytes + pageOffset);
+    void* memory = TakeReserved(allocated);
+    if (!memory)
+        memory = std::aligned_alloc(framePageBytes, allocated);
     if (!memory)
         throw std::bad_alloc();
     QImage image(static_cast<uchar*>(memory) + pageOffset, pixels.width(), pixels.height(), bytesPerLine,

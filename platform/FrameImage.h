@@ -34,8 +34,22 @@ bool FrameCopyWouldStall(std::size_t sourceOffset, std::size_t targetOffset);
 std::size_t FrameSourceOffsetFor(std::size_t targetOffset = 0);
 
 // A black RGB32 image of pixels (each side at least 1) at ratio, rows of 4 *
-// width bytes, its first row starting at pageOffset within its page.
+// width bytes, its first row starting at pageOffset within its page. It
+// takes the reserved memory (below) where that is ready and large enough.
 QImage NewFrameImage(QSize pixels, qreal ratio, std::size_t pageOffset);
+
+// Memory for the first frame image, made ready ahead, on the calling thread:
+// a fresh allocation of a frame's size costs a page fault per 4 KiB when it
+// is first drawn (about 2 ms for a 1280 x 800 frame), which a thread can take
+// while the window is being mapped. Room for an image of bytes at any page
+// offset is allocated and every page of it touched; the next NewFrameImage
+// that fits takes it. A reserve made while one is held replaces it. Returns
+// the reserved block (null when nothing could be allocated), so that a
+// caller can tell an image made in it.
+const void* ReserveFrameMemory(std::size_t bytes);
+
+// Frees the reserved memory that no image took.
+void ReleaseReservedFrameMemory();
 
 // A copy of image, pixels and ratio alike, with its first row at pageOffset.
 QImage MovedFrameImage(const QImage& image, std::size_t pageOffset);

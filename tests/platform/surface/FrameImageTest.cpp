@@ -73,4 +73,28 @@ TEST(FrameImage, AMovedImageKeepsEveryPixelAndItsRatio)
     EXPECT_EQ(image.pixel(0, 0), qRgb(0, 0, 0));
 }
 
+// The memory reserved ahead is where the next image that fits is made, at
+// its page offset and black; an image too large for it leaves it for a later
+// one, and once taken it serves no other image.
+TEST(FrameImage, TheNextImageThatFitsIsMadeInTheReservedMemory)
+{
+    const QSize frame(640, 400);
+    const auto* block = static_cast<const uchar*>(
+        ReserveFrameMemory(std::size_t(frame.width()) * 4 * std::size_t(frame.height())));
+    ASSERT_NE(block, nullptr);
+
+    const QImage larger = NewFrameImage(QSize(640, 402), 1.0, 0);
+    EXPECT_NE(larger.constBits(), block);
+
+    const QImage image = NewFrameImage(frame, 2.0, 2048);
+    EXPECT_EQ(image.constBits(), block + 2048);
+    EXPECT_EQ(image.size(), frame);
+    EXPECT_EQ(image.devicePixelRatio(), 2.0);
+    EXPECT_EQ(image.pixel(0, 0), qRgb(0, 0, 0));
+    EXPECT_EQ(image.pixel(639, 399), qRgb(0, 0, 0));
+
+    const QImage next = NewFrameImage(QSize(16, 16), 1.0, 0);
+    EXPECT_TRUE(next.constBits() < block || next.constBits() >= block + image.sizeInBytes() + 2048);
+}
+
 } // namespace
