@@ -23,6 +23,8 @@ base=${BASE:+$(cd "$BASE" && pwd)}
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/startup-rounds.sh"
 
+# Nothing is injected or read back: KWin runs as on a desktop (lib/wayland.sh).
+export WAYLAND_TIMING_ONLY=1
 for compositor in "${compositors[@]}"; do
   # A compositor that does not start is reported and the others still run.
   (

@@ -77,9 +77,16 @@ start_display() {
             # The packaged binary carries file capabilities that a container
             # refuses to execute; a copy carries none. The two variables let
             # a client that has no desktop file of its own (this test) use the
-            # screenshot and fake-input services.
+            # screenshot and fake-input services. With them KWin also reads
+            # and hashes the whole program file of every client that
+            # connects, before it answers the client's first request, which
+            # it does not on a desktop: a benchmark, which neither injects
+            # input nor reads the screen back, sets WAYLAND_TIMING_ONLY and
+            # runs KWin without them.
             cp /usr/bin/kwin_wayland "$work/kwin_wayland"
-            start_group kwin env KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1 KWIN_WAYLAND_NO_PERMISSION_CHECKS=1 \
+            local services=(KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1 KWIN_WAYLAND_NO_PERMISSION_CHECKS=1)
+            [ -z "${WAYLAND_TIMING_ONLY:-}" ] || services=()
+            start_group kwin env "${services[@]}" \
                 "$work/kwin_wayland" --virtual --width $screen_width --height $screen_height --socket "$socket" ;;
         sway)
             # Headless, drawn in memory (so that its screen can be read back),
@@ -109,7 +116,7 @@ start_display() {
             # screen and then, at the panel's coming, a smaller size.
             within 60 shell_drawn || fail "Weston's shell drew no panel and background" ;;
         mutter) start_remote mutter $screen_width $screen_height ;;
-        kwin) start_remote kwin $screen_width $screen_height "$fake_input" ;;
+        kwin) [ -n "${WAYLAND_TIMING_ONLY:-}" ] || start_remote kwin $screen_width $screen_height "$fake_input" ;;
         # Its bar is drawn a while after the socket opens. A virtual
         # keyboard joins the seat before the program starts and stays (a
         # wtype that only sleeps): a keyboard that came with the test's
