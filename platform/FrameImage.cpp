@@ -31,13 +31,15 @@ ReservedMemory& Reserved()
     return reserved;
 }
 
-// The reserved block if it holds bytes, else null; either way the caller
-// owns what it gets.
+// The reserved block if it holds bytes and bytes are at least half of it,
+// else null; either way the caller owns what it gets. The view's first
+// images are of one pixel until it has a size, and the reserve is for the
+// frame.
 void* TakeReserved(std::size_t bytes)
 {
     ReservedMemory& reserved = Reserved();
     const std::lock_guard lock(reserved.mutex);
-    if (!reserved.memory || reserved.bytes < bytes)
+    if (!reserved.memory || reserved.bytes < bytes || bytes < reserved.bytes / 2)
         return nullptr;
     reserved.bytes = 0;
     return std::exchange(reserved.memory, nullptr);
@@ -72,7 +74,17 @@ const void* ReserveFrameMemory(std::size_t bytes)
     return memory;
 }
 
-void ReleaseReservedFrameMemory() { std::free(TakeReserved(0)); }
+void ReleaseReservedFrameMemory()
+{
+    ReservedMemory& reserved = Reserved();
+    void* memory = nullptr;
+    {
+        const std::lock_guard lock(reserved.mutex);
+        memory = std::exchange(reserved.memory, nullptr);
+        reserved.bytes = 0;
+    }
+    std::free(memory);
+}
 
 std::size_t PageOffsetOf(const void* p) { return reinterpret_cast<std::uintptr_t>(p) % framePageBytes; }
 

@@ -43,7 +43,9 @@ QImage NewFrameImage(QSize pixels, qreal ratio, std::size_t pageOffset);
 // is first drawn (about 2 ms for a 1280 x 800 frame), which a thread can take
 // while the window is being mapped. Room for an image of bytes at any page
 // offset is allocated and every page of it touched; the next NewFrameImage
-// that fits takes it. A reserve made while one is held replaces it. Returns
+// that fits in it and needs at least half of it takes it (a frame of a
+// screen's size, not the pixel a view starts with). A reserve made while one
+// is held replaces it. Returns
 // the reserved block (null when nothing could be allocated), so that a
 // caller can tell an image made in it.
 const void* ReserveFrameMemory(std::size_t bytes);

@@ -73,18 +73,21 @@ TEST(FrameImage, AMovedImageKeepsEveryPixelAndItsRatio)
     EXPECT_EQ(image.pixel(0, 0), qRgb(0, 0, 0));
 }
 
-// The memory reserved ahead is where the next image that fits is made, at
-// its page offset and black; an image too large for it leaves it for a later
-// one, and once taken it serves no other image.
-TEST(FrameImage, TheNextImageThatFitsIsMadeInTheReservedMemory)
+// The memory reserved ahead is where the next frame that fits is made, at
+// its page offset and black; an image too large for it, or one of a few
+// pixels, leaves it for a later one, and once taken it serves no other image.
+TEST(FrameImage, TheNextFrameThatFitsIsMadeInTheReservedMemory)
 {
     const QSize frame(640, 400);
     const auto* block = static_cast<const uchar*>(
         ReserveFrameMemory(std::size_t(frame.width()) * 4 * std::size_t(frame.height())));
     ASSERT_NE(block, nullptr);
 
-    const QImage larger = NewFrameImage(QSize(640, 402), 1.0, 0);
-    EXPECT_NE(larger.constBits(), block);
+    for (const QSize pixels : {QSize(640, 402), QSize(1, 1), QSize(640, 190)}) {
+        const QImage other = NewFrameImage(pixels, 1.0, 0);
+        EXPECT_TRUE(other.constBits() < block || other.constBits() >= block + 640 * 4 * 401)
+            << pixels.width() << " x " << pixels.height();
+    }
 
     const QImage image = NewFrameImage(frame, 2.0, 2048);
     EXPECT_EQ(image.constBits(), block + 2048);
