@@ -1,11 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Verbolandia developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "GivesUpSoon.h"
+
 #include "platform/PulseLibrary.h"
 #include "platform/QtSoundPlayer.h"
-
-#include <QDeadlineTimer>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -16,14 +15,6 @@ namespace {
 // functions: as on a system where the library is broken, the player has no
 // library to play with.
 TEST(NoSoundLibrary, TheBrokenLibraryIsRefused) { EXPECT_EQ(PulseLibrary(), nullptr); }
-
-bool GivesUpSoon(const CQtSoundPlayer& player)
-{
-    const QDeadlineTimer deadline(1000);
-    while (player.IsPlaying() && !deadline.hasExpired())
-        QTest::qWait(5);
-    return !player.IsPlaying();
-}
 
 // Every sound ends as it is asked for, long before its own length (2.7 s),
 // which a wait would otherwise take; the game goes on silent.

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Verbolandia developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "GivesUpSoon.h"
+
 #include "platform/QtSoundPlayer.h"
 
 #include <QDeadlineTimer>
@@ -44,16 +46,6 @@ struct Case {
 void PrintTo(const Case& c, std::ostream* os) { *os << "sound " << c.number << ", " << c.seconds << " s long"; }
 
 class NoSoundServerPlays : public NoSoundServer, public testing::WithParamInterface<Case> {};
-
-// The player learns that there is no server from the failed connection, a
-// moment after the call; until then the sound counts as playing.
-bool GivesUpSoon(const CQtSoundPlayer& player)
-{
-    const QDeadlineTimer deadline(1000);
-    while (player.IsPlaying() && !deadline.hasExpired())
-        QTest::qWait(5);
-    return !player.IsPlaying();
-}
 
 TEST_P(NoSoundServerPlays, NothingAndNeitherCallHangs)
 {
