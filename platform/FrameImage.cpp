@@ -23,6 +23,9 @@ struct ReservedMemory {
     std::mutex mutex;
     void* memory = nullptr;
     std::size_t bytes = 0;
+    // Released: a reserve that comes later (its thread was slow) would be
+    // kept for nothing.
+    bool released = false;
 };
 
 ReservedMemory& Reserved()
@@ -67,8 +70,13 @@ const void* ReserveFrameMemory(std::size_t bytes)
     void* replaced = nullptr;
     {
         const std::lock_guard lock(reserved.mutex);
-        replaced = std::exchange(reserved.memory, memory);
-        reserved.bytes = allocated;
+        if (reserved.released) {
+            replaced = memory;
+            memory = nullptr;
+        } else {
+            replaced = std::exchange(reserved.memory, memory);
+            reserved.bytes = allocated;
+        }
     }
     std::free(replaced);
     return memory;
@@ -82,6 +90,7 @@ void ReleaseReservedFrameMemory()
         const std::lock_guard lock(reserved.mutex);
         memory = std::exchange(reserved.memory, nullptr);
         reserved.bytes = 0;
+        reserved.released = true;
     }
     std::free(memory);
 }

@@ -50,7 +50,8 @@ QImage NewFrameImage(QSize pixels, qreal ratio, std::size_t pageOffset);
 // caller can tell an image made in it.
 const void* ReserveFrameMemory(std::size_t bytes);
 
-// Frees the reserved memory that no image took.
+// Frees the reserved memory that no image took, once the first frame is
+// drawn; a reserve asked for afterwards is freed at once (and null returned).
 void ReleaseReservedFrameMemory();
 
 // A copy of image, pixels and ratio alike, with its first row at pageOffset.

@@ -100,4 +100,13 @@ TEST(FrameImage, TheNextFrameThatFitsIsMadeInTheReservedMemory)
     EXPECT_TRUE(next.constBits() < block || next.constBits() >= block + image.sizeInBytes() + 2048);
 }
 
+// Released once the first frame is drawn: a reserve that comes later, from a
+// thread that was slow, is not kept.
+TEST(FrameImage, NoReserveIsKeptOnceReleased)
+{
+    ASSERT_NE(ReserveFrameMemory(4096 * 16), nullptr);
+    ReleaseReservedFrameMemory();
+    EXPECT_EQ(ReserveFrameMemory(4096 * 16), nullptr);
+}
+
 } // namespace
