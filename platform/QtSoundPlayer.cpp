@@ -223,6 +223,7 @@ private:
                 return;
         }
     }
+
     // The connection of this thread, for the callbacks that carry a sound's
     // generation as their only datum.
     static thread_local CSoundConnection* current;
