@@ -11,8 +11,11 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 
+#include <chrono>
+#include <future>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -127,11 +130,23 @@ TEST(FaceResolution, NamesResolvedAheadOnAThreadServeTheFontsMadeAfterwards)
 
 // A program that ends before its application is made never gives the names:
 // the thread ends once the configuration is read, and ending waits for it
-// rather than for names that never come.
+// rather than for names that never come. The bound is against hanging, not a
+// measure of speed.
 TEST(FaceResolution, ThreadNeverGivenTheNamesEnds)
 {
-    for (int i = 0; i < 3; ++i)
-        const CFaceNamesResolvedAhead ahead;
+    std::promise<void> ended;
+    std::future<void> done = ended.get_future();
+    std::thread ending([ended = std::move(ended)]() mutable {
+        for (int i = 0; i < 3; ++i)
+            const CFaceNamesResolvedAhead ahead;
+        ended.set_value();
+    });
+    const bool endedInTime = done.wait_for(std::chrono::seconds(30)) == std::future_status::ready;
+    EXPECT_TRUE(endedInTime) << "a thread that was never given the names kept its owner from ending";
+    if (endedInTime)
+        ending.join();
+    else
+        ending.detach();
 }
 
 // The toolkit tells apart a family installed by two foundries with a suffix
