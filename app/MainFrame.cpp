@@ -6,6 +6,7 @@
 #include "AboutBox.h"
 #include "AppIcon.h"
 #include "CaptionStrip.h"
+#include "ChoiceItemAccessible.h"
 #include "CommandIds.h"
 #include "SizeSettleWatch.h"
 #include "VerbolandiaDoc.h"
@@ -140,7 +141,11 @@ QAction* CMainFrame::AddCommand(int id, const QString& text, const QKeySequence&
     auto* action = new QAction(text, this);
     if (!key.isEmpty())
         action->setShortcut(key);
-    connect(action, &QAction::triggered, this, std::move(handler));
+    // A command can be triggered over the accessibility bus while the view
+    // waits for a sound in the middle of a press: it is carried out after
+    // that press, as the window system's own input would be.
+    connect(action, &QAction::triggered, this,
+            [this, handler = std::move(handler)] { view_->WhenInputHandled(handler); });
     commands_[id] = action;
     return action;
 }
@@ -171,6 +176,9 @@ void CMainFrame::BuildMenus()
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->addAction(AddCommand(ID_APP_ABOUT, QStringLiteral("&About Verbolandia..."), QKeySequence(),
                                [this] { OnAppAbout(); }));
+
+    MarkAsChoice(*commands_.at(ID_SOUNDS_APPLAUSE), [this] { return !view_->OnUpdateSoundsApplause(); });
+    MarkAsChoice(*commands_.at(ID_SOUNDS_BEEP), [this] { return !view_->OnUpdateSoundsBeep(); });
 
     for (QMenu* menu : {file, sounds, help})
         connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandStates);
@@ -263,6 +271,8 @@ void CMainFrame::UpdateCommandStates()
     commands_.at(ID_FILE_PRINT)->setEnabled(view_->OnUpdateFilePrint());
     commands_.at(ID_SOUNDS_APPLAUSE)->setEnabled(view_->OnUpdateSoundsApplause());
     commands_.at(ID_SOUNDS_BEEP)->setEnabled(view_->OnUpdateSoundsBeep());
+    TellChoiceState(*commands_.at(ID_SOUNDS_APPLAUSE));
+    TellChoiceState(*commands_.at(ID_SOUNDS_BEEP));
 }
 
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event)

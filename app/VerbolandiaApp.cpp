@@ -4,6 +4,7 @@
 #include "VerbolandiaApp.h"
 
 #include "CaptionChoice.h"
+#include "ChoiceItemAccessible.h"
 #include "MainFrame.h"
 #include "StartUpTrace.h"
 #include "VerbolandiaDoc.h"
@@ -48,6 +49,7 @@ CVerbolandiaApp::CVerbolandiaApp(int& argc, char** argv)
     QApplication::setOrganizationName(QString::fromLatin1(CProfileSettings::organisation));
     QApplication::setDesktopFileName(QStringLiteral(VERBOLANDIA_APP_ID));
     InstallViewAccessibility();
+    InstallChoiceItemAccessibility();
 }
 
 CVerbolandiaApp::~CVerbolandiaApp()

@@ -236,6 +236,29 @@ bool CVerbolandiaView::AcceptsInput() const
     return state_->laidOut.layout.layoutDone && phase_ == StartUpPhase::Running;
 }
 
+void CVerbolandiaView::WhenInputHandled(std::function<void()> action)
+{
+    if (handlingInput_) {
+        heldInput_.push_back(std::move(action));
+        return;
+    }
+    HandleInput(std::move(action));
+}
+
+void CVerbolandiaView::HandleInput(std::function<void()> handler)
+{
+    handlingInput_ = true;
+    handler();
+    // What arrived meanwhile may itself wait for a sound or open a dialog;
+    // whatever arrives then is held in turn, behind it.
+    while (!heldInput_.empty()) {
+        std::function<void()> next = std::move(heldInput_.front());
+        heldInput_.pop_front();
+        next();
+    }
+    handlingInput_ = false;
+}
+
 void CVerbolandiaView::OnLButtonDown(unsigned, int x, int y)
 {
     CViewState& s = *state_;
@@ -459,7 +482,9 @@ void CVerbolandiaView::mousePressEvent(QMouseEvent* event)
         return;
     }
     const QPointF at = event->position();
-    OnLButtonDown(0, static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y())));
+    const int x = static_cast<int>(std::floor(at.x()));
+    const int y = static_cast<int>(std::floor(at.y()));
+    WhenInputHandled([this, x, y] { OnLButtonDown(0, x, y); });
     event->accept();
 }
 
@@ -477,7 +502,7 @@ void CVerbolandiaView::keyPressEvent(QKeyEvent* event)
         QWidget::keyPressEvent(event);
         return;
     }
-    OnKeyDown(key, 1, 0);
+    WhenInputHandled([this, key] { OnKeyDown(key, 1, 0); });
     event->accept();
 }
 

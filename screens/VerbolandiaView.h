@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QWidget>
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -69,6 +70,15 @@ public:
 
     void OnLButtonDown(unsigned flags, int x, int y);
     void OnKeyDown(unsigned key, unsigned repeatCount, unsigned flags);
+
+    // Runs an action now, or, while a press, a key or a command is being
+    // handled (a sound the handler waits for serves the accessibility bus,
+    // whose presses and menu commands would otherwise act in the middle of
+    // it), once that is done, after those held before it, in order. The
+    // presses and keys the view receives go this way; so do the frame's
+    // commands.
+    void WhenInputHandled(std::function<void()> action);
+    bool HandlingInput() const { return handlingInput_; }
 
     // Commands of the frame and their enable rules.
     void OnFileNew();   // repaints; the game is unchanged
@@ -163,6 +173,7 @@ private:
     void DrawPointsHeaderNow();
 
     bool AcceptsInput() const;
+    void HandleInput(std::function<void()> handler);
     bool PrintingAllowedNow() const;
     // The preparation, then the job; false when either refuses.
     bool RunPrint(QPrinter& printer, bool showDialog);
@@ -175,4 +186,6 @@ private:
     CMenuDrawnAhead menuAhead_;
     // While set, a paint copies the back buffer as it is.
     bool showOnly_ = false;
+    bool handlingInput_ = false;
+    std::deque<std::function<void()>> heldInput_;
 };

@@ -30,10 +30,12 @@ struct CScreenElement {
     QString name;
     // Where the screen draws it, in the view's coordinates.
     Rect box;
+    // What the element is, where its name alone does not say it.
+    QString description;
     // False for a button a click leaves alone (a category already played).
     bool available = true;
-    // The Spanish word of a new word: where a screen reader starts reading.
-    bool focused = false;
+    // A heading of the Instructions.
+    bool heading = false;
     // A button's point of the view where a left click has the button's
     // effect: inside the oval and off its text, whose pixels need not count
     // as the oval's.
@@ -57,10 +59,29 @@ std::vector<CScreenElement> InstructionsElements(CDrawingSurface& measure, const
 // The elements of the screen the view shows now; none before its layout.
 std::vector<CScreenElement> ScreenElements(const CVerbolandiaView& view);
 
+// A screen's elements as one text, in the order a sighted player takes
+// them in: the Menu's score line, then the first category still to play;
+// the Play screen's points, category, Spanish word and the three choices;
+// the Instructions' page number, then the page. A screen reader is told it
+// when the screen comes.
+QString ScreenSummary(int mode, const std::vector<CScreenElement>& elements);
+// A drawn text as it is read: the runs of spaces that set it out on the
+// screen are one space, and none at its ends.
+QString SpokenText(const QString& drawn);
+
 // The toolkit's accessibility factory for the view: an interface with one
 // child per element of the shown screen, which tells the accessibility bus
 // when the screen changes and presses a button by a left click posted to
 // the view. The toolkit calls it only when an assistive technology asks.
+//
+// The accessibility focus is on one element: the view's own pane, or one of
+// the screen's buttons. A new screen puts it on the pane, whose description
+// is then the screen's summary (and, after a right answer, that it was
+// right); a change on the same screen (the points after a wrong answer) is
+// the description of the focused element. While an assistive technology
+// listens, Tab and Shift+Tab move the focus through the screen's buttons
+// (nothing drawn changes) and Space and Return press the focused one, as
+// its press action does; otherwise those keys reach the view untouched.
 QAccessibleInterface* ViewAccessibleFactory(const QString& className, QObject* object);
 // Installs the factory; the program and the tests call it once.
 void InstallViewAccessibility();

@@ -29,6 +29,7 @@ test_packages=(
   gstreamer1.0-plugins-base gir1.2-gstreamer-1.0
   python3-dbus python3-gi
   at-spi2-core python3-pyatspi gir1.2-atspi-2.0
+  orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
   tesseract-ocr
   fonts-noto-core locales
   reuse

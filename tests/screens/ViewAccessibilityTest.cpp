@@ -72,13 +72,27 @@ protected:
     ~AccessibleView() override { ReplaceAccessibilityOutlet(previous_); }
 
     QAccessibleInterface* View() const { return QAccessible::queryAccessibleInterface(h.view.get()); }
+    // The view holds one child, the screen shown, which holds its elements.
+    QAccessibleInterface* Screen() const
+    {
+        QAccessibleInterface* view = View();
+        return view->childCount() == 1 ? view->child(0) : nullptr;
+    }
     std::vector<QAccessibleInterface*> Children() const
     {
         std::vector<QAccessibleInterface*> children;
-        QAccessibleInterface* view = View();
-        for (int i = 0; i < view->childCount(); ++i)
-            children.push_back(view->child(i));
+        QAccessibleInterface* screen = Screen();
+        for (int i = 0; screen && i < screen->childCount(); ++i)
+            children.push_back(screen->child(i));
         return children;
+    }
+    // The view with the window system's focus, as in a window the player uses.
+    void Focus()
+    {
+        h.view->activateWindow();
+        h.view->setFocus();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(h.view.get()));
+        QCoreApplication::processEvents();
     }
     std::vector<QString> Names() const
     {
@@ -135,7 +149,7 @@ TEST_F(AccessibleView, MenuNamesItsTextsAndOvalsWhereTheyAreDrawn)
         "VERBOLANDIA", "TOOLS",
         "MONTHS",      "IN THE CITY",
         "CAR PARTS",   "ENGINEERING",
-        "IN A DAY",    "Total Score is:     0  For:     0 Categories.  ",
+        "IN A DAY",    "Total Score is: 0 For: 0 Categories.",
         helpText,      QString::fromStdString(h.View().SessionFont().sessionFaceName)};
     EXPECT_EQ(Names(), expected);
 
@@ -147,8 +161,8 @@ TEST_F(AccessibleView, MenuNamesItsTextsAndOvalsWhereTheyAreDrawn)
         EXPECT_FALSE(oval->state().disabled) << expectedCategoryNames[k];
         // Right and bottom edges are the oval's far edges, which a press still hits.
         EXPECT_EQ(Local(oval).adjusted(0, 0, 1, 1), categoryOvals1000x700[k]) << expectedCategoryNames[k];
-        EXPECT_EQ(oval->parent(), View());
-        EXPECT_EQ(View()->indexOfChild(oval), 1 + k);
+        EXPECT_EQ(oval->parent(), Screen());
+        EXPECT_EQ(Screen()->indexOfChild(oval), 1 + k);
     }
     for (std::size_t i : {0u, 7u, 8u, 9u}) {
         EXPECT_EQ(children[i]->role(), QAccessible::StaticText) << i;
@@ -162,6 +176,10 @@ TEST_F(AccessibleView, MenuNamesItsTextsAndOvalsWhereTheyAreDrawn)
     EXPECT_LT(Local(children[0]).bottom(), categoryOvals1000x700[0].top());
     EXPECT_GT(Local(children[7]).top(), categoryOvals1000x700[5].bottom());
     EXPECT_GT(Local(children[8]).top(), Local(children[7]).bottom());
+    // The face name says what it is; the other texts need no description.
+    EXPECT_EQ(children[9]->text(QAccessible::Description), "The font of the game's words");
+    EXPECT_EQ(Screen()->text(QAccessible::Name), "Menu");
+    EXPECT_EQ(Screen()->parent(), View());
 }
 
 // A recorder of the presses the view receives, ahead of every other filter.
@@ -223,7 +241,9 @@ TEST_F(AccessiblePresses, PlayNamesTheHeaderTheWordAndTheChoices)
         EXPECT_EQ(oval->role(), QAccessible::Button);
         EXPECT_EQ(Local(oval).adjusted(0, 0, 1, 1), ovals[i]) << i;
     }
-    EXPECT_TRUE(children[2]->state().focused);
+    // A new word puts no button in focus: the screen holds it.
+    for (QAccessibleInterface* c : children)
+        EXPECT_FALSE(c->state().focused) << c->text(QAccessible::Name).toStdString();
     for (std::size_t i : {0u, 1u})
         EXPECT_GT(Ink(h, Local(children[i])), 0) << names[i].toStdString();
 }
@@ -307,7 +327,7 @@ TEST_F(AccessiblePresses, ACategoryPlayedByPressesScoresAndIsThenUnavailable)
 {
     PlayByPresses(5);
     // 2 for the word answered at the second try, 4 for each of the other four.
-    EXPECT_EQ(ScoreLine(), "Total Score is:    18  For:     1 Categories.  Average is:    18 (out of 20).");
+    EXPECT_EQ(ScoreLine(), "Total Score is: 18 For: 1 Categories. Average is: 18 (out of 20).");
     QAccessibleInterface* played = Named("IN A DAY");
     ASSERT_NE(played, nullptr);
     EXPECT_TRUE(played->state().disabled);
@@ -323,57 +343,209 @@ TEST_F(AccessiblePresses, HomeAfterTheSixthCategoryShowsTheNewGame)
 {
     for (int k = 0; k < 6; ++k)
         PlayByPresses(k);
-    EXPECT_EQ(ScoreLine(),
-              "Total Score is:   108  For:     6 Categories.  Average is:    18 (out of 20).  "
-              "To play again, press the Home key.");
+    EXPECT_EQ(
+        ScoreLine(),
+        "Total Score is: 108 For: 6 Categories. Average is: 18 (out of 20). To play again, press the Home key.");
     for (const char* name : expectedCategoryNames)
         EXPECT_TRUE(Named(name)->state().disabled) << name;
     sent.clear();
     h.Key(Qt::Key_Home);
-    EXPECT_EQ(ScoreLine(), "Total Score is:     0  For:     0 Categories.  ");
+    EXPECT_EQ(ScoreLine(), "Total Score is: 0 For: 0 Categories.");
     for (const char* name : expectedCategoryNames)
         EXPECT_FALSE(Named(name)->state().disabled) << name;
     EXPECT_TRUE(std::any_of(sent.begin(), sent.end(), [](const Sent& e) {
-        return e.type == QAccessible::ObjectCreated && e.name == "Total Score is:     0  For:     0 Categories.  ";
+        return e.type == QAccessible::ObjectCreated && e.name == "Total Score is: 0 For: 0 Categories.";
     }));
 }
 
 TEST_F(AccessibleView, ScreenChangesAreAnnounced)
 {
+    Focus();
     // Reading the Menu first, as a screen reader does at the start.
     ASSERT_FALSE(Children().empty());
     const auto count = [](QAccessible::Event type, const QString& name) {
         return std::count_if(sent.begin(), sent.end(),
                              [&](const Sent& e) { return e.type == type && (name.isNull() || e.name == name); });
     };
+    const auto focusedScreen = [&] {
+        QAccessibleInterface* screen = Screen();
+        return screen ? screen->text(QAccessible::Description) : QString();
+    };
     sent.clear();
     Press(Named("TOOLS"));
-    // The Menu's ten go, the Play screen's six come, and the word has the focus.
-    EXPECT_EQ(count(QAccessible::ObjectDestroyed, QString()), 10);
+    // The Menu's pane and its ten go, the Play screen's pane and its six
+    // come, and the focus is on the new pane, which says the screen.
+    EXPECT_EQ(count(QAccessible::ObjectDestroyed, QString()), 11);
     EXPECT_EQ(count(QAccessible::ObjectDestroyed, "MONTHS"), 1);
-    EXPECT_EQ(count(QAccessible::ObjectCreated, QString()), 6);
+    EXPECT_EQ(count(QAccessible::ObjectCreated, QString()), 7);
     EXPECT_EQ(count(QAccessible::ObjectCreated, "Points: 4"), 1);
     EXPECT_EQ(count(QAccessible::ObjectCreated, Row().right), 1);
-    EXPECT_EQ(count(QAccessible::Focus, Row().spanish), 1);
+    ASSERT_EQ(count(QAccessible::Focus, "Play"), 1);
+    EXPECT_EQ(sent.back().type, QAccessible::Focus);
+    EXPECT_TRUE(Screen()->state().focused);
+    const std::vector<QString> names = Names();
+    ASSERT_EQ(names.size(), 6u);
+    const QString words = names[3] + ", " + names[4] + ", " + names[5] + ".";
+    EXPECT_EQ(focusedScreen(), QString("Points: 4. TOOLS. ") + Row().spanish + ". " + words);
 
+    // A wrong answer: the same word, told again with its new points.
     sent.clear();
     Press(Named(Row().wrong1));
-    EXPECT_EQ(count(QAccessible::NameChanged, "Points: 2"), 1);
-    EXPECT_EQ(count(QAccessible::ObjectCreated, QString()), 0) << "the same word is no new screen";
-    EXPECT_EQ(count(QAccessible::NameChanged, QString()), 1) << "only the header changed";
+    EXPECT_EQ(count(QAccessible::Focus, "Play"), 1);
+    EXPECT_EQ(focusedScreen(), QString("Points: 2. TOOLS. ") + Row().spanish + ". " + words);
+    EXPECT_EQ(Names(), (std::vector<QString>{"Points: 2", names[1], names[2], names[3], names[4], names[5]}));
 
+    // A right answer: that it was right, then the next word.
     sent.clear();
-    const char* before = Row().spanish;
+    const QString before = Row().spanish;
     Press(Named(Row().right));
-    EXPECT_EQ(count(QAccessible::ObjectDestroyed, QString()), 6);
-    EXPECT_EQ(count(QAccessible::ObjectCreated, QString()), 6);
-    EXPECT_EQ(count(QAccessible::Focus, Row().spanish), 1);
-    EXPECT_NE(QString(before), QString(Row().spanish));
+    EXPECT_EQ(count(QAccessible::Focus, "Play"), 1);
+    EXPECT_NE(before, QString(Row().spanish));
+    EXPECT_TRUE(focusedScreen().startsWith(QString("Right. Points: 4. TOOLS. ") + Row().spanish + ". "))
+        << focusedScreen().toStdString();
 
     // A repaint of the same screen tells nothing.
     sent.clear();
     h.view->repaint();
     EXPECT_TRUE(sent.empty());
+}
+
+// What each screen says when it comes, written out from what it shows.
+TEST_F(AccessibleView, EachScreenSaysWhatASightedPlayerTakesInFirst)
+{
+    Focus();
+    ASSERT_FALSE(Children().empty());
+    EXPECT_EQ(Screen()->text(QAccessible::Description), "Total Score is: 0 For: 0 Categories. TOOLS.");
+
+    h.Key(Qt::Key_F1);
+    const QString page = Screen()->text(QAccessible::Description);
+    EXPECT_TRUE(page.startsWith("Page 1. Introduction to VERBOLANDIA. The object of this game is"))
+        << page.toStdString();
+    // The whole page, line by line.
+    for (const QString& line : Names())
+        if (line != "1")
+            EXPECT_TRUE(page.contains(line)) << line.toStdString();
+    h.Key(Qt::Key_PageDown);
+    EXPECT_TRUE(Screen()->text(QAccessible::Description).startsWith("Page 2. "));
+    h.Key(Qt::Key_End);
+
+    // Five right answers in TOOLS, the first at the second try: 2 + 4 x 4.
+    Press(Named("TOOLS"));
+    for (int word = 0; word < 5; ++word) {
+        if (word == 0)
+            Press(Named(Row().wrong1));
+        Press(Named(Row().right));
+    }
+    EXPECT_EQ(Screen()->text(QAccessible::Description),
+              "Right. Total Score is: 18 For: 1 Categories. Average is: 18 (out of 20). MONTHS.");
+}
+
+// The keys of a screen-reader player: the focus goes from the screen's pane
+// through its buttons, and Return presses the one in focus.
+TEST_F(AccessibleView, TabMovesTheFocusThroughTheButtonsAndReturnPressesIt)
+{
+    Focus();
+    ASSERT_FALSE(Children().empty());
+    const auto focusedName = [&]() -> QString {
+        QAccessibleInterface* f = View()->focusChild();
+        return f ? f->text(QAccessible::Name) : QString();
+    };
+    const QImage before = h.view->BackBuffer().copy();
+    std::vector<QString> order;
+    for (int i = 0; i < 7; ++i) {
+        sent.clear();
+        h.Key(Qt::Key_Tab);
+        order.push_back(focusedName());
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0].type, QAccessible::Focus);
+        EXPECT_EQ(sent[0].name, order.back());
+    }
+    EXPECT_EQ(order,
+              (std::vector<QString>{"TOOLS", "MONTHS", "IN THE CITY", "CAR PARTS", "ENGINEERING", "IN A DAY",
+                                    "TOOLS"}));
+    // Exactly one element is focused, and nothing drawn has changed.
+    int focused = Screen()->state().focused ? 1 : 0;
+    for (QAccessibleInterface* c : Children())
+        focused += c->state().focused ? 1 : 0;
+    EXPECT_EQ(focused, 1);
+    EXPECT_EQ(h.view->BackBuffer(), before);
+
+    // Shift+Tab goes back round; Return presses MONTHS, as a click on it does.
+    h.Key(Qt::Key_Backtab);
+    EXPECT_EQ(focusedName(), "IN A DAY");
+    h.Key(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(focusedName(), "ENGINEERING");
+    h.Key(Qt::Key_Tab);
+    h.Key(Qt::Key_Tab);
+    h.Key(Qt::Key_Tab);
+    EXPECT_EQ(focusedName(), "MONTHS");
+    h.sounds.calls.clear();
+    h.Key(Qt::Key_Return);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(h.Session().mode, Play);
+    EXPECT_EQ(h.Session().category, 1);
+    EXPECT_EQ(focusedName(), "Play") << "a new screen puts the focus on its pane";
+
+    // On the Play screen: the Spanish word first, then the choices in order.
+    const std::vector<QString> names = Names();
+    std::vector<QString> buttons;
+    for (int i = 0; i < 4; ++i) {
+        h.Key(Qt::Key_Tab);
+        buttons.push_back(focusedName());
+    }
+    EXPECT_EQ(buttons, (std::vector<QString>{names[2], names[3], names[4], names[5]}));
+    // Space on the Spanish word says it again, as a click on it does.
+    h.Key(Qt::Key_Tab);
+    h.sounds.calls.clear();
+    h.Key(Qt::Key_Space);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(h.sounds.calls, (std::vector<Call>{{Row().sound, Mode::Wait}}));
+
+    // A played category is passed over.
+    Press(Named(Row().right));
+    for (int word = 1; word < 5; ++word)
+        Press(Named(Row().right));
+    ASSERT_EQ(h.Session().mode, Menu);
+    order.clear();
+    for (int i = 0; i < 6; ++i) {
+        h.Key(Qt::Key_Tab);
+        order.push_back(focusedName());
+    }
+    EXPECT_EQ(order,
+              (std::vector<QString>{"TOOLS", "IN THE CITY", "CAR PARTS", "ENGINEERING", "IN A DAY", "TOOLS"}));
+}
+
+// With no assistive technology listening, Tab, Space and Return do nothing,
+// and the five keys of the game do what they always did.
+TEST_F(AccessibleView, WithoutAnAssistiveTechnologyTheKeysAreTheGamesAlone)
+{
+    Focus();
+    ASSERT_FALSE(Children().empty());
+    listening = false;
+    const QImage before = h.view->BackBuffer().copy();
+    for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Tab,
+                        Qt::Key_Return, Qt::Key_Space}) {
+        h.Key(key);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(h.Session().mode, Menu);
+    EXPECT_TRUE(h.sounds.calls.empty() ||
+                std::all_of(h.sounds.calls.begin(), h.sounds.calls.end(),
+                            [](const Call& c) { return c.number == SOUND_INTRO; }));
+    EXPECT_EQ(h.view->BackBuffer(), before);
+    EXPECT_TRUE(sent.empty());
+    h.Key(Qt::Key_F1);
+    EXPECT_EQ(h.Session().mode, Instructions);
+    h.Key(Qt::Key_End);
+    EXPECT_EQ(h.Session().mode, Menu);
+
+    // Listening again, the keys act: the focus goes to the first category.
+    listening = true;
+    h.Key(Qt::Key_Tab);
+    h.Key(Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(h.Session().mode, Play);
+    EXPECT_EQ(h.Session().category, 0);
 }
 
 TEST_F(AccessibleView, NothingIsSentWithoutAnAssistiveTechnology)
@@ -414,7 +586,8 @@ TEST_F(AccessibleView, InstructionsAreReadPageByPage)
     EXPECT_NE(names.front(), "Introduction to VERBOLANDIA");
     const auto created = std::count_if(sent.begin(), sent.end(),
                                        [](const Sent& e) { return e.type == QAccessible::ObjectCreated; });
-    EXPECT_EQ(static_cast<std::size_t>(created), names.size());
+    // The page's pane and each of its lines.
+    EXPECT_EQ(static_cast<std::size_t>(created), names.size() + 1);
 
     // Page Up twice wraps to the last page, whose number the screen shows.
     h.Key(Qt::Key_PageUp);

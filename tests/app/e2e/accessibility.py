@@ -25,28 +25,7 @@ with open(sys.argv[5]) as lines:
         layout[name] = tuple(int(v) for v in rect)
 patience = int(sys.argv[6])
 
-# The word table: Spanish word -> (right English word, the two others).
-WORDS = {
-    "MARTILLO": ("HAMMER", "CROWBAR", "PLIERS"), "TALADRO": ("DRILL", "CLAMP", "SANDER"),
-    "SIERRA": ("SAW", "KNIFE", "CUTTER"), "LLAVE": ("WRENCH", "MALLET", "RASP"),
-    "FORMON": ("CHISEL", "PUNCH", "REAMER"),
-    "ENERO": ("JANUARY", "FEBRUARY", "MARCH"), "ABRIL": ("APRIL", "NOVEMBER", "DECEMBER"),
-    "JUNIO": ("JUNE", "JULY", "JANUARY"), "AGOSTO": ("AUGUST", "APRIL", "NOVEMBER"),
-    "OCTUBRE": ("OCTOBER", "MAY", "JUNE"),
-    "PLAZA": ("SQUARE", "PARK", "MALL"), "AVENIDA": ("AVENUE", "ALLEY", "LANE"),
-    "ACERA": ("SIDEWALK", "CURB", "SEWER"), "ESQUINA": ("CORNER", "BUILDING", "STADIUM"),
-    "BANDERA": ("FLAG", "STATUE", "GAZEBO"),
-    "FRENO": ("BRAKE", "LIGHT", "WINDSHIELD"), "MALETERA": ("TRUNK", "HOOD", "GAS TANK"),
-    "ASIENTO": ("SEAT", "ENGINE", "AIR BAG"), "PARACHOQUE": ("BUMPER", "HUB CAP", "SEAT BELT"),
-    "LLANTA": ("TIRE", "FENDER", "WHEEL"),
-    "RASCACIELOS": ("SKYSCRAPER", "TELESCOPE", "RACE TRACK"), "PUENTE": ("BRIDGE", "TUNNEL", "MALL"),
-    "CARRETERA": ("HIGHWAY", "RESERVOIR", "GOLD MINE"), "REPRESA": ("DAM", "CANAL", "RAILROAD"),
-    "MUELLE": ("PIER", "BRIDGE", "AIRPORT"),
-    "AMANECER": ("DAWN", "DUSK", "DAYTIME"), "MAÑANA": ("MORNING", "NOON", "DAWN"),
-    "MEDIODIA": ("NOON", "MIDNIGHT", "DUSK"), "TARDE": ("AFTERNOON", "NIGHT", "MIDNIGHT"),
-    "NOCHE": ("NIGHT", "NOON", "DAYTIME"),
-}
-CATEGORIES = ["TOOLS", "MONTHS", "IN THE CITY", "CAR PARTS", "ENGINEERING", "IN A DAY"]
+from words import CATEGORIES, WORDS
 HELP = ("Click on one of the six category buttons to select the words you wish to play. "
         "To Print instructions, press Ctrl and P. To view instructions, press F1. To Exit, press Alt and F4.")
 HEADINGS = ["Introduction to VERBOLANDIA", "Definitions", "Description and Events", "Play Screen",
