@@ -17,6 +17,8 @@ import time
 import pyatspi
 from gi.repository import GLib
 
+from words import CATEGORIES, WORDS
+
 vx, vy, W, H = (int(a) for a in sys.argv[1:5])
 layout = {}
 with open(sys.argv[5]) as lines:
@@ -25,7 +27,6 @@ with open(sys.argv[5]) as lines:
         layout[name] = tuple(int(v) for v in rect)
 patience = int(sys.argv[6])
 
-from words import CATEGORIES, WORDS
 HELP = ("Click on one of the six category buttons to select the words you wish to play. "
         "To Print instructions, press Ctrl and P. To view instructions, press F1. To Exit, press Alt and F4.")
 HEADINGS = ["Introduction to VERBOLANDIA", "Definitions", "Description and Events", "Play Screen",
@@ -41,16 +42,24 @@ def check(condition, message):
         raise Failure(message)
 
 
-# What the bus has told since the last look: (event type, source name).
+# What the bus has told since the last look: (event type, source name,
+# source description).
 events = []
 
 
 def heard(event):
     try:
-        name = event.source.name
+        name, description = event.source.name, event.source.description
     except Exception:  # the source may be gone by now
-        name = None
-    events.append((event.type, name))
+        name = description = None
+    events.append((event.type, name, description))
+
+
+def focus_told(name, description_start):
+    """Whether the bus told of the focus coming to an element of that name
+    whose description starts so."""
+    return any(t.startswith("focus") and n == name and (d or "").startswith(description_start)
+               for t, n, d in events)
 
 
 def pump_until(predicate, seconds, what):
@@ -89,8 +98,14 @@ def find_view():
     return None
 
 
+def shown(view):
+    """The screen shown: the view's one child, which holds its elements."""
+    kids = [c for c in view if c is not None]
+    return kids[0] if len(kids) == 1 else None
+
+
 def children(view):
-    return [c for c in view if c is not None]
+    return [c for c in shown(view) or [] if c is not None]
 
 
 def names(view):
@@ -124,7 +139,40 @@ def key(name):
 
 
 def screen(view, name, count=None):
-    return view.name == name and (count is None or len(children(view)) == count)
+    pane = shown(view)
+    return pane is not None and pane.name == name and (count is None or len(children(view)) == count)
+
+
+def focused_elements(view):
+    """The names of the screen's pane and elements that say they have the focus."""
+    pane = shown(view)
+    return [a.name for a in [pane] + children(view) if pyatspi.STATE_FOCUSED in states(a)]
+
+
+def find(acc, role, name, depth=6):
+    """The first descendant of that role and name, depth first."""
+    if depth == 0 or acc is None:
+        return None
+    for child in acc:
+        if child is None:
+            continue
+        if child.getRoleName() == role and child.name == name:
+            return child
+        found = find(child, role, name, depth - 1)
+        if found is not None:
+            return found
+    return None
+
+
+def menu_item(name):
+    return find(application(), "menu item", name)
+
+
+def dialog():
+    for window in application() or []:
+        if window is not None and window.getRoleName() == "dialog":
+            return window
+    return None
 
 
 def check_menu(view, played, score_line):
@@ -140,18 +188,39 @@ def check_menu(view, played, score_line):
     check(kids[7].name == score_line, f"the score line reads {kids[7].name!r}, not {score_line!r}")
     check(kids[8].name == HELP, f"the help text reads {kids[8].name!r}")
     check(kids[9].name != "" and kids[9].getRoleName() == "label", "the face name")
+    check(kids[9].description == "The font of the game's words", f"the face name is described {kids[9].description!r}")
     x, y, w, h = extents(kids[9])
     check(x >= vx + (11 * W) // 12 - 2 and y <= vy + 3, f"the face name stands at {x},{y}, not at the top right")
 
 
-def play_category(view, k, wrong_first_word):
+def press_right_with_about(view, right, spanish):
+    """Presses the right choice over the bus, and at once, while its applause
+    is waited for, Help > About over the bus: the box opens once the answer
+    is handled, with the next word on the screen."""
+    press(menu_item("Applause"))
+    pump_until(lambda: pyatspi.STATE_CHECKED in states(menu_item("Applause")), 20, "Applause checked")
+    check(pyatspi.STATE_CHECKED not in states(menu_item("Beep")), "Beep still checked after Applause")
+    right_button = [c for c in children(view) if c.name == right][0]
+    about = menu_item("About Verbolandia...")
+    press(right_button)
+    press(about)
+    pump_until(lambda: dialog() is not None, 20, "About box after the right answer")
+    word_then = children(view)[2].name if screen(view, "Play", 6) else None
+    check(word_then not in (None, spanish), f"the About box came with {word_then!r} shown: in the middle of the answer")
+    press(find(dialog(), "push button", "OK"))
+    pump_until(lambda: dialog() is None, 20, "About box closed")
+    press(menu_item("Beep"))
+    pump_until(lambda: pyatspi.STATE_CHECKED in states(menu_item("Beep")), 20, "Beep checked")
+
+
+def play_category(view, k, wrong_first_word, about_first_word=False):
     """Plays category k by presses; a wrong choice first on the first
     wrong_first_word words."""
     pump_until(lambda: screen(view, "Menu", 10), 20, "Menu to choose from")
     del events[:]
     press(children(view)[1 + k])
     pump_until(lambda: screen(view, "Play", 6), 20, f"Play screen after pressing {CATEGORIES[k]}")
-    check(any(t.startswith("object:children-changed") for t, _ in events), "no children-changed for the Play screen")
+    check(any(t.startswith("object:children-changed") for t, _, _ in events), "no children-changed for the Play screen")
     for word in range(5):
         kids = children(view)
         spanish = kids[2].name
@@ -168,18 +237,51 @@ def play_category(view, k, wrong_first_word):
         if word < wrong_first_word:
             del events[:]
             press(choices[wrong])
-            pump_until(lambda: children(view)[0].name == "Points: 2", 20, f"'Points: 2' after {wrong} for {spanish}")
-            pump_until(lambda: ("object:property-change:accessible-name", "Points: 2") in events, 20,
-                       "name change of the points header on the bus")
-            check(view.name == "Play" and children(view)[2].name == spanish, "a wrong answer left the word")
+            pump_until(lambda: screen(view, "Play", 6) and children(view)[0].name == "Points: 2", 20,
+                       f"'Points: 2' after {wrong} for {spanish}")
+            pump_until(lambda: focus_told("Play", "Points: 2. "), 20, "focus on the screen saying 'Points: 2'")
+            check(children(view)[2].name == spanish, "a wrong answer left the word")
         del events[:]
-        press(choices[right])
+        if word == 0 and about_first_word:
+            press_right_with_about(view, right, spanish)
+        else:
+            press([c for c in children(view) if c.name == right][0])
         if word < 4:
             pump_until(lambda: screen(view, "Play", 6) and children(view)[2].name != spanish, 20,
                        f"new word after {right} for {spanish}")
             new_word = children(view)[2].name
-            pump_until(lambda: any(t.startswith("focus") and n == new_word for t, n in events), 20,
-                       f"focus on the new word {new_word} on the bus")
+            pump_until(lambda: focus_told("Play", f"Right. Points: 4. {CATEGORIES[k]}. {new_word}. "), 20,
+                       f"focus on the screen saying the new word {new_word}")
+    pump_until(lambda: screen(view, "Menu", 10), 20, f"Menu after the fifth word of {CATEGORIES[k]}")
+
+
+def tab_to(view, name):
+    """Tab over the window system until the button of that name has the focus."""
+    for _ in range(8):
+        del events[:]
+        key("Tab")
+        pump_until(lambda: any(t.startswith("focus") for t, _, _ in events), 20, "focus event after Tab")
+        focused = focused_elements(view)
+        check(len(focused) == 1, f"after Tab {focused} say they have the focus")
+        if focused == [name]:
+            return
+    raise Failure(f"Tab never reached {name}")
+
+
+def play_category_by_keys(view, k):
+    """Plays category k with Tab and Return alone, each answer right."""
+    pump_until(lambda: screen(view, "Menu", 10), 20, "Menu to choose from")
+    tab_to(view, CATEGORIES[k])
+    key("Return")
+    pump_until(lambda: screen(view, "Play", 6), 20, f"Play screen after Return on {CATEGORIES[k]}")
+    for word in range(5):
+        spanish = children(view)[2].name
+        check(focused_elements(view) == ["Play"], f"a new word's focus is on {focused_elements(view)}")
+        tab_to(view, WORDS[spanish][0])
+        key("Return")
+        if word < 4:
+            pump_until(lambda: screen(view, "Play", 6) and children(view)[2].name != spanish, 20,
+                       f"new word after Return on {WORDS[spanish][0]}")
     pump_until(lambda: screen(view, "Menu", 10), 20, f"Menu after the fifth word of {CATEGORIES[k]}")
 
 
@@ -224,24 +326,27 @@ def main():
                       "object:state-changed:focused"]
     pyatspi.Registry.registerEventListener(heard, *listener_types)
 
-    start = "Total Score is:     0  For:     0 Categories.  "
+    start = "Total Score is: 0 For: 0 Categories."
     check_menu(view, set(), start)
     page_count = read_instructions(view)
     check_menu(view, set(), start)
 
     play_category(view, 0, 1)
-    check_menu(view, {0}, "Total Score is:    18  For:     1 Categories.  Average is:    18 (out of 20).")
-    for k in range(1, 6):
+    check_menu(view, {0}, "Total Score is: 18 For: 1 Categories. Average is: 18 (out of 20).")
+    play_category_by_keys(view, 1)
+    play_category(view, 2, 0, about_first_word=True)
+    for k in range(3, 6):
         play_category(view, k, 0)
-    check_menu(view, set(range(6)), "Total Score is:   118  For:     6 Categories.  Average is:    20 (out of 20)."
-               "  To play again, press the Home key.")
+    check_menu(view, set(range(6)), "Total Score is: 118 For: 6 Categories. Average is: 20 (out of 20)."
+               " To play again, press the Home key.")
 
     del events[:]
     key("Home")
     pump_until(lambda: pyatspi.STATE_ENABLED in states(children(view)[1]), 20, "new game after Home")
     check_menu(view, set(), start)
     pyatspi.Registry.deregisterEventListener(heard, *listener_types)
-    print(f"read {page_count} Instructions pages, played six categories by presses, and Home's new game")
+    print(f"read {page_count} Instructions pages, played six categories by presses and keys, About held"
+          " behind a right answer, and Home's new game")
 
 
 try:

@@ -4,11 +4,16 @@
 # A screen reader's way through the game: the program on a desktop with a
 # session bus and the accessibility bus, read and driven over AT-SPI alone
 # (accessibility.py): the tree of each screen against the game's own layout,
-# a whole category played by presses, the Instructions page by page after
-# Page Down, and Home's new game after the sixth category.
+# categories played by presses and one with Tab and Return, Help > About
+# pressed during a right answer's applause and held behind it, the Sounds
+# items' checked state, the Instructions page by page after Page Down, and
+# Home's new game after the sixth category.
 source "$(dirname "$0")/session.sh"
 
 start_display 1280 800
+# The waited sounds last as long as their recordings only where they play:
+# the menu commands pressed during one are held behind it.
+start_sound_server
 
 # A session bus of the test's own, in a process group of its own: the
 # accessibility bus launcher and the registry it starts are ended with it.
