@@ -37,16 +37,17 @@ void Drop(QAccessibleEvent* event)
 }
 
 // The listener reads the tree as a screen reader does on the start of a
-// window: the view's children and their names and places.
-void ReadTree(CVerbolandiaView& view)
+// window: the view's screen, its elements, and their names and places.
+void ReadTree(QAccessibleInterface* iface)
 {
-    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&view);
     for (int i = 0; i < iface->childCount(); ++i) {
         QAccessibleInterface* child = iface->child(i);
         benchmark::DoNotOptimize(child->text(QAccessible::Name));
         benchmark::DoNotOptimize(child->rect());
+        ReadTree(child);
     }
 }
+void ReadTree(CVerbolandiaView& view) { ReadTree(QAccessible::queryAccessibleInterface(&view)); }
 
 // A view not shown, rendered as a first paint; with a listener, which has
 // read its tree.
