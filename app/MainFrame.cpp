@@ -10,6 +10,7 @@
 #include "CommandIds.h"
 #include "SizeSettleWatch.h"
 #include "VerbolandiaDoc.h"
+#include "WindowSystemOrder.h"
 
 #include "platform/DrawingSurface.h"
 #include "platform/FrameImage.h"
@@ -85,6 +86,9 @@ CMainFrame::CMainFrame(CVerbolandiaDoc& document, ISoundPlayer& sounds, ECaption
     connect(view_, &CVerbolandiaView::AbortMessageDue, this, &CMainFrame::ShowAbortMessage);
     connect(view_, &CVerbolandiaView::RunEnded, this, [this] { EndProgram(); });
     view_->setFocus();
+    // What the accessibility bus asks for during a press keeps its place
+    // among the window system's input.
+    inputOrder_ = CWindowSystemOrder::Install(*view_, *this);
 
     // The layout is made once, at the first paint, and a later change of
     // size ends the game; the window system gives the maximized size only

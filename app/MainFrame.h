@@ -10,10 +10,12 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 
 class CCaptionStrip;
 class CSizeSettleWatch;
+class CWindowSystemOrder;
 class CVerbolandiaDoc;
 class CVerbolandiaView;
 class ISoundPlayer;
@@ -100,4 +102,5 @@ private:
     CWindowManagerHints windowManager_;
     CSizeSettleWatch* settle_ = nullptr;
     std::optional<QRect> predicted_;
+    std::unique_ptr<CWindowSystemOrder> inputOrder_;
 };

@@ -238,6 +238,15 @@ bool CVerbolandiaView::AcceptsInput() const
 
 void CVerbolandiaView::WhenInputHandled(std::function<void()> action)
 {
+    if (handlingInput_ && holder_) {
+        holder_(std::move(action));
+        return;
+    }
+    TakeHeldInput(std::move(action));
+}
+
+void CVerbolandiaView::TakeHeldInput(std::function<void()> action)
+{
     if (handlingInput_) {
         heldInput_.push_back(std::move(action));
         return;

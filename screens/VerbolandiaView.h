@@ -79,6 +79,14 @@ public:
     // commands.
     void WhenInputHandled(std::function<void()> action);
     bool HandlingInput() const { return handlingInput_; }
+    // Where what arrives while input is handled waits instead of the view's
+    // own queue: a holder that keeps it in order with the window system's
+    // input held meanwhile, and gives it back through TakeHeldInput. Empty
+    // for the view's own queue.
+    void HoldInputWith(std::function<void(std::function<void()>)> holder) { holder_ = std::move(holder); }
+    // A held action given back: carried out now, or, while input is still
+    // handled, after what is handled and held already.
+    void TakeHeldInput(std::function<void()> action);
 
     // Commands of the frame and their enable rules.
     void OnFileNew();   // repaints; the game is unchanged
@@ -188,4 +196,5 @@ private:
     bool showOnly_ = false;
     bool handlingInput_ = false;
     std::deque<std::function<void()>> heldInput_;
+    std::function<void(std::function<void()>)> holder_;
 };

@@ -422,9 +422,11 @@ TEST_F(AccessibleView, EachScreenSaysWhatASightedPlayerTakesInFirst)
     EXPECT_TRUE(page.startsWith("Page 1. Introduction to VERBOLANDIA. The object of this game is"))
         << page.toStdString();
     // The whole page, line by line.
-    for (const QString& line : Names())
-        if (line != "1")
-            EXPECT_TRUE(page.contains(line)) << line.toStdString();
+    for (const QString& line : Names()) {
+        if (line == "1")
+            continue;
+        EXPECT_TRUE(page.contains(line)) << line.toStdString();
+    }
     h.Key(Qt::Key_PageDown);
     EXPECT_TRUE(Screen()->text(QAccessible::Description).startsWith("Page 2. "));
     h.Key(Qt::Key_End);

@@ -213,14 +213,39 @@ def press_right_with_about(view, right, spanish):
     pump_until(lambda: pyatspi.STATE_CHECKED in states(menu_item("Beep")), 20, "Beep checked")
 
 
-def play_category(view, k, wrong_first_word, about_first_word=False):
+def press_right_then_click_next_category(view, right, k):
+    """Presses the fifth word's right choice over the bus; while its applause
+    is waited for, clicks category k + 1 with the mouse (the window system
+    holds the click), then presses Help > About over the bus. They are
+    handled in the order they were made: the click chooses the category, and
+    the About box opens on its Play screen."""
+    press(menu_item("Applause"))
+    pump_until(lambda: pyatspi.STATE_CHECKED in states(menu_item("Applause")), 20, "Applause checked")
+    about = menu_item("About Verbolandia...")
+    press([c for c in children(view) if c.name == right][0])
+    left, top, right_edge, bottom = layout[f"categoryOval{k + 1}"]
+    subprocess.run(["xdotool", "mousemove", str(vx + (left + right_edge) // 2), str(vy + (top + bottom) // 2),
+                    "click", "1"], check=True)
+    press(about)
+    pump_until(lambda: dialog() is not None, 20, "About box after the right answer and the click")
+    check(screen(view, "Play", 6) and children(view)[1].name == CATEGORIES[k + 1],
+          "the About box came before the click made during the applause was handled")
+    press(find(dialog(), "push button", "OK"))
+    pump_until(lambda: dialog() is None, 20, "About box closed")
+    press(menu_item("Beep"))
+    pump_until(lambda: pyatspi.STATE_CHECKED in states(menu_item("Beep")), 20, "Beep checked")
+
+
+def play_category(view, k, wrong_first_word, about_first_word=False, click_next_at_the_end=False, chosen=False):
     """Plays category k by presses; a wrong choice first on the first
-    wrong_first_word words."""
-    pump_until(lambda: screen(view, "Menu", 10), 20, "Menu to choose from")
-    del events[:]
-    press(children(view)[1 + k])
-    pump_until(lambda: screen(view, "Play", 6), 20, f"Play screen after pressing {CATEGORIES[k]}")
-    check(any(t.startswith("object:children-changed") for t, _, _ in events), "no children-changed for the Play screen")
+    wrong_first_word words. With chosen, its Play screen is already shown."""
+    if not chosen:
+        pump_until(lambda: screen(view, "Menu", 10), 20, "Menu to choose from")
+        del events[:]
+        press(children(view)[1 + k])
+        pump_until(lambda: screen(view, "Play", 6), 20, f"Play screen after pressing {CATEGORIES[k]}")
+        check(any(t.startswith("object:children-changed") for t, _, _ in events),
+              "no children-changed for the Play screen")
     for word in range(5):
         kids = children(view)
         spanish = kids[2].name
@@ -244,6 +269,9 @@ def play_category(view, k, wrong_first_word, about_first_word=False):
         del events[:]
         if word == 0 and about_first_word:
             press_right_with_about(view, right, spanish)
+        elif word == 4 and click_next_at_the_end:
+            press_right_then_click_next_category(view, right, k)
+            return
         else:
             press([c for c in children(view) if c.name == right][0])
         if word < 4:
@@ -335,8 +363,9 @@ def main():
     check_menu(view, {0}, "Total Score is: 18 For: 1 Categories. Average is: 18 (out of 20).")
     play_category_by_keys(view, 1)
     play_category(view, 2, 0, about_first_word=True)
-    for k in range(3, 6):
-        play_category(view, k, 0)
+    play_category(view, 3, 0, click_next_at_the_end=True)
+    play_category(view, 4, 0, chosen=True)
+    play_category(view, 5, 0)
     check_menu(view, set(range(6)), "Total Score is: 118 For: 6 Categories. Average is: 20 (out of 20)."
                " To play again, press the Home key.")
 

@@ -1,0 +1,134 @@
+// SPDX-FileCopyrightText: 2026 The Verbolandia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "WindowSystemOrder.h"
+
+#include "screens/VerbolandiaView.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QWidget>
+
+#if defined(VERBOLANDIA_WITH_XCB) && (!QT_CONFIG(xcb) || !defined(VERBOLANDIA_WITH_QPA))
+#undef VERBOLANDIA_WITH_XCB
+#endif
+
+#ifdef VERBOLANDIA_WITH_XCB
+#include <qpa/qwindowsysteminterface.h>
+#include <xcb/xcb.h>
+
+#include <cstring>
+#endif
+
+namespace {
+
+#ifdef VERBOLANDIA_WITH_XCB
+xcb_connection_t* Connection()
+{
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
+// The marker is a key press of key code 0, which no keyboard has (X key
+// codes start at 8): an input event, so the toolkit holds it with the
+// others while a sound is waited for, and one no window ever gets from a key.
+constexpr std::uint8_t markerKeyCode = 0;
+#endif
+
+// The toolkit's key event that follows a marker: no key, a virtual key
+// code no keyboard sends, and the request's number in its modifiers.
+constexpr quint32 heldVirtualKey = 0x56424c44;
+
+} // namespace
+
+std::unique_ptr<CWindowSystemOrder> CWindowSystemOrder::Install(CVerbolandiaView& view, QWidget& window)
+{
+#ifdef VERBOLANDIA_WITH_XCB
+    if (!Connection())
+        return nullptr;
+    std::unique_ptr<CWindowSystemOrder> order(new CWindowSystemOrder(view, window));
+    QCoreApplication::instance()->installNativeEventFilter(order.get());
+    QCoreApplication::instance()->installEventFilter(order.get());
+    view.HoldInputWith([o = order.get()](std::function<void()> request) { o->Hold(std::move(request)); });
+    return order;
+#else
+    (void)view;
+    (void)window;
+    return nullptr;
+#endif
+}
+
+CWindowSystemOrder::CWindowSystemOrder(CVerbolandiaView& view, QWidget& window) : view_(view), window_(window) {}
+
+CWindowSystemOrder::~CWindowSystemOrder()
+{
+    view_.HoldInputWith({});
+    if (QCoreApplication* app = QCoreApplication::instance()) {
+        app->removeNativeEventFilter(this);
+        app->removeEventFilter(this);
+    }
+}
+
+void CWindowSystemOrder::Hold(std::function<void()> request)
+{
+#ifdef VERBOLANDIA_WITH_XCB
+    xcb_connection_t* c = Connection();
+    if (c) {
+        const std::uint32_t id = next_++;
+        waiting_.emplace(id, std::move(request));
+        xcb_key_press_event_t marker;
+        std::memset(&marker, 0, sizeof marker);
+        marker.response_type = XCB_KEY_PRESS;
+        marker.detail = markerKeyCode;
+        // The request's number rides in the time field.
+        marker.time = id;
+        marker.event = static_cast<xcb_window_t>(window_.winId());
+        marker.same_screen = 1;
+        // With no event mask the server sends it to the window's creator: us.
+        xcb_send_event(c, 0, marker.event, 0, reinterpret_cast<const char*>(&marker));
+        xcb_flush(c);
+        return;
+    }
+#endif
+    view_.TakeHeldInput(std::move(request));
+}
+
+bool CWindowSystemOrder::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*)
+{
+#ifdef VERBOLANDIA_WITH_XCB
+    if (eventType != "xcb_generic_event_t")
+        return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if ((event->response_type & 0x7f) != XCB_KEY_PRESS)
+        return false;
+    const auto* key = reinterpret_cast<const xcb_key_press_event_t*>(event);
+    if (key->detail != markerKeyCode || key->event != static_cast<xcb_window_t>(window_.winId()))
+        return false;
+    // Queued behind what the toolkit has read, for the window that has the
+    // focus when it comes (a dialog opened meanwhile blocks the others).
+    QWindowSystemInterface::handleExtendedKeyEvent(nullptr, QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, 0,
+                                                   heldVirtualKey, key->time, QString(), false, 1, false);
+    return true;
+#else
+    (void)eventType;
+    (void)message;
+    return false;
+#endif
+}
+
+bool CWindowSystemOrder::eventFilter(QObject*, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() != Qt::Key_unknown || key->nativeVirtualKey() != heldVirtualKey || key->nativeScanCode() != 0)
+        return false;
+    const auto found = waiting_.find(key->nativeModifiers());
+    if (found != waiting_.end()) {
+        std::function<void()> request = std::move(found->second);
+        waiting_.erase(found);
+        view_.TakeHeldInput(std::move(request));
+    }
+    return true;
+}
