@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QWidget>
+#include <QWindow>
 
 #if defined(VERBOLANDIA_WITH_XCB) && (!QT_CONFIG(xcb) || !defined(VERBOLANDIA_WITH_QPA))
 #undef VERBOLANDIA_WITH_XCB
@@ -106,8 +107,10 @@ bool CWindowSystemOrder::nativeEventFilter(const QByteArray& eventType, void* me
     if (key->detail != markerKeyCode || key->event != static_cast<xcb_window_t>(window_.winId()))
         return false;
     // Queued behind what the toolkit has read, for the window that has the
-    // focus when it comes (a dialog opened meanwhile blocks the others).
-    QWindowSystemInterface::handleExtendedKeyEvent(nullptr, QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, 0,
+    // focus when it comes (a dialog opened meanwhile blocks the others); with
+    // no window in focus, for the game's, or the toolkit would drop it.
+    QWindow* target = QGuiApplication::focusWindow() ? nullptr : window_.windowHandle();
+    QWindowSystemInterface::handleExtendedKeyEvent(target, QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, 0,
                                                    heldVirtualKey, key->time, QString(), false, 1, false);
     return true;
 #else
