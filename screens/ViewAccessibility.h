@@ -69,19 +69,20 @@ QString ScreenSummary(int mode, const std::vector<CScreenElement>& elements);
 // screen are one space, and none at its ends.
 QString SpokenText(const QString& drawn);
 
-// The toolkit's accessibility factory for the view: an interface with one
-// child per element of the shown screen, which tells the accessibility bus
-// when the screen changes and presses a button by a left click posted to
+// The toolkit's accessibility factory for the view: an interface that holds
+// the elements of the shown screen, which tells the accessibility bus when
+// the screen changes and presses a button by a left click posted to
 // the view. The toolkit calls it only when an assistive technology asks.
 //
-// The accessibility focus is on one element: the view's own pane, or one of
-// the screen's buttons. A new screen puts it on the pane, whose description
-// is then the screen's summary (and, after a right answer, that it was
-// right); a change on the same screen (the points after a wrong answer) is
-// the description of the focused element. While an assistive technology
+// The view holds one child, the screen shown (a pane named after it), which
+// holds the elements. The accessibility focus is on one element: the pane,
+// or one of its buttons. Every change of what the screen tells (a new
+// screen, word or page, the points after a wrong answer) makes a new pane,
+// described by the screen's summary (after a right answer, first that it
+// was right), and moves the focus to it. While an assistive technology
 // listens, Tab and Shift+Tab move the focus through the screen's buttons
-// (nothing drawn changes) and Space and Return press the focused one, as
-// its press action does; otherwise those keys reach the view untouched.
+// (nothing drawn changes) and Space and Return press the focused one, as its
+// press action does; otherwise those keys reach the view untouched.
 QAccessibleInterface* ViewAccessibleFactory(const QString& className, QObject* object);
 // Installs the factory; the program and the tests call it once.
 void InstallViewAccessibility();
