@@ -267,18 +267,21 @@ void CMainFrame::OnWindowSystemChange(EWindowSystemChange change)
 void CMainFrame::PrepareAtThePredictedSize()
 {
     predicted_ = windowManager_.MaximizedGeometry(*this);
+    if (!predicted_)
+        return;
     const QWindow* native = windowHandle();
     // Too late once the window is on the screen: its exposure has drawn the
     // Menu at the size it then had.
-    if (!predicted_ || !native || native->isExposed())
-        return;
-    // The view is given the size the frame's layout will give it at the
-    // predicted size: what the menu bar and the caption strip take of the
-    // frame stays as the toolkit has laid it out. The window manager's
-    // maximized size then leaves the view at that size.
-    view_->resize(predicted_->size() - (size() - view_->size()));
-    view_->PreparePicture();
-    emit PicturePrepared();
+    const bool prepare = native && !native->isExposed();
+    if (prepare) {
+        // The view is given the size the frame's layout will give it at the
+        // predicted size: what the menu bar and the caption strip take of
+        // the frame stays as the toolkit has laid it out. The window
+        // manager's maximized size then leaves the view at that size.
+        view_->resize(predicted_->size() - (size() - view_->size()));
+        view_->PreparePicture();
+    }
+    emit Predicted(prepare);
 }
 
 void CMainFrame::OnSizeSettled()

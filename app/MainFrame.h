@@ -67,7 +67,7 @@ public:
     // window system tells, before the window is on the screen, the size it
     // will give the window (X11: the available area less the frame the
     // window manager says it will put around the window), the view is given
-    // that size and the Menu is prepared for it (PicturePrepared).
+    // that size and the Menu is prepared for it (Predicted).
     void ShowMaximized();
     // The window's geometry predicted for the maximized state, or empty
     // where nothing told it (yet).
@@ -81,8 +81,9 @@ public:
     bool SizeSettled() const;
 
 signals:
-    // The Menu was prepared at the predicted size (PredictedGeometry).
-    void PicturePrepared();
+    // The window's geometry was predicted (PredictedGeometry), and the Menu
+    // prepared at it if the window was not yet on the screen.
+    void Predicted(bool prepared);
     // A step of the start-up that the window system's answers decided, for
     // the start-up trace.
     void StartUpStep(const char* what);

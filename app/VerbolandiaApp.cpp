@@ -78,13 +78,14 @@ bool CVerbolandiaApp::InitInstance()
     // unseen at the size the view will very likely get, where the window
     // system tells it, and every exposure shows it until the window system
     // has settled the size (CMainFrame).
-    QObject::connect(frame_.get(), &CMainFrame::PicturePrepared, frame_.get(), [frame = frame_.get()] {
+    QObject::connect(frame_.get(), &CMainFrame::Predicted, frame_.get(), [frame = frame_.get()](bool prepared) {
         char line[160];
         const QRect& predicted = *frame->PredictedGeometry();
-        std::snprintf(line, sizeof line,
-                      "frame told, the predicted geometry %dx%d+%d+%d, picture prepared at %dx%d",
-                      predicted.width(), predicted.height(), predicted.x(), predicted.y(), frame->View().width(),
-                      frame->View().height());
+        const int n = std::snprintf(line, sizeof line, "frame told, the predicted geometry %dx%d+%d+%d, ",
+                                    predicted.width(), predicted.height(), predicted.x(), predicted.y());
+        if (n > 0 && std::size_t(n) < sizeof line)
+            std::snprintf(line + n, sizeof line - std::size_t(n), prepared ? "picture prepared at %dx%d" : "too late to prepare",
+                          frame->View().width(), frame->View().height());
         TraceStartUpStep(line);
     });
     QObject::connect(frame_.get(), &CMainFrame::StartUpStep, frame_.get(),
