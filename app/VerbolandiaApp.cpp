@@ -84,8 +84,9 @@ bool CVerbolandiaApp::InitInstance()
         const int n = std::snprintf(line, sizeof line, "frame told, the predicted geometry %dx%d+%d+%d, ",
                                     predicted.width(), predicted.height(), predicted.x(), predicted.y());
         if (n > 0 && std::size_t(n) < sizeof line)
-            std::snprintf(line + n, sizeof line - std::size_t(n), prepared ? "picture prepared at %dx%d" : "too late to prepare",
-                          frame->View().width(), frame->View().height());
+            std::snprintf(line + n, sizeof line - std::size_t(n),
+                          prepared ? "picture prepared at %dx%d" : "too late to prepare", frame->View().width(),
+                          frame->View().height());
         TraceStartUpStep(line);
     });
     QObject::connect(frame_.get(), &CMainFrame::StartUpStep, frame_.get(),
