@@ -233,8 +233,20 @@ void CMainFrame::ShowMaximized()
         view_->DrawMenuAhead(view_->size());
     }
     show();
-    if (OnWayland())
+    if (OnWayland()) {
         view_->PreparePicture();
+        return;
+    }
+    // The window manager may take a while to answer (xfwm4 on a loaded
+    // machine answers the frame's question only after the mapping): while
+    // it does, the cold work of the Menu (its fonts, the session font's
+    // choice) is done at the size the window was mapped at, unseen, so that
+    // the picture at the exposure only lays the Menu out again.
+    QTimer::singleShot(0, this, [this] {
+        const QWindow* native = windowHandle();
+        if (!predicted_ && native && !native->isExposed() && !settle_->Settled())
+            view_->PreparePicture();
+    });
 }
 
 QRect CMainFrame::MappedGeometry()
@@ -250,8 +262,9 @@ void CMainFrame::OnWindowSystemChange(EWindowSystemChange change)
 {
     if (settle_->Settled())
         return;
-    if (change == EWindowSystemChange::FrameTold && !predicted_)
+    if (change == EWindowSystemChange::FrameTold && !predicted_) {
         PrepareAtThePredictedSize();
+    }
     if (change == EWindowSystemChange::StateChanged && !predicted_ && !frameLateTold_ &&
         windowManager_.FrameAskedBeforeMapping() && windowManager_.Managed(*this)) {
         frameLateTold_ = true;
