@@ -218,8 +218,14 @@ void CMainFrame::ShowMaximized()
 {
     if (const QRect at = MappedGeometry(); at.isValid())
         setGeometry(at);
-    // Maximized before it is mapped, as showMaximized would.
-    setWindowState(windowState() | Qt::WindowMaximized);
+    if (windowManager_.Maximizes()) {
+        // Maximized before it is mapped, as showMaximized would.
+        setWindowState(windowState() | Qt::WindowMaximized);
+    } else {
+        // A window manager that cannot maximize: the size asked for is
+        // fixed, and kept when other windows come (WindowManagerHints.h).
+        setFixedSize(size());
+    }
     // On Wayland showing waits for the compositor's first configure, which
     // gives a maximized window the whole output on most compositors: laid
     // out now as showing would lay it out, the view has the size it expects,

@@ -400,11 +400,12 @@ CWindowManagerHints::CWindowManagerHints()
 {
 #ifdef VERBOLANDIA_WITH_XCB
     name_ = ReadWindowManagerName();
-    if (xcb_connection_t* c = Connection(); c && !name_.empty()) {
+    if (xcb_connection_t* c = Connection()) {
         const auto supported = Supported(c);
         const auto has = [&](const char* atom) { return supported.count(Atom(c, atom)) > 0; };
         extentsListed_ = has("_NET_FRAME_EXTENTS");
         requestsFrameExtents_ = has("_NET_REQUEST_FRAME_EXTENTS");
+        maximizes_ = has("_NET_WM_STATE_MAXIMIZED_VERT") && has("_NET_WM_STATE_MAXIMIZED_HORZ");
     }
 #endif
 }
@@ -583,7 +584,13 @@ bool CWindowManagerHints::KeepOnScreen([[maybe_unused]] QWidget& window)
     const std::uint32_t place[4] = {std::uint32_t(at.x()), std::uint32_t(at.y()), std::uint32_t(device.width()),
                                     std::uint32_t(device.height())};
     const std::uint32_t size[2] = {std::uint32_t(device.width()), std::uint32_t(device.height())};
-    if (move)
+    if (!maximizes_) {
+        // The size is fixed (Maximizes): the toolkit writes the new one into
+        // the size hints as it asks for it; the place is asked for here.
+        window.setFixedSize(client->size());
+        if (move)
+            xcb_configure_window(c, id, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, place);
+    } else if (move)
         xcb_configure_window(c, id,
                              XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH |
                                  XCB_CONFIG_WINDOW_HEIGHT,

@@ -95,6 +95,14 @@ public:
 
     // The name the window manager gives itself, or empty.
     const std::string& Name() const { return name_; }
+    // Whether the window manager can maximize a window: it lists both
+    // maximized states in _NET_SUPPORTED (true off X11). One that lists
+    // none tiles (i3, herbstluftwm, bspwm) or has no EWMH (xmonad): there
+    // the window is mapped at a fixed size (WM_NORMAL_HINTS with the
+    // minimum equal to the maximum), which i3, bspwm and xmonad float at
+    // that size, so that another window opened beside the game takes a
+    // place of its own instead of half of the game's.
+    bool Maximizes() const { return maximizes_; }
 
     // Before the window is mapped: the Motif functions and decorations; and
     // where the window manager offers it (EWMH's _NET_REQUEST_FRAME_EXTENTS),
@@ -127,8 +135,8 @@ public:
     bool Placed(QWidget& window) const;
     // Where the window manager has framed the window and left it running
     // past the screen's edge unmaximized (AskForTheWorkArea): asks once for
-    // the geometry the available area less the frame gives it. True when
-    // it asked.
+    // the geometry the available area less the frame gives it (a window of
+    // a fixed size, Maximizes, at that fixed size). True when it asked.
     bool KeepOnScreen(QWidget& window);
     // True where a Wayland compositor has answered the request for the
     // maximized state with a plain window at a size of its own choosing:
@@ -145,6 +153,7 @@ public:
 private:
     std::string name_;
     bool extentsListed_ = false;
+    bool maximizes_ = true;
     bool requestsFrameExtents_ = false;
     bool extentsAskedBeforeMapping_ = false;
     bool workAreaAsked_ = false;

@@ -23,28 +23,21 @@ read -r wx wy ww wh <<<"$geometry"
 
 # Properties are read whole before they are searched: with pipefail, a
 # "xprop | grep -q" fails when grep stops reading before xprop is done.
-# herbstluftwm lists no maximized state and takes it off; Window Maker
-# takes it off a window that cannot resize. Elsewhere the window stays
-# maximized.
+# i3 and herbstluftwm list no maximized state: the window is mapped at a
+# fixed size there, which i3 floats; Window Maker takes the state off a
+# window that cannot resize. Elsewhere the window stays maximized.
 case $desktop in
-    herbstluftwm | wmaker) ;;
+    i3 | herbstluftwm | wmaker) ;;
     *) state=$(xprop -id "$frame" _NET_WM_STATE)
        grep -q _NET_WM_STATE_MAXIMIZED_VERT <<<"$state" || fail "not maximized vertically"
        grep -q _NET_WM_STATE_MAXIMIZED_HORZ <<<"$state" || fail "not maximized horizontally" ;;
 esac
 
-if [ "$desktop" = i3 ]; then
-    # A tiling window manager gives the window its tile, which it fills.
-    tile=$(read_tile "$frame") || fail "i3 knows no tile of window $frame"
-    read -r px py pw ph <<<"$tile"
-    [ "$wx $wy $ww $wh" = "$px $py $pw $ph" ] \
-        || fail "the window is at $wx,$wy ${ww}x$wh, not filling its tile at $px,$py ${pw}x$ph"
-    [ "$W" -eq "$ww" ] || fail "the view is $W pixels wide in a window of $ww"
-    [ $((vy + H)) -eq $((wy + wh)) ] || fail "the view does not reach the bottom of the window"
-elif [ "$desktop" = herbstluftwm ] || [ "$desktop" = awesome ] || [ "$desktop" = wmaker ]; then
-    # A tile, a maximized window below a bar with borders of its own, a
-    # window fitted to the work area: the view fills the window below the
-    # menu bar, and the frame lies on the screen (below).
+if [ "$desktop" = i3 ] || [ "$desktop" = herbstluftwm ] || [ "$desktop" = awesome ] || [ "$desktop" = wmaker ]; then
+    # A window floated at its fixed size (i3), a tile (herbstluftwm), a
+    # maximized window below a bar with borders of its own (awesome), a
+    # window fitted to the work area (Window Maker): the view fills the
+    # window below the menu bar, and the frame lies on the screen (below).
     [ "$W" -eq "$ww" ] || fail "the view is $W pixels wide in a window of $ww"
     [ $((vy + H)) -eq $((wy + wh)) ] || fail "the view does not reach the bottom of the window"
     ((ww >= screen_width * 9 / 10 && wh >= screen_height * 8 / 10)) \

@@ -182,23 +182,6 @@ read_frame_extents() {
     echo "$left $right $top $bottom"
 }
 
-# read_tile WINDOW: "x y width height" of the tile i3 gave the window, below
-# i3's own title bar, as i3 tells it; nothing, and non-zero, if i3 knows none.
-read_tile() {
-    local tile
-    tile=$(i3-msg -t get_tree | /usr/bin/python3 -c '
-import json, sys
-def walk(node):
-    if node.get("window") == int(sys.argv[1]):
-        r, w = node["rect"], node["window_rect"]
-        print(r["x"] + w["x"], r["y"] + w["y"], w["width"], w["height"])
-    for child in node.get("nodes", []) + node.get("floating_nodes", []):
-        walk(child)
-walk(json.load(sys.stdin))' "$1")
-    [ -n "$tile" ] || return 1
-    head -n1 <<<"$tile"
-}
-
 # The whole screen into $work/shot.png. A picture of another size is taken
 # again, and said so, for a crop of it would read outside it (a loaded
 # Mutter may hand back such pictures for a second).
