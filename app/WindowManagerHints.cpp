@@ -42,7 +42,7 @@
 // | xfwm4          | MAXIMIZE, CLOSE                  | yes                            |
 // | KWin           | MAXIMIZE, CLOSE                  | yes                            |
 // | Mutter         | MAXIMIZE, MINIMIZE, CLOSE        | yes                            |
-// | i3, others     | MAXIMIZE, CLOSE                  | yes                            |
+// | others         | MAXIMIZE, CLOSE                  | yes                            |
 //
 // - Openbox keeps a window maximized only while moving, resizing and
 //   maximizing are all allowed, and fixed size hints make it take the
@@ -63,17 +63,22 @@
 // - The decorations are a border and the title, with no window menu and no
 //   iconify or maximize buttons, for those that honour them one by one.
 //
-// When the size is the one the window keeps (see CSizeSettleWatch's rule):
-// a window manager that lists _NET_FRAME_EXTENTS sets them once it has
-// framed the window, and the window with its frame then fills the screen's
-// available area when maximized. A tiling one that lists neither frame
-// extents nor the maximized states (i3) gives the window its tile before
-// the window is exposed and keeps it, so there the tile, once the toolkit
-// knows its size, confirms the size. On Wayland, a tiling compositor (sway)
-// answers the maximized state with a plain one at the size of its tile,
-// which it keeps: that confirms the size (Tiled). Other compositors confirm
-// nothing; the size of their configure is given (SizeGiven) but may change
-// again, as Weston's does when its panel comes.
+// When the size is the one the window keeps (see CSizeSettleWatch's rule),
+// told by what the X server shows and not by who the window manager is:
+// WM_STATE on the window once the window manager has taken it in, the
+// frame extents once it has framed it (where it lists them), and the
+// window with the frame the X server has around it lying on the screen.
+// Where the window manager leaves the window unmaximized and past the
+// screen's edge (Window Maker takes the maximized state off a window that
+// cannot resize), the program asks for the available area less that frame
+// (KeepOnScreen). Where it lists no maximized state at all, it cannot
+// maximize: the window is mapped at a fixed size, which the tiling ones
+// that honour it float (i3, bspwm, xmonad), so that another window opened
+// later takes a place of its own rather than half of the game's (Maximizes).
+// On Wayland, a tiling compositor (sway) answers the maximized state with a
+// plain one at the size of its tile, which it keeps: that confirms the
+// size (Tiled). Other compositors confirm nothing, and the size of their
+// configure may change again, as Weston's does when its panel comes.
 //
 // The size a maximized window will get is known before the mapping where the
 // window manager lists _NET_REQUEST_FRAME_EXTENTS: the available area less
@@ -83,7 +88,8 @@
 // plain window and maximizes without the borders (its borderless_maximize,
 // on by default), which leaves the caption without the border above it, as
 // high as the border below (MaximizedFrameOf). KWin lists no such request
-// and answers none; i3 gives a tile, not the available area.
+// and answers none. Nothing waits for the answer: it is read when it comes
+// (Watch), and fluxbox lists the request and never answers it.
 //
 // On Wayland (the window frameless, see CaptionChoice.h) the minimum and
 // maximum size are fixed at the laid-out size, as on the X11 window managers
