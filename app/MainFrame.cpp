@@ -268,9 +268,8 @@ void CMainFrame::OnWindowSystemChange(EWindowSystemChange change)
 {
     if (settle_->Settled())
         return;
-    if (change == EWindowSystemChange::FrameTold && !predicted_) {
+    if (change == EWindowSystemChange::FrameTold)
         PrepareAtThePredictedSize();
-    }
     if (change == EWindowSystemChange::StateChanged && !predicted_ && !frameLateTold_ &&
         windowManager_.FrameAskedBeforeMapping() && windowManager_.Managed(*this)) {
         frameLateTold_ = true;
@@ -285,9 +284,10 @@ void CMainFrame::OnWindowSystemChange(EWindowSystemChange change)
 
 void CMainFrame::PrepareAtThePredictedSize()
 {
-    predicted_ = windowManager_.MaximizedGeometry(*this);
-    if (!predicted_)
+    const std::optional<QRect> predicted = windowManager_.MaximizedGeometry(*this);
+    if (!predicted || predicted == predicted_)
         return;
+    predicted_ = predicted;
     const QWindow* native = windowHandle();
     // Too late once the window is on the screen: its exposure has drawn the
     // Menu at the size it then had.

@@ -483,11 +483,14 @@ std::optional<QRect> CWindowManagerHints::MaximizedGeometry([[maybe_unused]] QWi
 #ifdef VERBOLANDIA_WITH_XCB
     xcb_connection_t* c = Connection();
     const QScreen* screen = window.screen();
-    if (!c || !screen || !extentsAskedBeforeMapping_)
+    // The frame told of a window in the maximized state: the answer to the
+    // question before the mapping, or the frame set as the window manager
+    // takes the window in, which may first be that of a plain window and
+    // then the maximized one (Openbox): each is read as it comes.
+    if (!c || !screen || !maximizes_ || !window.isMaximized())
         return std::nullopt;
-    const xcb_window_t id = WindowOf(window);
-    const auto extents = FrameExtents(c, id);
-    if (!extents || IsManaged(c, id))
+    const auto extents = FrameExtents(c, WindowOf(window));
+    if (!extents)
         return std::nullopt;
     const auto& [left, right, top, bottom] = *extents;
     // The toolkit reads the screen's available area from _NET_WORKAREA.

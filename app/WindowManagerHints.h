@@ -118,11 +118,10 @@ public:
     // Whether BeforeMapping asked the window manager for the frame.
     bool FrameAskedBeforeMapping() const { return extentsAskedBeforeMapping_; }
     // The window's geometry, in the toolkit's pixels, once the window
-    // manager has maximized it, from the frame the window manager told
-    // before taking the window in and the available area of its screen.
-    // Empty until that answer is there, once the window manager has taken
-    // the window in (the frame then is no answer to the question), where it
-    // was not asked, and off X11.
+    // manager has maximized it, from the frame the window manager last told
+    // (before taking the window in, or as it does) and the available area
+    // of its screen. Empty until a frame is told, where the window is not
+    // in the maximized state, and off X11.
     std::optional<QRect> MaximizedGeometry(QWidget& window) const;
     // Whether the window manager has taken the window in (WM_STATE).
     bool Managed(QWidget& window) const;

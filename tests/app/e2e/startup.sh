@@ -60,9 +60,11 @@ check_help_box "$view"
 # told, it foretold the size and place the window has once its size
 # settled: the available area less the frame, in the program's pixels.
 wait_until 100 grep -q 'view paint .* first$' "$work/err.log" || fail "the trace tells of no first paint"
-predicted=$(sed -n 's/.* frame told, the predicted geometry \([0-9]*\)x\([0-9]*\)+\([0-9]*\)+\([0-9]*\),.*$/\3 \4 \1 \2/p' "$work/err.log")
-# The program waits for nothing: on a busy machine the window manager may
-# answer only once it has taken the window in, and the program says so.
+predicted=$(sed -n 's/.* frame told, the predicted geometry \([0-9]*\)x\([0-9]*\)+\([0-9]*\)+\([0-9]*\),.*$/\3 \4 \1 \2/p' "$work/err.log" | tail -n1)
+# The program waits for nothing, and predicts again at each frame told (a
+# window manager may tell a plain frame first): the last prediction counts.
+# On a busy machine the window manager may answer only once it has taken
+# the window in, and the program says so.
 case $desktop in
     openbox | xfwm4 | mutter)
         if [ -z "$predicted" ]; then
@@ -71,6 +73,10 @@ case $desktop in
             echo "$desktop told the frame after the mapping: nothing was predicted"
         fi ;;
 esac
+# Elsewhere the frame told once the window is taken in need not give the
+# geometry exactly: awesome's bar is in no work area the program can read,
+# and KWin's frame at a scale of 2 is an odd number of device pixels.
+case $desktop in openbox | xfwm4 | mutter) ;; *) predicted= ;; esac
 if [ -n "$predicted" ]; then
     read -r px py pw ph <<<"$predicted"
     geometry=$(read_geometry "$frame") || fail "the main window is gone"
