@@ -30,6 +30,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QWindow>
 
 #include <chrono>
 #include <cstdio>
@@ -91,25 +92,24 @@ CMainFrame::CMainFrame(CVerbolandiaDoc& document, ISoundPlayer& sounds, ECaption
     inputOrder_ = CWindowSystemOrder::Install(*view_, *this);
 
     // The layout is made once, at the first paint, and a later change of
-    // size ends the game; the window system gives the maximized size only
+    // size ends the game; the window system gives the window its size only
     // after the window is mapped. So the view's first paint waits until the
-    // size has settled.
+    // size has settled; until then every paint shows the Menu as a picture.
     view_->HoldFirstPaint();
     // The native window is made here, so that the hints are on it before it
     // is mapped.
     winId();
-    windowManager_.BeforeMapping(*this);
+    windowManager_.BeforeMapping(*this, MappedGeometry());
     settle_ = new CSizeSettleWatch(
         *this, settleIntervals, [this] { return windowManager_.Framed(*this); },
-        [this] { return windowManager_.FillsAvailableArea(*this); }, [this] { OnSizeSettled(); });
-    // The Menu can be seen while the last events of the window system pass;
-    // not before the toolkit has read the confirmed size, or the picture
-    // would be drawn at the size before and at once again.
+        [this] { return windowManager_.Placed(*this); }, [this] { OnSizeSettled(); });
     settle_->AskTiled([this] { return windowManager_.Tiled(*this); });
-    settle_->AskSizeGiven([this] { return windowManager_.SizeGiven(*this); });
-    settle_->WhenPicture([this] {
-        if (windowManager_.ToolkitKnowsTheSize(*this))
-            view_->AllowPicture();
+    windowManager_.Watch(*this, [this](EWindowSystemChange change) { OnWindowSystemChange(change); });
+    keepOnScreen_.setSingleShot(true);
+    keepOnScreen_.setInterval(settleIntervals.confirmed);
+    connect(&keepOnScreen_, &QTimer::timeout, this, [this] {
+        if (!settle_->Settled() && windowManager_.KeepOnScreen(*this))
+            emit StartUpStep("asked for the work area less the frame");
     });
 
     BuildMenus();
@@ -216,22 +216,34 @@ void CMainFrame::BuildAccelerators()
     addAction(close);
 }
 
+// The start-up of the window, in the order it happens:
+//   1. ShowMaximized: asked for the maximized state at the available area,
+//      and shown; on Wayland the Menu is drawn ahead meanwhile.
+//   2. OnWindowSystemChange, at each answer of the window system before the
+//      size settles: the frame told before the mapping gives the size to
+//      prepare the Menu at; a window left running past the screen's edge is
+//      asked to fit the work area; the settle rule is applied again.
+//   3. Every exposure until then paints the Menu at the present size, as a
+//      picture (the view's held phase).
+//   4. OnSizeSettled: the first paint, the size fixed, the icon.
 void CMainFrame::ShowMaximized()
 {
-    // Mapped at the screen's work area: the size the window returns to
-    // should it leave the maximized state, a new size, which ends the game
-    // (Openbox lets the player do so).
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        setGeometry(screen->availableGeometry());
-    // Maximized before it is mapped, as showMaximized would.
-    setWindowState(windowState() | Qt::WindowMaximized);
-    predicted_ = windowManager_.MaximizedGeometry(*this);
+    if (const QRect at = MappedGeometry(); at.isValid())
+        setGeometry(at);
+    if (windowManager_.Maximizes()) {
+        // Maximized before it is mapped, as showMaximized would.
+        setWindowState(windowState() | Qt::WindowMaximized);
+    } else {
+        // A window manager that cannot maximize: the size asked for is
+        // fixed, and kept when other windows come (WindowManagerHints.h).
+        setFixedSize(size());
+    }
     // On Wayland showing waits for the compositor's first configure, which
     // gives a maximized window the whole output on most compositors: laid
     // out now as showing would lay it out, the view has the size it expects,
     // and the Menu is drawn for it on a thread meanwhile. On X11 showing
-    // does not wait, and the picture is prepared after it, while the window
-    // manager maps the window; a thread there gained nothing.
+    // does not wait, and the Menu is prepared once the window manager tells
+    // the frame, while it maps the window; a thread there gained nothing.
     if (OnWayland()) {
         ensurePolished();
         if (QLayout* frameLayout = layout())
@@ -239,12 +251,68 @@ void CMainFrame::ShowMaximized()
         view_->DrawMenuAhead(view_->size());
     }
     show();
-    // The view is given at once the size the frame's layout will give it at
-    // the predicted size: what the menu bar and the caption strip take of
-    // the frame stays as the toolkit has just laid it out. The window
-    // manager's maximized size then leaves the view at that size.
-    if (predicted_)
+    if (OnWayland()) {
+        view_->PreparePicture();
+        return;
+    }
+    // The window manager may take a while to answer (xfwm4 on a loaded
+    // machine answers the frame's question only after the mapping): while
+    // it does, the cold work of the Menu (its fonts, the session font's
+    // choice) is done at the size the window was mapped at, unseen, so that
+    // the picture at the exposure only lays the Menu out again.
+    QTimer::singleShot(0, this, [this] {
+        const QWindow* native = windowHandle();
+        if (!predicted_ && native && !native->isExposed() && !settle_->Settled())
+            view_->PreparePicture();
+    });
+}
+
+QRect CMainFrame::MappedGeometry()
+{
+    // Mapped at the screen's work area: the size the window returns to
+    // should it leave the maximized state, a new size, which ends the game
+    // (Openbox lets the player do so).
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+void CMainFrame::OnWindowSystemChange(EWindowSystemChange change)
+{
+    if (settle_->Settled())
+        return;
+    if (change == EWindowSystemChange::FrameTold)
+        PrepareAtThePredictedSize();
+    if (change == EWindowSystemChange::StateChanged && !predicted_ && !frameLateTold_ &&
+        windowManager_.FrameAskedBeforeMapping() && windowManager_.Managed(*this)) {
+        frameLateTold_ = true;
+        emit StartUpStep("the frame asked for not told before the mapping");
+    }
+    // A window manager may take the maximized state off for a moment and
+    // give it back (Mutter): the window is asked to fit only once nothing
+    // has changed for a while.
+    keepOnScreen_.start();
+    settle_->Reconsider();
+}
+
+void CMainFrame::PrepareAtThePredictedSize()
+{
+    const std::optional<QRect> predicted = windowManager_.MaximizedGeometry(*this);
+    if (!predicted || predicted == predicted_)
+        return;
+    predicted_ = predicted;
+    const QWindow* native = windowHandle();
+    // Too late once the window is on the screen: its exposure has drawn the
+    // Menu at the size it then had.
+    const bool prepare = native && !native->isExposed();
+    if (prepare) {
+        // The view is given the size the frame's layout will give it at the
+        // predicted size: what the menu bar and the caption strip take of
+        // the frame stays as the toolkit has laid it out. The window
+        // manager's maximized size then leaves the view at that size.
         view_->resize(predicted_->size() - (size() - view_->size()));
+        view_->PreparePicture();
+    }
+    emit Predicted(prepare);
 }
 
 void CMainFrame::OnSizeSettled()

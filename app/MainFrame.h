@@ -7,6 +7,7 @@
 #include "WindowManagerHints.h"
 
 #include <QMainWindow>
+#include <QTimer>
 
 #include <functional>
 #include <map>
@@ -64,22 +65,30 @@ public:
     void OnSoundsBeep();
 
     // Maps the window in the maximized state, at the screen's available
-    // area. Where the window system can tell beforehand the size it will
-    // give the window there (X11: the available area less the frame the
+    // area (the start-up's steps are listed in MainFrame.cpp). Where the
+    // window system tells, before the window is on the screen, the size it
+    // will give the window (X11: the available area less the frame the
     // window manager says it will put around the window), the view is given
-    // at once the size it will then have, so that what it prepares at its
-    // size is made for the size it will keep.
+    // that size and the Menu is prepared for it (Predicted).
     void ShowMaximized();
-    // The window's geometry ShowMaximized predicted for the maximized state,
-    // or empty where nothing could tell it.
+    // The window's geometry predicted for the maximized state, or empty
+    // where nothing told it (yet).
     const std::optional<QRect>& PredictedGeometry() const { return predicted_; }
     // Whether the window manager was asked for the frame before the window
-    // was mapped: without a prediction, its answer came too late.
+    // was mapped.
     bool FrameAskedBeforeMapping() const { return windowManager_.FrameAskedBeforeMapping(); }
 
     // True once the window system has settled the window's size and the
     // view's first paint has been let through.
     bool SizeSettled() const;
+
+signals:
+    // The window's geometry was predicted (PredictedGeometry), and the Menu
+    // prepared at it if the window was not yet on the screen.
+    void Predicted(bool prepared);
+    // A step of the start-up that the window system's answers decided, for
+    // the start-up trace.
+    void StartUpStep(const char* what);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -91,6 +100,11 @@ private:
     QAction* AddAccelerator(int id, const QList<QKeySequence>& keys, std::function<void()> handler);
     void BuildMenus();
     void BuildAccelerators();
+    // The window system has answered or changed something of the window
+    // before its size settled.
+    void OnWindowSystemChange(EWindowSystemChange change);
+    void PrepareAtThePredictedSize();
+    static QRect MappedGeometry();
     // The window has its final size: the view's first paint, then the size
     // is fixed where the window manager allows it.
     void OnSizeSettled();
@@ -103,4 +117,6 @@ private:
     CSizeSettleWatch* settle_ = nullptr;
     std::optional<QRect> predicted_;
     std::unique_ptr<CWindowSystemOrder> inputOrder_;
+    bool frameLateTold_ = false;
+    QTimer keepOnScreen_;
 };

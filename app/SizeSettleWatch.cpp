@@ -8,12 +8,12 @@
 #include <QWindow>
 
 CSizeSettleWatch::CSizeSettleWatch(QWidget& window, Intervals intervals, std::function<bool()> ready,
-                                   std::function<bool()> confirmed, std::function<void()> settled)
+                                   std::function<bool()> placed, std::function<void()> settled)
     : QObject(&window),
       window_(window),
       intervals_(intervals),
       ready_(std::move(ready)),
-      confirmed_(std::move(confirmed)),
+      placed_(std::move(placed)),
       onSettled_(std::move(settled))
 {
     quiet_.setSingleShot(true);
@@ -38,6 +38,7 @@ bool CSizeSettleWatch::eventFilter(QObject* watched, QEvent* event)
         Restart();
         break;
     case QEvent::Expose:
+    case QEvent::Move:
     case QEvent::Resize:
     case QEvent::WindowStateChange: Restart(); break;
     default: break;
@@ -45,37 +46,33 @@ bool CSizeSettleWatch::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
-CSettleStep SettleStepFor(const CSettleCase& now)
+ESettleWait SettleWaitFor(const CSettleCase& now)
 {
-    if (!now.exposed || !(now.maximized || now.tiled))
-        return {};
-    if (now.tiled || now.fillsArea)
-        return {.wait = ESettleWait::Confirmed, .picture = true};
-    return {.wait = ESettleWait::Quiet, .picture = now.sizeGiven};
+    if (!now.exposed)
+        return ESettleWait::None;
+    return now.tiled || now.placed ? ESettleWait::Confirmed : ESettleWait::Quiet;
+}
+
+void CSizeSettleWatch::Reconsider()
+{
+    if (!settled_ && window_.isVisible())
+        Restart();
 }
 
 void CSizeSettleWatch::Restart()
 {
     const QWindow* native = window_.windowHandle();
-    CSettleCase now{.exposed = native && native->isExposed(), .maximized = window_.isMaximized()};
-    // The window system is asked only where its answer can change the step.
+    CSettleCase now{.exposed = native && native->isExposed()};
+    // The window system is asked only where its answer can change the wait.
     if (now.exposed) {
         now.tiled = tiled_ && tiled_();
-        if (now.maximized || now.tiled) {
-            now.fillsArea = !now.tiled && confirmed_ && confirmed_();
-            now.sizeGiven = given_ && given_();
-        }
+        now.placed = !now.tiled && placed_ && placed_();
     }
-    const CSettleStep step = SettleStepFor(now);
-    switch (step.wait) {
+    switch (SettleWaitFor(now)) {
     case ESettleWait::None: quiet_.stop(); break;
     case ESettleWait::Quiet: quiet_.start(intervals_.quiet); break;
     case ESettleWait::Confirmed: quiet_.start(intervals_.confirmed); break;
     }
-    if (step.wait == ESettleWait::Confirmed && onConfirmed_)
-        onConfirmed_();
-    if (step.picture && onPicture_)
-        onPicture_();
 }
 
 void CSizeSettleWatch::QuietIntervalPassed()

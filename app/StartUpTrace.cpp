@@ -73,17 +73,16 @@ protected:
         case QEvent::Paint:
             if (watched == view) {
                 const StartUpPhase phase = frame_->View().Phase();
-                const bool held = phase != StartUpPhase::Running && phase != StartUpPhase::Ending;
-                const bool picture = phase == StartUpPhase::Picture;
-                const char* kind = !held ? "first" : picture ? "picture" : "held";
+                const bool held = phase == StartUpPhase::Held;
+                const char* kind = held ? "picture" : "first";
                 std::snprintf(line, sizeof line, "view paint %dx%d %s", view->width(), view->height(), kind);
                 // Runs once the toolkit has flushed what was painted to the window system.
-                QTimer::singleShot(0, this, [this, held, picture, kind] {
+                QTimer::singleShot(0, this, [this, held, kind] {
                     char flushed[64];
                     std::snprintf(flushed, sizeof flushed, "view paint flushed (%s)", kind);
                     Step(flushed);
                     // The Menu's ivory, as a picture or as the first paint, is with the window system.
-                    if ((picture || !held) && !ivoryTold_) {
+                    if (!ivoryTold_) {
                         ivoryTold_ = true;
                         Step("ivory flushed");
                     }

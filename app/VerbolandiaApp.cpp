@@ -76,34 +76,25 @@ bool CVerbolandiaApp::InitInstance()
     TraceStartUpStep("frame made");
     TraceStartUpOf(*frame_);
 
-    // The window is mapped in the maximized state, and the Menu prepared
-    // unseen at the size the view will very likely get; its first paint waits
-    // until the window system has settled the size (CMainFrame), and a size
-    // other than the predicted one lays the Menu out anew.
-    frame_->ShowMaximized();
-    if (const auto& predicted = frame_->PredictedGeometry()) {
-        char line[80];
-        std::snprintf(line, sizeof line, "shown, the predicted geometry %dx%d+%d+%d", predicted->width(),
-                      predicted->height(), predicted->x(), predicted->y());
+    // The window is mapped in the maximized state; the Menu is prepared
+    // unseen at the size the view will very likely get, where the window
+    // system tells it, and every exposure shows it until the window system
+    // has settled the size (CMainFrame).
+    QObject::connect(frame_.get(), &CMainFrame::Predicted, frame_.get(), [frame = frame_.get()](bool prepared) {
+        char line[160];
+        const QRect& predicted = *frame->PredictedGeometry();
+        const int n = std::snprintf(line, sizeof line, "frame told, the predicted geometry %dx%d+%d+%d, ",
+                                    predicted.width(), predicted.height(), predicted.x(), predicted.y());
+        if (n > 0 && std::size_t(n) < sizeof line)
+            std::snprintf(line + n, sizeof line - std::size_t(n),
+                          prepared ? "picture prepared at %dx%d" : "too late to prepare", frame->View().width(),
+                          frame->View().height());
         TraceStartUpStep(line);
-    } else if (frame_->FrameAskedBeforeMapping()) {
-        TraceStartUpStep("shown, the frame asked for not told in time");
-    } else {
-        TraceStartUpStep("shown");
-    }
-    // Laid out and drawn unseen while the window system places the window,
-    // where the view's size is known: predicted on X11, or given by the
-    // compositor's first configure, which showing waited for, on Wayland. An
-    // X11 window manager that told nothing gives another size than the one
-    // the window was mapped at (a tile, the room its own caption leaves), and
-    // the Menu drawn for that would only hold up the picture.
-    if (frame_->PredictedGeometry() || OnWayland()) {
-        frame_->View().PreparePicture();
-        char prepared[64];
-        std::snprintf(prepared, sizeof prepared, "picture prepared at %dx%d", frame_->View().width(),
-                      frame_->View().height());
-        TraceStartUpStep(prepared);
-    }
+    });
+    QObject::connect(frame_.get(), &CMainFrame::StartUpStep, frame_.get(),
+                     [](const char* what) { TraceStartUpStep(what); });
+    frame_->ShowMaximized();
+    TraceStartUpStep(frame_->FrameAskedBeforeMapping() ? "shown, the frame asked for" : "shown");
     return true;
 }
 

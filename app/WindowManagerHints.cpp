@@ -5,8 +5,12 @@
 
 #include "CaptionChoice.h"
 
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 
 #if defined(VERBOLANDIA_WITH_XCB) && !QT_CONFIG(xcb)
@@ -16,6 +20,7 @@
 #ifdef VERBOLANDIA_WITH_XCB
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdint>
@@ -23,7 +28,6 @@
 #include <cstring>
 #include <memory>
 #include <set>
-#include <thread>
 #endif
 
 #include <cmath>
@@ -38,7 +42,7 @@
 // | xfwm4          | MAXIMIZE, CLOSE                  | yes                            |
 // | KWin           | MAXIMIZE, CLOSE                  | yes                            |
 // | Mutter         | MAXIMIZE, MINIMIZE, CLOSE        | yes                            |
-// | i3, others     | MAXIMIZE, CLOSE                  | yes                            |
+// | others         | MAXIMIZE, CLOSE                  | yes                            |
 //
 // - Openbox keeps a window maximized only while moving, resizing and
 //   maximizing are all allowed, and fixed size hints make it take the
@@ -59,17 +63,22 @@
 // - The decorations are a border and the title, with no window menu and no
 //   iconify or maximize buttons, for those that honour them one by one.
 //
-// When the size is the one the window keeps (see CSizeSettleWatch's rule):
-// a window manager that lists _NET_FRAME_EXTENTS sets them once it has
-// framed the window, and the window with its frame then fills the screen's
-// available area when maximized. A tiling one that lists neither frame
-// extents nor the maximized states (i3) gives the window its tile before
-// the window is exposed and keeps it, so there the tile, once the toolkit
-// knows its size, confirms the size. On Wayland, a tiling compositor (sway)
-// answers the maximized state with a plain one at the size of its tile,
-// which it keeps: that confirms the size (Tiled). Other compositors confirm
-// nothing; the size of their configure is given (SizeGiven) but may change
-// again, as Weston's does when its panel comes.
+// When the size is the one the window keeps (see CSizeSettleWatch's rule),
+// told by what the X server shows and not by who the window manager is:
+// WM_STATE on the window once the window manager has taken it in, the
+// frame extents once it has framed it (where it lists them), and the
+// window with the frame the X server has around it lying on the screen.
+// Where the window manager leaves the window unmaximized and past the
+// screen's edge (Window Maker takes the maximized state off a window that
+// cannot resize), the program asks for the available area less that frame
+// (KeepOnScreen). Where it lists no maximized state at all, it cannot
+// maximize: the window is mapped at a fixed size, which the tiling ones
+// that honour it float (i3, bspwm, xmonad), so that another window opened
+// later takes a place of its own rather than half of the game's (Maximizes).
+// On Wayland, a tiling compositor (sway) answers the maximized state with a
+// plain one at the size of its tile, which it keeps: that confirms the
+// size (Tiled). Other compositors confirm nothing, and the size of their
+// configure may change again, as Weston's does when its panel comes.
 //
 // The size a maximized window will get is known before the mapping where the
 // window manager lists _NET_REQUEST_FRAME_EXTENTS: the available area less
@@ -79,7 +88,8 @@
 // plain window and maximizes without the borders (its borderless_maximize,
 // on by default), which leaves the caption without the border above it, as
 // high as the border below (MaximizedFrameOf). KWin lists no such request
-// and answers none; i3 gives a tile, not the available area.
+// and answers none. Nothing waits for the answer: it is read when it comes
+// (Watch), and fluxbox lists the request and never answers it.
 //
 // On Wayland (the window frameless, see CaptionChoice.h) the minimum and
 // maximum size are fixed at the laid-out size, as on the X11 window managers
@@ -216,30 +226,10 @@ void RequestFrameExtents(xcb_connection_t* c, xcb_window_t window)
     xcb_flush(c);
 }
 
-// The answer is read back rather than waited for as an event: the toolkit's
-// own thread reads the connection's events. A window manager answers within
-// a few milliseconds; the bound keeps one that never answers from holding
-// the window back for long, and a late answer costs only the time of laying
-// the Menu out again at the size the window then gets.
-constexpr auto frameExtentsWait = std::chrono::milliseconds{50};
-constexpr auto frameExtentsPoll = std::chrono::microseconds{500};
-
-std::optional<std::array<std::uint32_t, 4>> AwaitFrameExtents(xcb_connection_t* c, xcb_window_t window)
-{
-    const auto deadline = std::chrono::steady_clock::now() + frameExtentsWait;
-    for (;;) {
-        if (auto extents = FrameExtents(c, window))
-            return extents;
-        if (std::chrono::steady_clock::now() >= deadline)
-            return std::nullopt;
-        std::this_thread::sleep_for(frameExtentsPoll);
-    }
-}
-
 // ICCCM: the window manager puts WM_STATE on a window once it manages it.
 // Where the frame extents were asked for before the mapping, they are set
 // before the window manager has taken the window in; this tells the two apart.
-bool Managed(xcb_connection_t* c, xcb_window_t window)
+bool IsManaged(xcb_connection_t* c, xcb_window_t window)
 {
     const xcb_atom_t state = Atom(c, "WM_STATE");
     const auto reply = Property(c, window, state, state);
@@ -260,39 +250,193 @@ void WriteMotifHints(xcb_connection_t* c, xcb_window_t window, const std::string
     SetCardinals(c, window, "_MOTIF_WM_HINTS", "_MOTIF_WM_HINTS", hints, 5);
 }
 
+// The window with the frame the window manager holds it in, in the X
+// server's pixels on the root window: the window's ancestor just below the
+// root, its border included (a window manager that does not reparent puts
+// its border on the window itself).
+std::optional<QRect> OuterFrame(xcb_connection_t* c, xcb_window_t window)
+{
+    xcb_window_t outer = window;
+    for (int depth = 0; depth < 16; ++depth) {
+        const Reply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c, xcb_query_tree(c, outer), nullptr));
+        if (!tree)
+            return std::nullopt;
+        if (tree->parent == tree->root || tree->parent == XCB_WINDOW_NONE)
+            break;
+        outer = tree->parent;
+    }
+    const Reply<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(c, xcb_get_geometry(c, outer), nullptr));
+    if (!geometry)
+        return std::nullopt;
+    const int border = 2 * geometry->border_width;
+    return QRect(geometry->x, geometry->y, geometry->width + border, geometry->height + border);
+}
+
+// The frame around the window as the X server has it: from the window's
+// place on the root window to the edges of the window manager's window
+// that holds it. It may differ from the frame extents the window manager
+// tells (Window Maker leaves out its frame window's own border).
+std::optional<CFrameExtents> FrameAround(xcb_connection_t* c, xcb_window_t window)
+{
+    const auto outer = OuterFrame(c, window);
+    const Reply<xcb_get_geometry_reply_t> geometry(
+        xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr));
+    if (!outer || !geometry)
+        return std::nullopt;
+    const Reply<xcb_translate_coordinates_reply_t> at(
+        xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, window, geometry->root, 0, 0), nullptr));
+    if (!at)
+        return std::nullopt;
+    const long x = at->dst_x, y = at->dst_y;
+    return CFrameExtents{.left = std::max(0L, x - outer->x()),
+                         .right = std::max(0L, long(outer->x()) + outer->width() - x - geometry->width),
+                         .top = std::max(0L, y - outer->y()),
+                         .bottom = std::max(0L, long(outer->y()) + outer->height() - y - geometry->height)};
+}
+
+// Whether the window's size hints (WM_NORMAL_HINTS) give it static gravity.
+bool StaticGravity(xcb_connection_t* c, xcb_window_t window)
+{
+    const auto hints = Property(c, window, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS);
+    if (!hints || hints->format != 32 || xcb_get_property_value_length(hints.get()) < 18 * 4)
+        return false;
+    const auto* values = static_cast<const std::uint32_t*>(xcb_get_property_value(hints.get()));
+    return (values[0] & sizeHintsWinGravity) && values[17] == staticGravity;
+}
+
+// A rectangle of the toolkit's pixels in the X server's.
+QRect DeviceRect(const QRect& logical, double ratio)
+{
+    const auto at = [ratio](int v) { return static_cast<int>(std::lround(v * ratio)); };
+    return QRect(at(logical.x()), at(logical.y()), at(logical.width()), at(logical.height()));
+}
+
+bool KnowsTheSize(xcb_connection_t* c, QWidget& window)
+{
+    const Reply<xcb_get_geometry_reply_t> geometry(
+        xcb_get_geometry_reply(c, xcb_get_geometry(c, WindowOf(window)), nullptr));
+    if (!geometry)
+        return false;
+    const qreal ratio = window.devicePixelRatioF();
+    return std::lround(window.width() * ratio) == long(geometry->width) &&
+        std::lround(window.height() * ratio) == long(geometry->height);
+}
+
 #endif
 
 } // namespace
 
-CSizeSignals SizeSignalsOf(bool supportsFrameExtents, bool supportsMaximizedStates)
+bool FramedBy(const CPlacement& p) { return p.managed && (p.extentsSet || !p.extentsListed); }
+
+bool PlacedBy(const CPlacement& p)
 {
-    return {.frameExtents = supportsFrameExtents,
-            .tileOnMapping = !supportsFrameExtents && !supportsMaximizedStates};
+    return FramedBy(p) && p.toolkitKnowsTheSize && (p.frameOnScreen || (p.maximized && p.resizedWithinArea));
 }
+
+bool AskForTheWorkArea(const CPlacement& p) { return FramedBy(p) && !p.frameOnScreen && !p.maximized; }
+
+// Hands the X server's events about one window on, each once the toolkit
+// has read it: so the toolkit's own idea of the window (its size, its
+// state) is up to date when the change is told.
+class CWindowManagerHints::CEventWatch final : public QAbstractNativeEventFilter {
+public:
+#ifdef VERBOLANDIA_WITH_XCB
+    CEventWatch(xcb_connection_t* c, QWidget& window, std::function<void(EWindowSystemChange)> changed)
+        : window_(WindowOf(window)),
+          frameExtents_(Atom(c, "_NET_FRAME_EXTENTS")),
+          wmState_(Atom(c, "WM_STATE")),
+          netWmState_(Atom(c, "_NET_WM_STATE")),
+          context_(&window),
+          changed_(std::move(changed))
+    {
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+#endif
+    ~CEventWatch() override
+    {
+        if (QCoreApplication* app = QCoreApplication::instance())
+            app->removeNativeEventFilter(this);
+    }
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override
+    {
+#ifdef VERBOLANDIA_WITH_XCB
+        if (eventType != "xcb_generic_event_t" || !context_)
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        std::optional<EWindowSystemChange> change;
+        switch (event->response_type & 0x7f) {
+        case XCB_PROPERTY_NOTIFY: {
+            const auto* property = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+            if (property->window != window_)
+                break;
+            if (property->atom == frameExtents_)
+                change = EWindowSystemChange::FrameTold;
+            else if (property->atom == wmState_ || property->atom == netWmState_)
+                change = EWindowSystemChange::StateChanged;
+            break;
+        }
+        case XCB_CONFIGURE_NOTIFY:
+            if (reinterpret_cast<const xcb_configure_notify_event_t*>(event)->window == window_)
+                change = EWindowSystemChange::Configured;
+            break;
+        default: break;
+        }
+        if (change)
+            QTimer::singleShot(0, context_.data(), [this, told = *change] { changed_(told); });
+#else
+        (void)eventType;
+        (void)message;
+#endif
+        return false;
+    }
+
+private:
+#ifdef VERBOLANDIA_WITH_XCB
+    xcb_window_t window_;
+    xcb_atom_t frameExtents_;
+    xcb_atom_t wmState_;
+    xcb_atom_t netWmState_;
+#endif
+    QPointer<QWidget> context_;
+    std::function<void(EWindowSystemChange)> changed_;
+};
 
 CWindowManagerHints::CWindowManagerHints()
 {
 #ifdef VERBOLANDIA_WITH_XCB
     name_ = ReadWindowManagerName();
-    if (xcb_connection_t* c = Connection(); c && !name_.empty()) {
+    if (xcb_connection_t* c = Connection()) {
         const auto supported = Supported(c);
         const auto has = [&](const char* atom) { return supported.count(Atom(c, atom)) > 0; };
-        signals_ = SizeSignalsOf(has("_NET_FRAME_EXTENTS"),
-                                 has("_NET_WM_STATE_MAXIMIZED_VERT") && has("_NET_WM_STATE_MAXIMIZED_HORZ"));
+        extentsListed_ = has("_NET_FRAME_EXTENTS");
         requestsFrameExtents_ = has("_NET_REQUEST_FRAME_EXTENTS");
+        maximizes_ = has("_NET_WM_STATE_MAXIMIZED_VERT") && has("_NET_WM_STATE_MAXIMIZED_HORZ");
     }
 #endif
 }
 
-void CWindowManagerHints::BeforeMapping([[maybe_unused]] QWidget& window)
+CWindowManagerHints::~CWindowManagerHints() = default;
+
+void CWindowManagerHints::Watch([[maybe_unused]] QWidget& window,
+                                [[maybe_unused]] std::function<void(EWindowSystemChange)> changed)
 {
+#ifdef VERBOLANDIA_WITH_XCB
+    if (xcb_connection_t* c = Connection())
+        watch_ = std::make_unique<CEventWatch>(c, window, std::move(changed));
+#endif
+}
+
+void CWindowManagerHints::BeforeMapping([[maybe_unused]] QWidget& window, const QRect& mappedAt)
+{
+    mappedAt_ = mappedAt;
 #ifdef VERBOLANDIA_WITH_XCB
     xcb_connection_t* c = Connection();
     if (!c)
         return;
     const xcb_window_t id = WindowOf(window);
     WriteMotifHints(c, id, name_);
-    if (!requestsFrameExtents_ || signals_.tileOnMapping)
+    if (!requestsFrameExtents_)
         return;
     // The window manager answers for the state it finds, and the toolkit
     // writes the window's state only as it maps the window (adding to what
@@ -301,7 +445,8 @@ void CWindowManagerHints::BeforeMapping([[maybe_unused]] QWidget& window)
     const std::uint32_t maximized[2] = {Atom(c, "_NET_WM_STATE_MAXIMIZED_VERT"),
                                         Atom(c, "_NET_WM_STATE_MAXIMIZED_HORZ")};
     SetCardinals(c, id, "_NET_WM_STATE", "ATOM", maximized, 2);
-    // Asked now, answered while the rest of the window is made.
+    // Asked now, answered while the rest of the window is made; a window
+    // manager may never answer (fluxbox lists the request and does not).
     RequestFrameExtents(c, id);
     extentsAskedBeforeMapping_ = true;
 #endif
@@ -338,9 +483,13 @@ std::optional<QRect> CWindowManagerHints::MaximizedGeometry([[maybe_unused]] QWi
 #ifdef VERBOLANDIA_WITH_XCB
     xcb_connection_t* c = Connection();
     const QScreen* screen = window.screen();
-    if (!c || !screen || !extentsAskedBeforeMapping_)
+    // The frame told of a window in the maximized state: the answer to the
+    // question before the mapping, or the frame set as the window manager
+    // takes the window in, which may first be that of a plain window and
+    // then the maximized one (Openbox): each is read as it comes.
+    if (!c || !screen || !maximizes_ || !window.isMaximized())
         return std::nullopt;
-    const auto extents = AwaitFrameExtents(c, WindowOf(window));
+    const auto extents = FrameExtents(c, WindowOf(window));
     if (!extents)
         return std::nullopt;
     const auto& [left, right, top, bottom] = *extents;
@@ -353,52 +502,112 @@ std::optional<QRect> CWindowManagerHints::MaximizedGeometry([[maybe_unused]] QWi
 #endif
 }
 
+bool CWindowManagerHints::Managed([[maybe_unused]] QWidget& window) const
+{
+#ifdef VERBOLANDIA_WITH_XCB
+    xcb_connection_t* c = Connection();
+    return c && IsManaged(c, WindowOf(window));
+#else
+    return false;
+#endif
+}
+
 bool CWindowManagerHints::Framed([[maybe_unused]] QWidget& window) const
 {
 #ifdef VERBOLANDIA_WITH_XCB
     xcb_connection_t* c = Connection();
-    if (!c || name_.empty() || !signals_.frameExtents)
+    if (!c)
         return true;
     const xcb_window_t id = WindowOf(window);
-    return FrameExtents(c, id).has_value() && (!extentsAskedBeforeMapping_ || Managed(c, id));
+    const bool managed = IsManaged(c, id);
+    // No window manager at all, or one that never takes a window in as
+    // ICCCM says: nothing to wait for.
+    if (!managed && name_.empty())
+        return true;
+    return FramedBy(
+        {.managed = managed, .extentsListed = extentsListed_, .extentsSet = FrameExtents(c, id).has_value()});
 #else
     return true;
 #endif
 }
 
-bool CoversAvailableLength(long covered, long available, double ratio)
+namespace {
+#ifdef VERBOLANDIA_WITH_XCB
+CPlacement ReadPlacement(xcb_connection_t* c, QWidget& window, bool extentsListed, const QRect& mappedAt)
 {
-    // KWin maximizes a window at a ratio of 2 to 1558 of 1559 device pixels
-    // below its caption: the window keeps a whole number of logical pixels.
-    const long shortfall = available - covered;
-    return shortfall == 0 || (ratio > 1 && shortfall > 0 && static_cast<double>(shortfall) < ratio);
+    const xcb_window_t id = WindowOf(window);
+    CPlacement p{.managed = IsManaged(c, id),
+                 .extentsListed = extentsListed,
+                 .extentsSet = FrameExtents(c, id).has_value(),
+                 .maximized = window.isMaximized()};
+    if (!FramedBy(p))
+        return p;
+    const QScreen* screen = window.screen();
+    const auto outer = OuterFrame(c, id);
+    const qreal ratio = window.devicePixelRatioF();
+    p.frameOnScreen = screen && outer && DeviceRect(screen->geometry(), ratio).contains(*outer);
+    p.toolkitKnowsTheSize = KnowsTheSize(c, window);
+    p.resizedWithinArea = screen && window.size() != mappedAt.size() &&
+        screen->availableGeometry().contains(QRect(window.mapToGlobal(QPoint(0, 0)), window.size()));
+    return p;
+}
+#endif
+} // namespace
+
+bool CWindowManagerHints::Placed([[maybe_unused]] QWidget& window) const
+{
+#ifdef VERBOLANDIA_WITH_XCB
+    xcb_connection_t* c = Connection();
+    return c && PlacedBy(ReadPlacement(c, window, extentsListed_, mappedAt_));
+#else
+    return false;
+#endif
 }
 
-bool CWindowManagerHints::FillsAvailableArea([[maybe_unused]] QWidget& window) const
+bool CWindowManagerHints::KeepOnScreen([[maybe_unused]] QWidget& window)
 {
 #ifdef VERBOLANDIA_WITH_XCB
     xcb_connection_t* c = Connection();
     const QScreen* screen = window.screen();
-    if (!c || !screen)
-        return false;
-    if (signals_.tileOnMapping)
-        return window.isVisible() && ToolkitKnowsTheSize(window);
-    if (!Framed(window))
+    if (!c || !screen || workAreaAsked_ || !AskForTheWorkArea(ReadPlacement(c, window, extentsListed_, mappedAt_)))
         return false;
     const xcb_window_t id = WindowOf(window);
-    const auto frame = FrameExtents(c, id);
+    const qreal ratio = window.devicePixelRatioF();
+    const auto frame = FrameAround(c, id);
     if (!frame)
         return false;
-    const Reply<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(c, xcb_get_geometry(c, id), nullptr));
-    if (!geometry)
+    const auto client = ClientWithin(screen->availableGeometry(), *frame, ratio);
+    if (!client)
         return false;
-    const QRect available = screen->availableGeometry();
-    const qreal ratio = window.devicePixelRatioF();
-    const long width = std::lround(available.width() * ratio);
-    const long height = std::lround(available.height() * ratio);
-    const auto& [left, right, top, bottom] = *frame;
-    return CoversAvailableLength(long(geometry->width) + left + right, width, ratio) &&
-        CoversAvailableLength(long(geometry->height) + top + bottom, height, ratio);
+    workAreaAsked_ = true;
+    // The size alone where the frame starts on the screen: a window manager
+    // that does not let the window move may still take the place asked for
+    // as a move (Window Maker shifts the frame by its border). Else the
+    // place too: under static gravity (ICCCM) the window's own, under any
+    // other (north-west where none is given) that of its frame.
+    const QRect device = DeviceRect(*client, ratio);
+    const QRect area = DeviceRect(screen->availableGeometry(), ratio);
+    const auto outer = OuterFrame(c, id);
+    const bool move = !outer || outer->x() < area.x() || outer->y() < area.y();
+    const QPoint at = StaticGravity(c, id) ? device.topLeft() : area.topLeft();
+    const std::uint32_t place[4] = {std::uint32_t(at.x()), std::uint32_t(at.y()), std::uint32_t(device.width()),
+                                    std::uint32_t(device.height())};
+    const std::uint32_t size[2] = {std::uint32_t(device.width()), std::uint32_t(device.height())};
+    if (!maximizes_) {
+        // The size is fixed (Maximizes): the toolkit writes the new one into
+        // the size hints as it asks for it; the place is asked for here.
+        window.setFixedSize(client->size());
+        if (move)
+            xcb_configure_window(c, id, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, place);
+    } else if (move)
+        xcb_configure_window(c, id,
+                             XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH |
+                                 XCB_CONFIG_WINDOW_HEIGHT,
+                             place);
+    else
+        xcb_configure_window(c, id, XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, size);
+    xcb_flush(c);
+    return true;
 #else
     return false;
 #endif
@@ -407,26 +616,6 @@ bool CWindowManagerHints::FillsAvailableArea([[maybe_unused]] QWidget& window) c
 bool CWindowManagerHints::Tiled(QWidget& window) const
 {
     return OnWayland() && window.windowState() == Qt::WindowNoState;
-}
-
-bool CWindowManagerHints::SizeGiven([[maybe_unused]] QWidget& window) const { return OnWayland(); }
-
-bool CWindowManagerHints::ToolkitKnowsTheSize([[maybe_unused]] QWidget& window) const
-{
-#ifdef VERBOLANDIA_WITH_XCB
-    xcb_connection_t* c = Connection();
-    if (!c)
-        return true;
-    const Reply<xcb_get_geometry_reply_t> geometry(
-        xcb_get_geometry_reply(c, xcb_get_geometry(c, WindowOf(window)), nullptr));
-    if (!geometry)
-        return false;
-    const qreal ratio = window.devicePixelRatioF();
-    return std::lround(window.width() * ratio) == long(geometry->width) &&
-        std::lround(window.height() * ratio) == long(geometry->height);
-#else
-    return true;
-#endif
 }
 
 void CWindowManagerHints::FixSize([[maybe_unused]] QWidget& window) const

@@ -7,7 +7,8 @@
 # an order that turns each round, so both see the same load.
 #   bench/startup-desktops.sh BUILD [DESKTOP...]
 # BUILD is a build folder with the benchmarks; DESKTOP is openbox, xfwm4,
-# kwin, mutter or i3 (all five by default). RUNS (default 7) sets the runs.
+# kwin, mutter, i3, herbstluftwm, awesome, wmaker, icewm or fluxbox (all ten
+# by default). RUNS (default 7) sets the runs.
 # TRACE=1 adds one more start of the game per desktop with its start-up
 # trace (VERBOLANDIA_STARTUP_TRACE) printed, timed from the same moment.
 # BASE=FOLDER, another build folder, times its game too, in the same rounds
@@ -16,7 +17,7 @@
 set -euo pipefail
 build=$(cd "${1:?usage: $0 BUILD [DESKTOP...]}" && pwd); shift
 desktops=("$@")
-[ ${#desktops[@]} -gt 0 ] || desktops=(openbox xfwm4 kwin mutter i3)
+[ ${#desktops[@]} -gt 0 ] || desktops=(openbox xfwm4 kwin mutter i3 herbstluftwm awesome wmaker icewm fluxbox)
 runs=${RUNS:-7}
 base=${BASE:+$(cd "$BASE" && pwd)}
 source "$(dirname "$0")/startup-rounds.sh"
@@ -46,6 +47,13 @@ for desktop in "${desktops[@]}"; do
     mutter) setsid dbus-run-session -- mutter --x11 --replace --sm-disable >/dev/null 2>&1 & ;;
     i3) printf 'font pango:DejaVu Sans 9\nbar {\n    status_command true\n}\n' >"$work/i3.conf"
         setsid i3 -c "$work/i3.conf" >/dev/null 2>&1 & ;;
+    herbstluftwm) printf '#!/bin/sh\nherbstclient set frame_gap 0\n' >"$work/herbstluftwm-autostart"
+        chmod +x "$work/herbstluftwm-autostart"
+        setsid herbstluftwm --autostart "$work/herbstluftwm-autostart" >/dev/null 2>&1 & ;;
+    awesome) setsid awesome >/dev/null 2>&1 & ;;
+    wmaker) setsid wmaker --no-dock --no-clip >/dev/null 2>&1 & ;;
+    icewm) setsid icewm >/dev/null 2>&1 & ;;
+    fluxbox) setsid fluxbox >/dev/null 2>&1 & ;;
     *) echo "unknown desktop $desktop" >&2; exit 2 ;;
   esac
   wm=$!

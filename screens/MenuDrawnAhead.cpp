@@ -19,13 +19,14 @@ CMenuDrawnAhead::~CMenuDrawnAhead()
 }
 
 void CMenuDrawnAhead::Start(const Rect& client, QSize pixels, qreal ratio, std::size_t rowOffset,
-                            const CGameSession& session)
+                            const CGameSession& session, const CSessionFont& font)
 {
     (void)Take();
     drawn_.emplace();
     drawn_->client = client;
     drawn_->ratio = ratio;
     drawn_->run.layout.clientRect = client;
+    drawn_->run.sessionFont.KeepChoiceOf(font);
     // The thread alone touches drawn_ until Take joins it.
     thread_ = std::thread([this, session, pixels, ratio, rowOffset] {
         CDrawnMenu& drawn = *drawn_;

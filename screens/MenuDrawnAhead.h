@@ -42,8 +42,11 @@ public:
 
     // Lays the Menu out for client (origin 0, 0) and draws it into a frame
     // image of pixels at ratio, whose rows start rowOffset bytes into their
-    // page, as the session shows it. Forgets anything drawn before.
-    void Start(const Rect& client, QSize pixels, qreal ratio, std::size_t rowOffset, const CGameSession& session);
+    // page, as the session shows it, with the session font's order (and
+    // choice, if made) taken from font: the thread draws no random number.
+    // Forgets anything drawn before.
+    void Start(const Rect& client, QSize pixels, qreal ratio, std::size_t rowOffset, const CGameSession& session,
+               const CSessionFont& font);
     // Waits for the thread and hands over what it drew, once; nothing if
     // it was never started.
     std::optional<CDrawnMenu> Take();

@@ -6,6 +6,9 @@
 #include "game/ShuffledOrder.h"
 #include "platform/FontResolver.h"
 
+#include <algorithm>
+#include <iterator>
+
 // clang-format off
 const char* const FontFaceList[fontFaceCount] = {
     "Glowworm", "Yearbook Outline", "Comic Sans MS Bold", "DynameBlackSSK",
@@ -63,9 +66,41 @@ void CSessionFont::ComputeHeights(int H)
         fontHeights[i] = i < fontFaceCount - 3 ? H / 14 : H / 17;
 }
 
+void CSessionFont::DrawOrder()
+{
+    if (ordered_)
+        return;
+    ShuffledOrder(fontFaceCount, fontOrder);
+    ordered_ = true;
+}
+
+void CSessionFont::KeepChoiceOf(const CSessionFont& other)
+{
+    std::copy(std::begin(other.fontOrder), std::end(other.fontOrder), std::begin(fontOrder));
+    ordered_ = other.ordered_;
+    chosenFace_ = other.chosenFace_;
+    chosenUpperCase_ = other.chosenUpperCase_;
+}
+
+void CSessionFont::MakeChosen(IFaceProbe& probe)
+{
+    if (chosenFace_ == fallbackChosen) {
+        font.Create({"Arial", fontHeights[fontOrder[0]], FW_BOLD, false, FontParameters::Fixed});
+    } else {
+        const std::string listed = FontFaceList[chosenFace_];
+        font.Create(
+            CandidateRequest(chosenUpperCase_ ? UpperCaseAscii(listed) : listed, fontHeights[chosenFace_]));
+    }
+    sessionFaceName = ReadFace(probe, font);
+}
+
 void CSessionFont::Choose(IFaceProbe& probe)
 {
-    ShuffledOrder(fontFaceCount, fontOrder);
+    if (Chosen()) {
+        MakeChosen(probe);
+        return;
+    }
+    DrawOrder();
 
     for (int n = 0; n < fontFaceCount; ++n) {
         const int f = fontOrder[n];
@@ -78,18 +113,24 @@ void CSessionFont::Choose(IFaceProbe& probe)
 
         font.Create(CandidateRequest(listed, fontHeights[f]));
         sessionFaceName = ReadFace(probe, font);
-        if (sessionFaceName == listed)
+        if (sessionFaceName == listed) {
+            chosenFace_ = f;
             return;
+        }
 
         // Font matching may hand back the installed spelling of a face whose
         // letter case differs from the list; that face is the one wanted.
         const std::string upper = UpperCaseAscii(listed);
         font.Create(CandidateRequest(upper, fontHeights[f]));
         sessionFaceName = ReadFace(probe, font);
-        if (UpperCaseAscii(sessionFaceName) == upper)
+        if (UpperCaseAscii(sessionFaceName) == upper) {
+            chosenFace_ = f;
+            chosenUpperCase_ = true;
             return;
+        }
     }
 
+    chosenFace_ = fallbackChosen;
     font.Create({"Arial", fontHeights[fontOrder[0]], FW_BOLD, false, FontParameters::Fixed});
     sessionFaceName = ReadFace(probe, font);
 }

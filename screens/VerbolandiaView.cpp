@@ -385,7 +385,11 @@ void CVerbolandiaView::DrawMenuAhead(QSize size)
     if (phase_ != StartUpPhase::Held || LaidOut() || !CanLayOut(client))
         return;
     const qreal ratio = devicePixelRatioF();
-    menuAhead_.Start(client, DevicePixels(size, ratio), ratio, backBuffer_.RowOffset(), state_->run.session);
+    // The font's order is drawn here, on the thread of every other draw,
+    // in the run's order: before the first category's.
+    CSessionFont& font = state_->laidOut.sessionFont;
+    font.DrawOrder();
+    menuAhead_.Start(client, DevicePixels(size, ratio), ratio, backBuffer_.RowOffset(), state_->run.session, font);
 }
 
 void CVerbolandiaView::PreparePicture()
@@ -394,7 +398,6 @@ void CVerbolandiaView::PreparePicture()
         (void)menuAhead_.Take();
         return;
     }
-    phase_ = NextStartUpPhase(phase_, StartUpEvent::Prepare);
     TakeMenuDrawnAhead();
     PaintPicture();
 }
@@ -402,8 +405,13 @@ void CVerbolandiaView::PreparePicture()
 void CVerbolandiaView::TakeMenuDrawnAhead()
 {
     std::optional<CDrawnMenu> drawn = menuAhead_.Take();
+    if (!drawn)
+        return;
+    // The face the thread chose is the run's, whatever becomes of its picture.
+    if (!LaidOut() && drawn->run.sessionFont.Chosen())
+        state_->laidOut.sessionFont.KeepChoiceOf(drawn->run.sessionFont);
     // Drawn for a size the view did not get, it is of no use.
-    if (!drawn || drawn->image.isNull() || drawn->client != ClientRect() || drawn->ratio != devicePixelRatioF() ||
+    if (drawn->image.isNull() || drawn->client != ClientRect() || drawn->ratio != devicePixelRatioF() ||
         LaidOut() || backBuffer_.SurfaceOpen())
         return;
     state_->laidOut = std::move(drawn->run);
@@ -412,17 +420,9 @@ void CVerbolandiaView::TakeMenuDrawnAhead()
     ScreenDrawn();
 }
 
-void CVerbolandiaView::AllowPicture()
-{
-    if (phase_ != StartUpPhase::Held && phase_ != StartUpPhase::Prepared)
-        return;
-    phase_ = NextStartUpPhase(phase_, StartUpEvent::SizeConfirmed);
-    update();
-}
-
 bool CVerbolandiaView::ReleaseFirstPaint()
 {
-    if (phase_ != StartUpPhase::Held && phase_ != StartUpPhase::Prepared && phase_ != StartUpPhase::Picture)
+    if (phase_ != StartUpPhase::Held)
         return false;
     phase_ = NextStartUpPhase(phase_, StartUpEvent::Release);
     ForgetLayoutUnlessMadeFor(ClientRect());
@@ -438,7 +438,11 @@ void CVerbolandiaView::ForgetLayoutUnlessMadeFor(const Rect& client)
     CViewState& s = *state_;
     if (!s.laidOut.layout.layoutDone || s.laidOut.layout.laidOutRect == client)
         return;
-    s.laidOut = CRunLayout{};
+    // The session font is chosen once per run: the new layout makes the
+    // face already chosen at its own heights.
+    CRunLayout fresh;
+    fresh.sessionFont.KeepChoiceOf(s.laidOut.sessionFont);
+    s.laidOut = std::move(fresh);
     backBuffer_.Forget();
 }
 
@@ -463,14 +467,7 @@ void CVerbolandiaView::PaintPicture()
 void CVerbolandiaView::paintEvent(QPaintEvent*)
 {
     switch (phase_) {
-    case StartUpPhase::Held:
-    case StartUpPhase::Prepared:
-        // Nothing may be seen before the size is confirmed; a prepared buffer
-        // holds the Menu. The window is filled as it is, without a buffer: a
-        // held window may be given several sizes on the way to its last.
-        QPainter(this).fillRect(rect(), Qt::black);
-        return;
-    case StartUpPhase::Picture: PaintPicture(); break;
+    case StartUpPhase::Held: PaintPicture(); break;
     case StartUpPhase::Running:
         if (!showOnly_) {
             FitBackBuffer();
@@ -520,6 +517,6 @@ void CVerbolandiaView::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     // A held view makes its buffer when it draws: the sizes a window system
     // gives before the one it keeps would each cost a new one.
-    if (phase_ != StartUpPhase::Held && phase_ != StartUpPhase::Prepared)
+    if (phase_ != StartUpPhase::Held)
         FitBackBuffer();
 }

@@ -56,14 +56,13 @@ public:
     // size: the Menu is laid out and drawn for it on a thread of its own
     // meanwhile, for PreparePicture to take if the size comes true.
     void DrawMenuAhead(QSize size);
-    // The window is mapped: lays the Menu out for the view's present size
-    // and draws it into the back buffer, unseen, so that a picture at that
-    // size shows the buffer without drawing and the first paint finds the
-    // cold work done; one at another size lays the screen out anew. Until
-    // AllowPicture, held paints stay black.
+    // The view has the size it will very likely be exposed at: lays the
+    // Menu out for the view's present size and draws it into the back
+    // buffer, unseen, so that a picture at that size shows the buffer
+    // without drawing and the first paint finds the cold work done; a
+    // picture at another size lays the screen out anew. Held paints draw
+    // the Menu as a picture whether or not it was prepared.
     void PreparePicture();
-    // The size is confirmed: held paints draw the Menu as a picture.
-    void AllowPicture();
     // Lets the first paint through and paints at once, if the view is shown.
     // True when that paint laid the screen out, so its size is now fixed.
     bool ReleaseFirstPaint();

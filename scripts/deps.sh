@@ -22,6 +22,7 @@ test_packages=(
   pulseaudio pulseaudio-utils
   xvfb openbox xdotool imagemagick x11-utils
   xfwm4 kwin-x11 mutter i3-wm dbus
+  herbstluftwm awesome wmaker icewm fluxbox
   poppler-utils
   dpkg-dev debhelper autopkgtest lintian appstream desktop-file-utils man-db
   weston mutter kwin-wayland breeze dbus-daemon sway grim wtype

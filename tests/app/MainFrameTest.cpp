@@ -4,6 +4,7 @@
 #include "FrameHarness.h"
 
 #include "app/AboutBox.h"
+#include "screens/StartUpPhase.h"
 
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
@@ -462,10 +463,8 @@ namespace {
 struct CUnpaintedFrame {
     CUnpaintedFrame() { frame.endExpected = true; }
     CVerbolandiaView& View() const { return frame.View(); }
-    bool Unpainted() const
-    {
-        return !View().LaidOut() && sounds.calls.empty() && frame.windowTitle() == "Verbolandia";
-    }
+    // Not yet the game: paints until then show the Menu as a picture only.
+    bool Unpainted() const { return View().Phase() == StartUpPhase::Held && sounds.calls.empty(); }
     CVerbolandiaDoc document;
     CRecordingSoundPlayer sounds;
     CTestFrame frame{document, sounds};
@@ -528,7 +527,9 @@ TEST(MainFrameStartUp, ChangesWhileTheWindowSettlesMakeNoPaintAndTheLayoutTakesT
     EXPECT_EQ(f.frame.endCount, 0);
 }
 
-TEST(MainFrameStartUp, AWindowNeverMaximizedIsPaintedAtTheBoundAndAChangeAfterwardsEndsTheProgram)
+// Nothing in the rule asks for the maximized state: a window never
+// maximized settles after the quiet interval, well before the bound.
+TEST(MainFrameStartUp, AWindowNeverMaximizedIsPaintedAfterTheQuietIntervalAndAChangeAfterwardsEndsTheProgram)
 {
     CUnpaintedFrame f;
     QElapsedTimer sinceShown;
@@ -537,7 +538,8 @@ TEST(MainFrameStartUp, AWindowNeverMaximizedIsPaintedAtTheBoundAndAChangeAfterwa
     f.frame.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f.frame));
     ASSERT_TRUE(QTest::qWaitFor([&] { return f.frame.SizeSettled(); }, 15000));
-    EXPECT_GE(sinceShown.elapsed(), boundMs * timerAccuracy);
+    EXPECT_GE(sinceShown.elapsed(), quietMs * timerAccuracy);
+    EXPECT_LT(sinceShown.elapsed(), boundMs * timerAccuracy) << "settled at the bound";
     const CVerbolandiaView& view = f.frame.View();
     EXPECT_EQ(f.View().Layout().laidOutRect, (Rect{0, 0, view.width(), view.height()}));
     EXPECT_EQ(view.width(), 900);

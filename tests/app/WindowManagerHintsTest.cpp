@@ -5,31 +5,6 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-
-struct CoverCase {
-    long covered, available;
-    double ratio;
-    bool fills;
-};
-
-} // namespace
-
-// A maximized window covers the screen's available area exactly, but for
-// what whole logical pixels leave over at a ratio above 1.
-TEST(WindowManagerHints, AWindowFillsTheAvailableLengthExactlyOrShortByLessThanALogicalPixel)
-{
-    const CoverCase cases[] = {
-        {800, 800, 1, true},     {799, 800, 1, false},     {801, 800, 1, false},   {1600, 1600, 2, true},
-        {1599, 1600, 2, true},   {1598, 1600, 2, false},   {1601, 1600, 2, false}, {1200, 1200, 1.5, true},
-        {1199, 1200, 1.5, true}, {1198, 1200, 1.5, false}, {1198, 1200, 3, true},  {1197, 1200, 3, false},
-        {0, 0, 2, true},         {700, 800, 2, false},
-    };
-    for (const CoverCase& c : cases)
-        EXPECT_EQ(CoversAvailableLength(c.covered, c.available, c.ratio), c.fills)
-            << c.covered << " of " << c.available << " at " << c.ratio;
-}
-
 // The window's geometry inside a frame that, with it, fills the available
 // area: the window managers' own figures at 1280 x 800 (openbox's maximized
 // frame is its caption alone, its plain one a border and a handle too), a
@@ -89,26 +64,119 @@ TEST(WindowManagerHints, TheMaximizedFrameIsTheOneToldOrTheCaptionWithoutTheBord
     }
 }
 
-// Which signal tells that the window has its final size, from what the
-// window manager says it supports: the frame extents where it sets them
-// (the stacking window managers), the tile given at the mapping where it
-// has neither frame extents nor maximized states (i3), and otherwise no
-// confirmation at all, so that only the long quiet interval settles it.
-TEST(WindowManagerHints, ATilingWindowManagerConfirmsTheSizeAtTheMapping)
+// What the X server shows of the window, step by step, on the window
+// managers that place it each their own way, and what the program makes of
+// it: framed, placed (the settle rule's short wait), or to be asked to fit
+// the work area less its frame. Written from what each does to a window
+// mapped at 1280 x 800 in the maximized state on a 1280 x 800 screen.
+TEST(WindowManagerHints, TheWindowIsPlacedOnceFramedOnTheScreenWhateverTheMaximizedState)
 {
     struct Case {
-        bool frameExtents, maximizedStates;
-        bool framedByExtents, tileOnMapping;
+        const char* what;
+        CPlacement seen;
+        bool framed, placed, askForTheWorkArea;
     };
     const Case cases[] = {
-        {true, true, true, false},   // openbox, xfwm4, KWin, Mutter
-        {true, false, true, false},  // frame extents alone: the available area still confirms
-        {false, false, false, true}, // i3
-        {false, true, false, false}, // maximizes, but tells no frame: unconfirmed
+        // Not yet taken in: nothing is settled, nothing asked.
+        {"mapped, no WM_STATE yet",
+         {.extentsListed = true,
+          .extentsSet = true,
+          .frameOnScreen = true,
+          .toolkitKnowsTheSize = true,
+          .maximized = true},
+         false,
+         false,
+         false},
+        // A tiling window manager that lists no maximized state
+        // (herbstluftwm): it takes the state off and gives its tile, with
+        // frame extents of nothing.
+        {"no maximized states listed, tiled",
+         {.managed = true,
+          .extentsListed = true,
+          .extentsSet = true,
+          .frameOnScreen = true,
+          .toolkitKnowsTheSize = true},
+         true,
+         true,
+         false},
+        // The same before the toolkit has read the tile's size.
+        {"tiled, size not yet read",
+         {.managed = true, .extentsListed = true, .extentsSet = true, .frameOnScreen = true},
+         true,
+         false,
+         false},
+        // A window manager that takes the maximized state off after the
+        // mapping and leaves the window at the size it asked for, its title
+        // bar above it and its bottom below the screen (Window Maker).
+        {"maximized state taken off, frame past the edge",
+         {.managed = true, .extentsListed = true, .extentsSet = true, .toolkitKnowsTheSize = true},
+         true,
+         false,
+         true},
+        // ... and once it has given the size asked for then.
+        {"maximized state taken off, then fitted",
+         {.managed = true,
+          .extentsListed = true,
+          .extentsSet = true,
+          .frameOnScreen = true,
+          .toolkitKnowsTheSize = true},
+         true,
+         true,
+         false},
+        // Maximized, but not yet at the maximized size: the window manager
+        // has framed the window at the size it asked for and gives the
+        // maximized one a moment later (KWin). Nothing is asked of it.
+        {"maximized, frame past the edge for a moment",
+         {.managed = true,
+          .extentsListed = true,
+          .extentsSet = true,
+          .toolkitKnowsTheSize = true,
+          .maximized = true},
+         true,
+         false,
+         false},
+        // Maximized with the borders beyond the screen's edges, the window
+        // itself within the available area at the size given (icewm).
+        {"maximized, borders beyond the edges",
+         {.managed = true,
+          .extentsListed = true,
+          .extentsSet = true,
+          .toolkitKnowsTheSize = true,
+          .maximized = true,
+          .resizedWithinArea = true},
+         true,
+         true,
+         false},
+        // A request for the frame extents that is never answered (fluxbox):
+        // once the window manager sets them at the mapping, the window is
+        // placed as anywhere else; before, nothing is framed.
+        {"frame asked for, never told, not yet mapped", {.extentsListed = true}, false, false, false},
+        {"frame asked for, never told, mapped and framed",
+         {.managed = true,
+          .extentsListed = true,
+          .extentsSet = true,
+          .frameOnScreen = true,
+          .toolkitKnowsTheSize = true,
+          .maximized = true},
+         true,
+         true,
+         false},
+        {"framed at the mapping, extents not yet set",
+         {.managed = true, .extentsListed = true, .frameOnScreen = true, .toolkitKnowsTheSize = true},
+         false,
+         false,
+         false},
+        // A window manager that lists no frame extents (i3, xmonad) has
+        // framed the window once it has taken it in.
+        {"no frame extents listed",
+         {.managed = true, .frameOnScreen = true, .toolkitKnowsTheSize = true, .maximized = true},
+         true,
+         true,
+         false},
     };
     for (const Case& c : cases) {
-        const CSizeSignals got = SizeSignalsOf(c.frameExtents, c.maximizedStates);
-        EXPECT_EQ(got.frameExtents, c.framedByExtents) << c.frameExtents << c.maximizedStates;
-        EXPECT_EQ(got.tileOnMapping, c.tileOnMapping) << c.frameExtents << c.maximizedStates;
+        EXPECT_EQ(FramedBy(c.seen), c.framed) << c.what;
+        EXPECT_EQ(PlacedBy(c.seen), c.placed) << c.what;
+        EXPECT_EQ(AskForTheWorkArea(c.seen), c.askForTheWorkArea) << c.what;
     }
 }

@@ -14,6 +14,11 @@
 
 #include <malloc.h>
 
+#include <atomic>
+#include <iterator>
+#include <thread>
+#include <vector>
+
 #include <ostream>
 #include <set>
 #include <tuple>
@@ -611,13 +616,24 @@ namespace {
 // system has settled the size; every run draws the same random numbers, so
 // two views choose the same face for their words.
 struct CHeldView {
-    explicit CHeldView(int width, int height)
+    // shown: shown and exposed at once; else Show does it.
+    explicit CHeldView(int width, int height, bool shown = true)
     {
-        SetRandomSource([n = 7]() mutable { return n += 13; });
+        SetRandomSource([this]() mutable {
+            ++draws;
+            if (std::this_thread::get_id() != guiThread)
+                ++drawsElsewhere;
+            return next += 13;
+        });
         view = std::make_unique<CVerbolandiaView>(sounds);
         host.Attach(*view);
         view->HoldFirstPaint();
         view->resize(width, height);
+        if (shown)
+            Show();
+    }
+    void Show()
+    {
         view->show();
         (void)QTest::qWaitForWindowExposed(view.get());
         QApplication::processEvents();
@@ -626,18 +642,24 @@ struct CHeldView {
     CHeldView(const CHeldView&) = delete;
     CHeldView& operator=(const CHeldView&) = delete;
 
-    // Lets paints draw early and waits for one that draws the whole screen.
+    // A paint of the held view, as at an exposure: the Menu at the size
+    // the view has now.
     void DrawEarly()
     {
-        const int before = view->WholeScreenDraws();
-        view->AllowPicture();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return view->WholeScreenDraws() > before; }, 10000));
+        view->repaint();
+        EXPECT_TRUE(view->LaidOut());
+        EXPECT_EQ(view->Layout().laidOutRect, (Rect{0, 0, view->width(), view->height()}));
     }
     QColor Pixel(int x, int y) const { return PixelAt(view->BackBuffer(), x, y); }
 
     CRecordingHost host;
     CRecordingSoundPlayer sounds;
     std::unique_ptr<CVerbolandiaView> view;
+    // The random numbers drawn, and those drawn off the thread of the view.
+    int next = 7;
+    std::atomic<int> draws = 0;
+    std::atomic<int> drawsElsewhere = 0;
+    const std::thread::id guiThread = std::this_thread::get_id();
 };
 
 const CRecordingSoundPlayer::Call introduction{SOUND_INTRO, CRecordingSoundPlayer::Mode::Start};
@@ -670,8 +692,9 @@ TEST(EarlyPicture, IsTheFirstScreenPixelForPixelAndTheGameBeginsAtTheRelease)
     ASSERT_GT(pages.pageCount, 1);
 
     CHeldView v(1000, 700);
-    EXPECT_EQ(v.view->WholeScreenDraws(), 0) << "nothing is drawn before the size is confirmed";
-    EXPECT_EQ(PixelAt(v.view->grab().toImage(), 2, 350), QColor(Qt::black)) << "a held view shows more than black";
+    // The exposure already showed the Menu, before anything confirmed the size.
+    EXPECT_GT(v.view->WholeScreenDraws(), 0) << "the exposure of a held view drew no Menu";
+    EXPECT_EQ(PixelAt(v.view->grab().toImage(), 2, 350), Colour(RGB(248, 244, 202)));
     v.DrawEarly();
     EXPECT_EQ(v.Pixel(2, 350), Colour(RGB(248, 244, 202)));
     EXPECT_TRUE(v.view->BackBuffer() == plain) << "the picture differs from the first paint";
@@ -729,7 +752,6 @@ TEST(EarlyPicture, AtASizeThatChangesIsLaidOutAgainAndTheGameGoesOn)
 TEST(EarlyPicture, AtASizeTheRulesRefuseIsNotDrawnAndTheReleaseShowsTheMessage)
 {
     CHeldView v(779, 600);
-    v.view->AllowPicture();
     v.view->repaint();
     EXPECT_EQ(v.view->WholeScreenDraws(), 0);
     EXPECT_FALSE(v.view->LaidOut());
@@ -743,10 +765,11 @@ TEST(EarlyPicture, AtASizeTheRulesRefuseIsNotDrawnAndTheReleaseShowsTheMessage)
     EXPECT_TRUE(v.sounds.calls.empty());
 }
 
-// Laid out and drawn unseen as soon as the window is mapped: the window stays
-// black until the size is confirmed, and then shows the very picture a held
-// view would have drawn; nothing of the game starts before the release.
-TEST(EarlyPicture, PreparedIsUnseenUntilConfirmedAndThenTheSamePicture)
+// Laid out and drawn unseen before the window is exposed at the size
+// foretold: the exposure then shows the very picture a held view would have
+// drawn, without drawing again; nothing of the game starts before the
+// release.
+TEST(EarlyPicture, PreparedIsShownAtTheExposureWithoutDrawingAgain)
 {
     QImage plain;
     CPageBuffer pages;
@@ -760,19 +783,15 @@ TEST(EarlyPicture, PreparedIsUnseenUntilConfirmedAndThenTheSamePicture)
 
     CHeldView v(1000, 700);
     v.view->PreparePicture();
-    EXPECT_EQ(v.view->Phase(), StartUpPhase::Prepared);
+    EXPECT_EQ(v.view->Phase(), StartUpPhase::Held);
     EXPECT_TRUE(v.view->LaidOut()) << "the cold work is done at once";
     EXPECT_TRUE(v.sounds.calls.empty());
-    const QImage shown = v.view->grab().toImage();
-    EXPECT_EQ(PixelAt(shown, 2, 350), QColor(Qt::black)) << "the picture shows before the size is confirmed";
     QTest::keyClick(v.view.get(), Qt::Key_F1);
     EXPECT_EQ(v.view->Session().mode, Menu) << "a prepared view takes no input";
 
     // At the size it was prepared for, the picture is the prepared buffer,
     // shown without drawing it again.
     const int prepared = v.view->WholeScreenDraws();
-    v.view->AllowPicture();
-    EXPECT_EQ(v.view->Phase(), StartUpPhase::Picture);
     const QImage picture = v.view->grab().toImage();
     EXPECT_EQ(v.view->WholeScreenDraws(), prepared) << "the prepared Menu was drawn again";
     EXPECT_EQ(PixelAt(picture, 2, 350), Colour(RGB(248, 244, 202)));
@@ -809,11 +828,14 @@ TEST(EarlyPicture, DrawnAheadForTheSizeGivenIsThePreparedPicture)
         firstOval = unheld.view->Layout().categoryOvals[0];
     }
 
-    CHeldView v(1000, 700);
+    // As on Wayland: drawn ahead, shown, prepared, then exposed.
+    CHeldView v(1000, 700, false);
     const uchar* heldBuffer = v.view->BackBuffer().constBits();
     v.view->DrawMenuAhead(QSize(1000, 700));
+    v.view->show();
     v.view->PreparePicture();
-    EXPECT_EQ(v.view->Phase(), StartUpPhase::Prepared);
+    v.Show();
+    EXPECT_EQ(v.view->Phase(), StartUpPhase::Held);
     EXPECT_NE(v.view->BackBuffer().constBits(), heldBuffer) << "the Menu drawn ahead was not taken";
     EXPECT_EQ(v.view->WholeScreenDraws(), 1);
     ASSERT_TRUE(v.view->LaidOut());
@@ -823,7 +845,6 @@ TEST(EarlyPicture, DrawnAheadForTheSizeGivenIsThePreparedPicture)
     EXPECT_TRUE(v.view->BackBuffer() == plain) << "the Menu drawn ahead differs from the first paint";
     EXPECT_TRUE(v.sounds.calls.empty());
 
-    v.view->AllowPicture();
     const QImage picture = v.view->grab().toImage();
     EXPECT_EQ(v.view->WholeScreenDraws(), 1) << "the Menu drawn ahead was drawn again for the picture";
     EXPECT_TRUE(picture.convertToFormat(plain.format()) == plain);
@@ -849,9 +870,13 @@ TEST(EarlyPicture, DrawnAheadForAnotherSizeIsLeft)
     }
     for (const QSize ahead : {QSize(1100, 720), QSize(700, 500)}) {
         SCOPED_TRACE(QString("drawn ahead at %1 x %2").arg(ahead.width()).arg(ahead.height()).toStdString());
-        CHeldView v(1000, 700);
+        CHeldView v(1000, 700, false);
         v.view->DrawMenuAhead(ahead);
+        v.view->show();
         v.view->PreparePicture();
+        v.Show();
+        // The thread drew no random number: the face's order was drawn once, here.
+        EXPECT_EQ(v.drawsElsewhere, 0);
         ASSERT_TRUE(v.view->LaidOut());
         EXPECT_EQ(v.view->Layout().laidOutRect, (Rect{0, 0, 1000, 700}));
         EXPECT_TRUE(v.view->BackBuffer() == plain) << "the picture is not the Menu at the view's size";
@@ -889,6 +914,40 @@ TEST(EarlyPicture, PreparedAtAnotherSizeIsLaidOutAnewForThePicture)
     EXPECT_EQ(v.view->Layout().categoryOvals[0], firstOval);
     EXPECT_TRUE(v.view->BackBuffer() == plain);
     EXPECT_EQ(v.sounds.calls, std::vector<CRecordingSoundPlayer::Call>{introduction});
+}
+
+// The session font is chosen once per run: pictures laid out at one size
+// and another before the game begins, and the game's own first paint at a
+// third, draw the face's random order once and keep the face first chosen,
+// made at the heights of the size laid out last.
+TEST(EarlyPicture, ThePicturesAndTheGameShareOneChoiceOfTheFont)
+{
+    CHeldView v(1000, 700);
+    ASSERT_TRUE(v.view->LaidOut());
+    const int drawn = v.draws;
+    ASSERT_GE(drawn, fontFaceCount) << "the picture drew no order of the faces";
+    const std::string face = v.view->SessionFont().sessionFaceName;
+    std::vector<std::int32_t> order(std::begin(v.view->SessionFont().fontOrder),
+                                    std::end(v.view->SessionFont().fontOrder));
+
+    v.view->resize(900, 650);
+    v.DrawEarly();
+    v.view->resize(1000, 680);
+    EXPECT_TRUE(v.view->ReleaseFirstPaint());
+    EXPECT_EQ(v.draws, drawn) << "a layout made again drew new random numbers";
+    EXPECT_EQ(v.drawsElsewhere, 0);
+    EXPECT_EQ(v.view->SessionFont().sessionFaceName, face);
+    EXPECT_EQ(std::vector<std::int32_t>(std::begin(v.view->SessionFont().fontOrder),
+                                        std::end(v.view->SessionFont().fontOrder)),
+              order);
+    // At the heights of the last size: H / 14 or H / 17 of 680.
+    const int first = v.view->SessionFont().fontOrder[0];
+    EXPECT_EQ(v.view->SessionFont().fontHeights[first], first < fontFaceCount - 3 ? 48 : 40);
+
+    // The first category's draws come after the font's, in the run's order.
+    QTest::mouseClick(v.view.get(), Qt::LeftButton, Qt::NoModifier, FillPoint(v.view->Layout().categoryOvals[0]));
+    EXPECT_EQ(v.view->Session().mode, Play);
+    EXPECT_GT(v.draws, drawn);
 }
 
 } // namespace

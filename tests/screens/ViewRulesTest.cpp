@@ -170,17 +170,10 @@ using E = StartUpEvent;
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Steps, StartUp, ::testing::Values(
     PhaseCase{"a fresh view is held",                    P::Running, E::Hold,          P::Held},
-    PhaseCase{"a held view shows a picture once sized",  P::Held,    E::SizeConfirmed, P::Picture},
-    PhaseCase{"a mapped held view is prepared",          P::Held,    E::Prepare,       P::Prepared},
-    PhaseCase{"a prepared view shows its picture",       P::Prepared, E::SizeConfirmed, P::Picture},
-    PhaseCase{"the release of a prepared view runs",     P::Prepared, E::Release,      P::Running},
-    PhaseCase{"a running view is not prepared",          P::Running, E::Prepare,       P::Running},
-    PhaseCase{"a picture is not confirmed again",        P::Picture, E::SizeConfirmed, P::Picture},
-    PhaseCase{"a running view ignores a confirmation",   P::Running, E::SizeConfirmed, P::Running},
-    PhaseCase{"the release from a picture runs",         P::Picture, E::Release,       P::Running},
+    PhaseCase{"a held view stays held",                  P::Held,    E::Hold,          P::Held},
     PhaseCase{"the release of a held view runs",         P::Held,    E::Release,       P::Running},
     PhaseCase{"a refused size ends a running view",      P::Running, E::SizeRefused,   P::Ending},
-    PhaseCase{"a refused size ends a picture",           P::Picture, E::SizeRefused,   P::Ending},
+    PhaseCase{"a refused size ends a held view",         P::Held,    E::SizeRefused,   P::Ending},
     PhaseCase{"an ending view is never held",            P::Ending,  E::Hold,          P::Ending},
     PhaseCase{"an ending view is never released",        P::Ending,  E::Release,       P::Ending}));
 // clang-format on

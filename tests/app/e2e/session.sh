@@ -6,7 +6,9 @@
 # program on it, and reads the screen back. Everything a test starts is
 # stopped when it exits, however it exits.
 #   E2E_DESKTOP      the X11 window manager: openbox (the default), xfwm4, kwin,
-#                    mutter or i3 (tiling: the window gets a tile, not the screen)
+#                    mutter, i3 (tiling: the window floats at a fixed size),
+#                    herbstluftwm (tiling: the window gets a tile), awesome or
+#                    wmaker
 #   E2E_SCALE        the program's scale factor (QT_SCALE_FACTOR) on X11, 1 by default
 #   E2E_LAYOUT_DUMP  the layout_dump program of the same build, which prints the
 #                    game's rectangles for a client size (the build sets it)

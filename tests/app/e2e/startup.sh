@@ -23,18 +23,25 @@ read -r wx wy ww wh <<<"$geometry"
 
 # Properties are read whole before they are searched: with pipefail, a
 # "xprop | grep -q" fails when grep stops reading before xprop is done.
-state=$(xprop -id "$frame" _NET_WM_STATE)
-grep -q _NET_WM_STATE_MAXIMIZED_VERT <<<"$state" || fail "not maximized vertically"
-grep -q _NET_WM_STATE_MAXIMIZED_HORZ <<<"$state" || fail "not maximized horizontally"
+# i3 and herbstluftwm list no maximized state: the window is mapped at a
+# fixed size there, which i3 floats; Window Maker takes the state off a
+# window that cannot resize. Elsewhere the window stays maximized.
+case $desktop in
+    i3 | herbstluftwm | wmaker) ;;
+    *) state=$(xprop -id "$frame" _NET_WM_STATE)
+       grep -q _NET_WM_STATE_MAXIMIZED_VERT <<<"$state" || fail "not maximized vertically"
+       grep -q _NET_WM_STATE_MAXIMIZED_HORZ <<<"$state" || fail "not maximized horizontally" ;;
+esac
 
-if [ "$desktop" = i3 ]; then
-    # A tiling window manager gives the window its tile, which it fills.
-    tile=$(read_tile "$frame") || fail "i3 knows no tile of window $frame"
-    read -r px py pw ph <<<"$tile"
-    [ "$wx $wy $ww $wh" = "$px $py $pw $ph" ] \
-        || fail "the window is at $wx,$wy ${ww}x$wh, not filling its tile at $px,$py ${pw}x$ph"
+if [ "$desktop" = i3 ] || [ "$desktop" = herbstluftwm ] || [ "$desktop" = awesome ] || [ "$desktop" = wmaker ]; then
+    # A window floated at its fixed size (i3), a tile (herbstluftwm), a
+    # maximized window below a bar with borders of its own (awesome), a
+    # window fitted to the work area (Window Maker): the view fills the
+    # window below the menu bar, and the frame lies on the screen (below).
     [ "$W" -eq "$ww" ] || fail "the view is $W pixels wide in a window of $ww"
     [ $((vy + H)) -eq $((wy + wh)) ] || fail "the view does not reach the bottom of the window"
+    ((ww >= screen_width * 9 / 10 && wh >= screen_height * 8 / 10)) \
+        || fail "the window is ${ww}x$wh on a ${screen_width}x$screen_height screen"
 else
     [ "$W" -eq "$screen_width" ] || fail "the view is $W pixels wide on a $screen_width pixel screen"
     [ $((vy + H)) -eq $((wy + wh)) ] || fail "the view does not reach the bottom of the window"
@@ -53,17 +60,23 @@ check_help_box "$view"
 # told, it foretold the size and place the window has once its size
 # settled: the available area less the frame, in the program's pixels.
 wait_until 100 grep -q 'view paint .* first$' "$work/err.log" || fail "the trace tells of no first paint"
-predicted=$(sed -n 's/.* shown, the predicted geometry \([0-9]*\)x\([0-9]*\)+\([0-9]*\)+\([0-9]*\)$/\3 \4 \1 \2/p' "$work/err.log")
-# The program waits a bounded while for the answer; on a busy machine the
-# window manager may give it later, and the program says so.
+predicted=$(sed -n 's/.* frame told, the predicted geometry \([0-9]*\)x\([0-9]*\)+\([0-9]*\)+\([0-9]*\),.*$/\3 \4 \1 \2/p' "$work/err.log" | tail -n1)
+# The program waits for nothing, and predicts again at each frame told (a
+# window manager may tell a plain frame first): the last prediction counts.
+# On a busy machine the window manager may answer only once it has taken
+# the window in, and the program says so.
 case $desktop in
     openbox | xfwm4 | mutter)
         if [ -z "$predicted" ]; then
-            grep -q 'shown, the frame asked for not told in time$' "$work/err.log" \
+            grep -q 'the frame asked for not told before the mapping$' "$work/err.log" \
                 || fail "no size was predicted on $desktop"
-            echo "$desktop told the frame after the program's bound: nothing was predicted"
+            echo "$desktop told the frame after the mapping: nothing was predicted"
         fi ;;
 esac
+# Elsewhere the frame told once the window is taken in need not give the
+# geometry exactly: awesome's bar is in no work area the program can read,
+# and KWin's frame at a scale of 2 is an odd number of device pixels.
+case $desktop in openbox | xfwm4 | mutter) ;; *) predicted= ;; esac
 if [ -n "$predicted" ]; then
     read -r px py pw ph <<<"$predicted"
     geometry=$(read_geometry "$frame") || fail "the main window is gone"

@@ -33,13 +33,29 @@ start_window_manager() {
         # in a dialog of its own. Its bar stands at the bottom.
         i3) printf 'font pango:DejaVu Sans 9\nbar {\n    status_command true\n}\n' >"$work/i3.conf"
             _command=(i3 -c "$work/i3.conf") ;;
+        # Tiling, with no maximized state: an autostart of the test's own
+        # (the packaged one binds keys the tests do not need).
+        herbstluftwm) printf '#!/bin/sh\nherbstclient set frame_gap 0\n' >"$work/herbstluftwm-autostart"
+            chmod +x "$work/herbstluftwm-autostart"
+            _command=(herbstluftwm --autostart "$work/herbstluftwm-autostart") ;;
+        # Dynamic, with its bar at the top, as packaged.
+        awesome) _command=(awesome) ;;
+        # Stacking; takes the maximized state off a window that cannot resize.
+        wmaker) _command=(wmaker --no-dock --no-clip) ;;
         *) fail "unknown desktop '$desktop'" ;;
     esac
     start_group wm "${_command[@]}"
     _wm=$!
     [ -z "${1:-}" ] || printf -v "$1" %s "$_wm"
     # Ready once it names itself; given up at once when it ends without.
-    wait_until 300 eval 'window_manager_name >/dev/null || ! signal_own 0 $_wm' && window_manager_name >/dev/null
+    wait_until 300 eval 'window_manager_ready || ! signal_own 0 $_wm' && window_manager_ready
+}
+
+# Ready once it names itself, or, for one that names no window manager
+# (Window Maker sets no _NET_WM_NAME), once its EWMH check window is there.
+window_manager_ready() {
+    window_manager_name >/dev/null && return 0
+    [ "$desktop" = wmaker ] && grep -q 'window id' <<<"$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null)"
 }
 
 # start_display WIDTH HEIGHT: Xvfb on a free display number, then the window
@@ -119,8 +135,14 @@ find_frame() {
 # and puts the view (locate_view) into the variable NAME.
 wait_for_menu() {
     wait_until 150 find_frame || fail "no main window with the title"
+    # The Menu shows as a picture before the game begins; the game gives its
+    # window the icon once it has begun (its first paint), and input counts
+    # from there.
+    wait_until 100 game_began || fail "the game never began: the window has no icon"
     wait_until 50 locate_view "$1" || fail "no ivory Menu screen below the menu bar"
 }
+
+game_began() { grep -q 'Icon (32 x 32)' <<<"$(xprop -id "$frame" _NET_WM_ICON 2>/dev/null)"; }
 
 # Waits until the main window is the active one: keys go to the active
 # window, and a loaded window manager gives a new window the focus a moment
@@ -158,23 +180,6 @@ read_frame_extents() {
         IFS=', ' read -r left right top bottom <<<"${extents#*= }"
     fi
     echo "$left $right $top $bottom"
-}
-
-# read_tile WINDOW: "x y width height" of the tile i3 gave the window, below
-# i3's own title bar, as i3 tells it; nothing, and non-zero, if i3 knows none.
-read_tile() {
-    local tile
-    tile=$(i3-msg -t get_tree | /usr/bin/python3 -c '
-import json, sys
-def walk(node):
-    if node.get("window") == int(sys.argv[1]):
-        r, w = node["rect"], node["window_rect"]
-        print(r["x"] + w["x"], r["y"] + w["y"], w["width"], w["height"])
-    for child in node.get("nodes", []) + node.get("floating_nodes", []):
-        walk(child)
-walk(json.load(sys.stdin))' "$1")
-    [ -n "$tile" ] || return 1
-    head -n1 <<<"$tile"
 }
 
 # The whole screen into $work/shot.png. A picture of another size is taken
