@@ -471,6 +471,11 @@ std::optional<QRect> ClientWithin(const QRect& available, const CFrameExtents& f
     return QRect(available.x() + at(frame.left), available.y() + at(frame.top), width, height);
 }
 
+bool MoveToFit(const std::optional<QRect>& outer, const QSize& framed, const QRect& area)
+{
+    return !outer || !area.contains(QRect(outer->topLeft(), framed));
+}
+
 CFrameExtents MaximizedFrameOf(const std::string& windowManager, const CFrameExtents& told)
 {
     if (IsXfwm4(windowManager))
@@ -580,15 +585,14 @@ bool CWindowManagerHints::KeepOnScreen([[maybe_unused]] QWidget& window)
     if (!client)
         return false;
     workAreaAsked_ = true;
-    // The size alone where the frame starts on the screen: a window manager
-    // that does not let the window move may still take the place asked for
-    // as a move (Window Maker shifts the frame by its border). Else the
-    // place too: under static gravity (ICCCM) the window's own, under any
-    // other (north-west where none is given) that of its frame.
+    // The size alone where the frame then fits where it stands (MoveToFit).
+    // Else the place too: under static gravity (ICCCM) the window's own,
+    // under any other (north-west where none is given) that of its frame.
     const QRect device = DeviceRect(*client, ratio);
     const QRect area = DeviceRect(screen->availableGeometry(), ratio);
-    const auto outer = OuterFrame(c, id);
-    const bool move = !outer || outer->x() < area.x() || outer->y() < area.y();
+    const QSize framed(int(device.width() + frame->left + frame->right),
+                       int(device.height() + frame->top + frame->bottom));
+    const bool move = MoveToFit(OuterFrame(c, id), framed, area);
     const QPoint at = StaticGravity(c, id) ? device.topLeft() : area.topLeft();
     const std::uint32_t place[4] = {std::uint32_t(at.x()), std::uint32_t(at.y()), std::uint32_t(device.width()),
                                     std::uint32_t(device.height())};

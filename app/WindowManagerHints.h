@@ -23,6 +23,15 @@ struct CFrameExtents {
 // pixels the frame leaves, placed inside the frame. Empty where the frame
 // leaves nothing.
 std::optional<QRect> ClientWithin(const QRect& available, const CFrameExtents& frame, double ratio);
+// Whether a window asked to fit the area (device pixels) must be moved as
+// well as sized: its frame (the window manager's window that holds it) now
+// at outer, at the framed size it is asked for, would not lie within the
+// area from where it stands. A window manager may place a window that fits
+// the area at an offset (herbstluftwm's floating placement), which leaves
+// its frame past the right and bottom edges; one that takes the size alone
+// may shift a window it does not let move (Window Maker), so a frame that
+// fits where it stands is not moved.
+bool MoveToFit(const std::optional<QRect>& outer, const QSize& framed, const QRect& area);
 
 // The frame a maximized window gets from the window manager that calls
 // itself windowManager (EWMH's _NET_WM_NAME), from the frame it told before

@@ -37,6 +37,36 @@ TEST(WindowManagerHints, TheMaximizedWindowIsTheAvailableAreaLessItsFrame)
         EXPECT_EQ(ClientWithin(c.available, c.frame, c.ratio), c.client) << c.what;
 }
 
+// A window asked to fit the area is moved as well where its frame, at the
+// size asked for, would not lie within the area from where it stands: a
+// floating window placed at an offset (herbstluftwm's frame at 5,5 around a
+// client as large as the area allows), one placed before the area's origin.
+// Where the frame fits from where it stands (Window Maker's at the origin,
+// too tall before), only the size is asked for.
+TEST(WindowManagerHints, AWindowIsMovedOnlyWhereItsFrameWouldNotFitWhereItStands)
+{
+    struct Case {
+        const char* what;
+        std::optional<QRect> outer;
+        QSize framed;
+        QRect area;
+        bool move;
+    };
+    const QRect screen(0, 0, 1280, 800);
+    const Case cases[] = {
+        {"placed at an offset, past the right and bottom", QRect(5, 5, 1280, 800), {1280, 800}, screen, true},
+        {"at the origin, too tall", QRect(0, 0, 1282, 826), {1280, 800}, screen, false},
+        {"within, smaller than the area", QRect(100, 50, 900, 600), {900, 600}, screen, false},
+        {"before the origin", QRect(-1, -1, 1282, 802), {1280, 800}, screen, true},
+        {"above a work area below a panel", QRect(0, 0, 1280, 800), {1280, 770}, {0, 30, 1280, 770}, true},
+        {"at a work area's origin", QRect(0, 30, 1280, 800), {1280, 770}, {0, 30, 1280, 770}, false},
+        {"one pixel past the right", QRect(1, 0, 1280, 800), {1280, 800}, screen, true},
+        {"no frame found", std::nullopt, {1280, 800}, screen, true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MoveToFit(c.outer, c.framed, c.area), c.move) << c.what;
+}
+
 // The frame a maximized window gets, from the frame the window manager told
 // before the mapping, with the figures each gives at 1280 x 800: Openbox and
 // Mutter tell the maximized frame itself, xfwm4 the plain one, whose borders
