@@ -47,9 +47,7 @@ for desktop in "${desktops[@]}"; do
     mutter) setsid dbus-run-session -- mutter --x11 --replace --sm-disable >/dev/null 2>&1 & ;;
     i3) printf 'font pango:DejaVu Sans 9\nbar {\n    status_command true\n}\n' >"$work/i3.conf"
         setsid i3 -c "$work/i3.conf" >/dev/null 2>&1 & ;;
-    herbstluftwm) printf '#!/bin/sh\nherbstclient set frame_gap 0\n' >"$work/herbstluftwm-autostart"
-        chmod +x "$work/herbstluftwm-autostart"
-        setsid herbstluftwm --autostart "$work/herbstluftwm-autostart" >/dev/null 2>&1 & ;;
+    herbstluftwm) setsid herbstluftwm --autostart /etc/xdg/herbstluftwm/autostart >/dev/null 2>&1 & ;;
     awesome) setsid awesome >/dev/null 2>&1 & ;;
     wmaker) setsid wmaker --no-dock --no-clip >/dev/null 2>&1 & ;;
     icewm) setsid icewm >/dev/null 2>&1 & ;;

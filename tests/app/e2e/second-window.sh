@@ -25,6 +25,17 @@ check_on_screen
 
 signal_own TERM "$other" || true
 wait_until 100 eval '! beside_shown' || fail "the other window did not close"
+# Most window managers give the focus back to the game; one that leaves it
+# elsewhere (herbstluftwm, on its empty tiling frame) gets a click on the
+# game's caption, as the player would give it.
+focused() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$frame" ]; }
+if ! wait_until 30 focused; then
+    read -r _ _ ft _ <<<"$(read_frame_extents "$frame")" || fail "the main window is gone"
+    read -r wx wy ww _ <<<"$(read_geometry "$frame")" || fail "the main window is gone"
+    ((ft > 0)) || fail "the main window did not get the focus back, and has no caption to click"
+    echo "the focus stayed elsewhere when the other window closed: the caption is clicked"
+    xdotool mousemove $((wx + ww / 3)) $((wy - ft + ft / 2)) click 1
+fi
 wait_for_focus
 play_category_by_clicks "$view" 0 wrong
 alive || fail "the game ended after the other window closed"

@@ -33,9 +33,18 @@ start_window_manager() {
         # in a dialog of its own. Its bar stands at the bottom.
         i3) printf 'font pango:DejaVu Sans 9\nbar {\n    status_command true\n}\n' >"$work/i3.conf"
             _command=(i3 -c "$work/i3.conf") ;;
-        # Tiling, with no maximized state: an autostart of the test's own
-        # (the packaged one binds keys the tests do not need).
-        herbstluftwm) printf '#!/bin/sh\nherbstclient set frame_gap 0\n' >"$work/herbstluftwm-autostart"
+        # Tiling, with no maximized state, as packaged: its autostart
+        # floats a window of a fixed size and focuses new windows. Its rules
+        # come after it names itself; a copy tells when they are set.
+        herbstluftwm) { cat /etc/xdg/herbstluftwm/autostart
+                        printf '\n: >"%s"\n' "$work/herbstluftwm-started"; } >"$work/herbstluftwm-autostart"
+            chmod +x "$work/herbstluftwm-autostart"
+            _command=(herbstluftwm --autostart "$work/herbstluftwm-autostart") ;;
+        # The same with an autostart of the player's own that sets no rules:
+        # a window of a fixed size is tiled like any other.
+        herbstluftwm-norules)
+            printf '#!/bin/sh\nherbstclient set frame_gap 0\n: >"%s"\n' "$work/herbstluftwm-started" \
+                >"$work/herbstluftwm-autostart"
             chmod +x "$work/herbstluftwm-autostart"
             _command=(herbstluftwm --autostart "$work/herbstluftwm-autostart") ;;
         # Dynamic, with its bar at the top, as packaged.
@@ -52,8 +61,10 @@ start_window_manager() {
 }
 
 # Ready once it names itself, or, for one that names no window manager
-# (Window Maker sets no _NET_WM_NAME), once its EWMH check window is there.
+# (Window Maker sets no _NET_WM_NAME), once its EWMH check window is there;
+# herbstluftwm once its autostart has set its rules.
 window_manager_ready() {
+    case $desktop in herbstluftwm*) [ -e "$work/herbstluftwm-started" ] || return 1 ;; esac
     window_manager_name >/dev/null && return 0
     [ "$desktop" = wmaker ] && grep -q 'window id' <<<"$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null)"
 }
