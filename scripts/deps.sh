@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Verbolandia developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs the Debian 12 packages that Verbolandia needs, and only those that
-# are missing, so a second run is quick and changes nothing.
-#   scripts/deps.sh run    what building and playing the game needs
-#   scripts/deps.sh test   that, plus what the tests need
+# Installs the Debian packages (Debian 12 or 13) that Verbolandia needs, and
+# only those that are missing, so a second run is quick and changes nothing.
+#   scripts/deps.sh run     what building and playing the game needs
+#   scripts/deps.sh test    that, plus what the tests need
+#   scripts/deps.sh chroot  what scripts/check-debian13.sh needs outside
+# A name with @CLANG@ in it is completed with the major version of the clang
+# that the release's clang package brings (14 on Debian 12, 19 on 13).
 set -euo pipefail
 
 run_packages=(
@@ -23,7 +26,8 @@ test_packages=(
   xvfb openbox xdotool imagemagick x11-utils
   xfwm4 kwin-x11 mutter i3-wm dbus
   poppler-utils
-  dpkg-dev debhelper autopkgtest lintian appstream desktop-file-utils man-db
+  build-essential dpkg-dev debhelper autopkgtest lintian appstream desktop-file-utils man-db
+  devscripts
   weston mutter kwin-wayland breeze dbus-daemon sway grim wtype
   pipewire-bin wireplumber gstreamer1.0-pipewire
   gstreamer1.0-plugins-base gir1.2-gstreamer-1.0
@@ -31,15 +35,48 @@ test_packages=(
   at-spi2-core python3-pyatspi gir1.2-atspi-2.0
   tesseract-ocr
   fonts-noto-core locales
+  fonts-terminus-otb fonts-noto-color-emoji fonts-cantarell
   reuse
   plasma-wayland-protocols
-  clang libclang-rt-14-dev clang-format
+  clang libclang-rt-@CLANG@-dev clang-format
+)
+chroot_packages=(
+  debootstrap
 )
 
 case "${1:-run}" in
   run) wanted=("${run_packages[@]}") ;;
   test) wanted=("${run_packages[@]}" "${test_packages[@]}") ;;
-  *) echo "usage: $0 run|test" >&2; exit 2 ;;
+  chroot) wanted=("${chroot_packages[@]}") ;;
+  *) echo "usage: $0 run|test|chroot" >&2; exit 2 ;;
+esac
+
+sudo=()
+if [ "$(id -u)" -ne 0 ]; then sudo=(sudo); fi
+updated=0
+apt_update() {
+  [ "$updated" -eq 1 ] && return
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
+  updated=1
+}
+
+# The major version of the clang the release's clang package depends on: of
+# the one installed, else of the one the archive offers.
+clang_major() {
+  local depends
+  depends=$(dpkg-query -W -f='${Depends}' clang 2>/dev/null || true)
+  if [ -z "$depends" ]; then
+    depends=$(apt-cache show --no-all-versions clang 2>/dev/null | sed -n 's/^Depends: //p')
+  fi
+  if [ -z "$depends" ]; then
+    apt_update >&2
+    depends=$(apt-cache show --no-all-versions clang 2>/dev/null | sed -n 's/^Depends: //p')
+  fi
+  grep -oE '(^|[ ,])clang-[0-9]+' <<<"$depends" | head -n1 | grep -oE '[0-9]+$' \
+    || { echo "$0: cannot tell which clang the release offers" >&2; exit 1; }
+}
+case " ${wanted[*]} " in
+  *@CLANG@*) clang=$(clang_major); wanted=("${wanted[@]//@CLANG@/$clang}") ;;
 esac
 
 missing=()
@@ -50,8 +87,6 @@ for p in "${wanted[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
-sudo=()
-if [ "$(id -u)" -ne 0 ]; then sudo=(sudo); fi
 echo "Installing: ${missing[*]}"
-"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
+apt_update
 "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"

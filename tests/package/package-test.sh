@@ -5,34 +5,36 @@
 # it: a source package and the binary package, from a copy of the tree.
 #   package-test.sh build DIR SOURCE_DIR   builds both into DIR
 #   package-test.sh CHECK DIR SOURCE_DIR   one check of what was built
-# CHECK is contents, control, metadata, lintian or autopkgtest.
+# CHECK is contents, control, metadata, hardening, reproducible, lintian or
+# autopkgtest.
 set -euo pipefail
-check=${1:?usage: $0 build|contents|control|metadata|lintian|autopkgtest DIR SOURCE_DIR}
+check=${1:?usage: $0 build|contents|control|metadata|hardening|reproducible|lintian|autopkgtest DIR SOURCE_DIR}
 dir=${2:?}
 id=org.verbolandia.Verbolandia
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-if [ "$check" = build ]; then
-    source_dir=${3:?}
-    rm -rf "$dir"
+# Builds the source and binary packages from a copy of the tree into $1.
+build_into() {
+    local out=$1 source_dir=$2 version tree debs
+    rm -rf "$out"
     version=$(dpkg-parsechangelog -l "$source_dir/debian/changelog" -S Version)
-    tree=$dir/verbolandia-$version
-    mkdir -p "$tree"
-    # The files of the tree as they stand, committed or not, without what
-    # git ignores (the build folders).
-    (cd "$source_dir" && git ls-files -z --cached --others --exclude-standard \
-        | xargs -0 sh -c 'for f; do [ -e "$f" ] && printf "%s\0" "$f"; done' sh \
-        | tar -c --null -T - -f -) | tar -x -C "$tree"
+    tree=$out/verbolandia-$version
+    "$source_dir/scripts/copy-tree.sh" "$source_dir" "$tree"
     # Source and binary, unsigned, as dpkg-buildpackage makes them for an
     # upload; the build dependencies must be installed (dpkg-checkbuilddeps).
-    (cd "$tree" && dpkg-buildpackage -us -uc -j"$(nproc)") >"$dir/build.log" 2>&1 \
-        || { tail -n 60 "$dir/build.log" >&2; fail "dpkg-buildpackage"; }
-    debs=("$dir"/verbolandia_*.deb)
+    (cd "$tree" && dpkg-buildpackage -us -uc -j"$(nproc)") >"$out/build.log" 2>&1 \
+        || { tail -n 60 "$out/build.log" >&2; fail "dpkg-buildpackage"; }
+    debs=("$out"/verbolandia_*.deb)
     [ ${#debs[@]} -eq 1 ] && [ -s "${debs[0]}" ] || fail "dpkg-buildpackage made no verbolandia_*.deb"
-    [ -s "$dir/verbolandia_$version.dsc" ] || fail "dpkg-buildpackage made no verbolandia_$version.dsc"
+    [ -s "$out/verbolandia_$version.dsc" ] || fail "dpkg-buildpackage made no verbolandia_$version.dsc"
+}
+
+if [ "$check" = build ]; then
+    source_dir=${3:?}
+    build_into "$dir" "$source_dir"
     # Unpacked once, for the checks that read the files themselves.
-    dpkg-deb -x "${debs[0]}" "$dir/root"
-    echo "ok: ${debs[0]##*/} and verbolandia_$version.dsc"
+    dpkg-deb -x "$dir"/verbolandia_*.deb "$dir/root"
+    echo "ok: $(cd "$dir" && ls verbolandia_*.deb verbolandia_*.dsc | tr '\n' ' ')"
     exit 0
 fi
 
@@ -81,8 +83,12 @@ control)
     field() { sed -n "s/^ $1: //p" <<<"$info"; }
     [ "$(field Package)" = verbolandia ] || fail "Package: $(field Package)"
     [ "$(field Section)" = games ] || fail "Section: $(field Section)"
-    [ "$(field Maintainer)" = "Verbolandia maintainers <maintainers@users.noreply.c-seed-7a1a0b41.example>" ] \
-        || fail "Maintainer: $(field Maintainer)"
+    # The project is the maintainer, at its own domain, and no person; the
+    # upload (the changelog's last entry) is made under the same name.
+    maintainer="The Verbolandia developers <developers@verbolandia.org>"
+    [ "$(field Maintainer)" = "$maintainer" ] || fail "Maintainer: $(field Maintainer)"
+    uploader=$(dpkg-parsechangelog -l "$source_dir/debian/changelog" -S Maintainer)
+    [ "$uploader" = "$maintainer" ] || fail "debian/changelog: uploaded by $uploader"
     [ "$(field Suggests)" = ttf-mscorefonts-installer ] || fail "Suggests: $(field Suggests)"
     depends=$(field Depends)
     echo "Depends: $depends"
@@ -115,6 +121,38 @@ metadata)
         identify "$source_dir/${url#"$home"}" >/dev/null || fail "${url#"$home"} is not a picture"
     done
     echo "ok: metainfo and desktop entry valid, screenshots:" $shots
+    ;;
+hardening)
+    # The installed program, as dpkg-deb unpacks it, built with every
+    # hardening feature hardening-check knows: position-independent,
+    # stack protector, fortified calls, read-only relocations bound at
+    # start, and control-flow integrity (-fcf-protection). A feature that
+    # reads "no" or "unknown" fails it.
+    program=$root/usr/games/verbolandia
+    out=$(hardening-check "$program" 2>&1) && status=0 || status=$?
+    echo "$out"
+    [ "$status" -eq 0 ] || fail "hardening-check: status $status"
+    for feature in 'Position Independent Executable' 'Stack protected' 'Fortify Source functions' \
+        'Read-only relocations' 'Immediate binding' 'Control flow integrity'; do
+        grep -qE "^ $feature: yes" <<<"$out" || fail "hardening-check: $feature is not yes"
+    done
+    ;;
+reproducible)
+    # The same tree built again, in a folder of another name, later, in
+    # another time zone and locale, gives the same packages byte for byte:
+    # what a distribution rebuilding it checks.
+    again=$dir-again/elsewhere
+    sleep 1
+    TZ=Pacific/Kiritimati LC_ALL=C.UTF-8 build_into "$again" "$source_dir"
+    for first in "$deb" "$dir"/verbolandia_*.dsc "$dir"/verbolandia_*.tar.*; do
+        second=$again/${first##*/}
+        [ -s "$second" ] || fail "the second build made no ${first##*/}"
+        cmp -s "$first" "$second" || fail "${first##*/} differs between the two builds"
+        echo "ok: ${first##*/} $(sha256sum <"$first" | cut -c1-16) in both builds"
+    done
+    [ "$(stat -c %Y "$deb")" -lt "$(stat -c %Y "$again"/verbolandia_*.deb)" ] \
+        || fail "the second build was not made later than the first"
+    rm -rf "$dir-again"
     ;;
 lintian)
     # The source package and the binary, through the .changes that names
