@@ -7,7 +7,9 @@
 #   scripts/deps.sh test    that, plus what the tests need
 #   scripts/deps.sh chroot  what scripts/check-debian13.sh needs outside
 # A name with @CLANG@ in it is completed with the major version of the clang
-# that the release's clang package brings (14 on Debian 12, 19 on 13).
+# that the release's clang package brings (14 on Debian 12, 19 on 13). A name
+# ending in ? is installed where the release has such a package: what one
+# release has in a package of its own, another has in one named here already.
 set -euo pipefail
 
 run_packages=(
@@ -34,8 +36,8 @@ test_packages=(
   python3-dbus python3-gi
   at-spi2-core python3-pyatspi gir1.2-atspi-2.0
   tesseract-ocr
-  fonts-noto-core locales
-  fonts-terminus-otb fonts-noto-color-emoji fonts-cantarell
+  fonts-noto-core fonts-dejavu fonts-liberation-sans-narrow? locales
+  fonts-terminus-otb fonts-noto-color-emoji fonts-cantarell xfonts-utils
   reuse
   plasma-wayland-protocols
   clang libclang-rt-@CLANG@-dev clang-format
@@ -81,6 +83,14 @@ esac
 
 missing=()
 for p in "${wanted[@]}"; do
+  if [ "${p%\?}" != "$p" ]; then
+    p=${p%\?}
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' && continue
+    # The package lists are read once they are there; a release without
+    # such a package is not asked again at every run.
+    compgen -G '/var/lib/apt/lists/*_Packages*' >/dev/null || apt_update >&2
+    apt-cache show --no-all-versions "$p" >/dev/null 2>&1 || continue
+  fi
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
     missing+=("$p")
   fi
