@@ -25,7 +25,7 @@ run_packages=(
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   pulseaudio pulseaudio-utils
-  xvfb openbox xdotool imagemagick x11-utils
+  xvfb openbox xdotool wmctrl imagemagick x11-utils
   xfwm4 kwin-x11 mutter i3-wm dbus
   poppler-utils
   build-essential dpkg-dev debhelper autopkgtest lintian appstream desktop-file-utils man-db

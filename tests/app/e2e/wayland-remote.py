@@ -28,7 +28,8 @@ Reads one command a line and answers "ok" (or "error: ...") when it is done:
 
 Both sessions belong to this process's bus connection: the compositor ends
 them when it goes, so it stays for the whole test. It says "ready" once the
-services answer, and gives up with a message if they do not within a minute.
+services answer, "unsupported: REASON" where the compositor cannot hand out
+its screen here, and gives up with a message if they do not within a minute.
 """
 import os
 import subprocess
@@ -193,8 +194,22 @@ class KWin:
             except dbus.DBusException:  # no such object yet
                 return False
 
+        # The service comes only with OpenGL compositing: where KWin's virtual
+        # output has no render node to draw with (no GPU), it composites with
+        # QPainter, and nothing can read its screen back.
+        def compositing():
+            try:
+                return str(bus.get_object('org.kde.KWin', '/Compositor').Get(
+                    'org.kde.kwin.Compositing', 'compositingType', dbus_interface='org.freedesktop.DBus.Properties'))
+            except dbus.DBusException:  # not up yet
+                return ''
+
         deadline = time.monotonic() + WAIT_SECONDS
         while not offered():
+            if compositing() == 'qpainter':
+                print('unsupported: KWin composites with QPainter here, and offers no screenshot service',
+                      flush=True)
+                sys.exit(0)
             if time.monotonic() > deadline:
                 sys.exit(f'KWin offers no {interface}')
             time.sleep(0.1)
