@@ -95,9 +95,13 @@ control)
     # What the program links (found by dpkg-shlibdeps) and what it loads or
     # talks to at run time (listed): each a dependency of its own.
     versioned='\(>= [0-9][^)]*\)'
-    for dep in "libqt6core6 $versioned" "libqt6gui6 $versioned" "libqt6widgets6 $versioned" \
+    # A library may carry Debian 13's t64 suffix (64-bit time) in its name;
+    # the program's use of Qt's private headers ties it to the Qt release's
+    # private ABI.
+    for dep in "libqt6core6(t64)? $versioned" "libqt6gui6 $versioned" "libqt6widgets6 $versioned" \
         "libqt6printsupport6 $versioned" "libpulse0 $versioned" "libstdc\+\+6 $versioned" \
-        "libc6 $versioned" qt6-wayland fonts-liberation 'pulseaudio \| pipewire-pulse'; do
+        "libc6 $versioned" "qt6-base(-private)?-abi \(= [0-9][^)]*\)" qt6-wayland fonts-liberation \
+        'pulseaudio \| pipewire-pulse'; do
         grep -qE "(^|, )$dep(,|\$)" <<<"$depends" || fail "Depends lacks $dep"
     done
     echo "ok: control fields"
@@ -106,7 +110,10 @@ metadata)
     metainfo=$root/usr/share/metainfo/$id.metainfo.xml
     desktop=$root/usr/share/applications/$id.desktop
     out=$(appstreamcli validate --no-net "$metainfo" 2>&1) || { echo "$out" >&2; fail "appstreamcli validate"; }
-    ! grep -qE '^[EWI]:' <<<"$out" || { echo "$out" >&2; fail "appstreamcli reports issues"; }
+    # The developer is given as AppStream 1.0 has it (<developer>), which
+    # Debian 12's appstreamcli (0.16) does not know yet and notes as such.
+    ! grep -E '^[EWI]:' <<<"$out" | grep -vqE '^I: [^ ]+ unknown-tag developer$' \
+        || { echo "$out" >&2; fail "appstreamcli reports issues"; }
     out=$(desktop-file-validate "$desktop" 2>&1) || { echo "$out" >&2; fail "desktop-file-validate"; }
     [ -z "$out" ] || { echo "$out" >&2; fail "desktop-file-validate has remarks"; }
     # Every screenshot the metainfo shows is a committed picture, under the
@@ -128,12 +135,22 @@ hardening)
     # stack protector, fortified calls, read-only relocations bound at
     # start, and control-flow integrity (-fcf-protection). A feature that
     # reads "no" or "unknown" fails it.
+    # Control-flow protection is x86's indirect branch tracking and shadow
+    # stack, or arm64's branch protection; a hardening-check that asks for
+    # both (Debian 13's) is told not to ask for the other architecture's.
     program=$root/usr/games/verbolandia
-    out=$(hardening-check "$program" 2>&1) && status=0 || status=$?
+    flow='Control flow integrity' skip=() options=$(hardening-check --help 2>&1 || true)
+    if [ "$(dpkg --print-architecture)" = arm64 ]; then
+        flow='Branch Protection'
+        grep -q -- --nocfprotection <<<"$options" && skip=(--nocfprotection)
+    else
+        grep -q -- --nobranchprotection <<<"$options" && skip=(--nobranchprotection)
+    fi
+    out=$(hardening-check "${skip[@]}" "$program" 2>&1) && status=0 || status=$?
     echo "$out"
     [ "$status" -eq 0 ] || fail "hardening-check: status $status"
     for feature in 'Position Independent Executable' 'Stack protected' 'Fortify Source functions' \
-        'Read-only relocations' 'Immediate binding' 'Control flow integrity'; do
+        'Read-only relocations' 'Immediate binding' "$flow"; do
         grep -qE "^ $feature: yes" <<<"$out" || fail "hardening-check: $feature is not yes"
     done
     ;;

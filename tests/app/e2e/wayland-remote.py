@@ -53,6 +53,8 @@ KEYS = {
 BTN_LEFT = 0x110
 BTN_RIGHT = 0x111
 WAIT_SECONDS = 60
+# Between the presses and releases of a chord of keys.
+KEY_GAP_SECONDS = 0.03
 
 
 def key_codes(keys):
@@ -173,12 +175,18 @@ class Mutter:
     def restore(self):
         self.key('alt+Tab')
 
+    # Each key a moment after the one before, as a hand presses them: Mutter
+    # 48 takes the events in on a thread of its own, and on a busy machine a
+    # key that came at once after a modifier's press could reach the window
+    # before the modifier's state, as the bare key.
     def key(self, keys):
         codes = key_codes(keys)
         for code in codes:
             self.session.NotifyKeyboardKeycode(dbus.UInt32(code), True)
+            time.sleep(KEY_GAP_SECONDS)
         for code in reversed(codes):
             self.session.NotifyKeyboardKeycode(dbus.UInt32(code), False)
+            time.sleep(KEY_GAP_SECONDS)
 
 
 class KWin:
