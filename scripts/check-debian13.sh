@@ -47,7 +47,8 @@ for m in dev/shm run; do
 done
 cp /etc/resolv.conf "$dir/etc/resolv.conf"
 
-tree=/root/verbolandia
+# Where any user may read it: the tests run some programs as nobody.
+tree=/srv/verbolandia
 scripts/copy-tree.sh "$src" "$dir$tree"
 
 in_chroot() {

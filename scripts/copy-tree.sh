@@ -18,6 +18,7 @@ if git -C "$src" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
 else
     # tar's patterns: a leading or trailing slash dropped; a pattern matches
     # at any depth, as git's patterns without an inner slash do.
+    [ -f "$src/.gitignore" ] || { echo "$0: $src is no git checkout and has no .gitignore" >&2; exit 1; }
     excludes=(--exclude=./.git)
     while IFS= read -r pattern; do
         case "$pattern" in '' | '#'* | '!'*) continue ;; esac

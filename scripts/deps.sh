@@ -40,7 +40,7 @@ test_packages=(
   fonts-terminus-otb fonts-noto-color-emoji fonts-cantarell xfonts-utils
   reuse
   plasma-wayland-protocols
-  clang libclang-rt-@CLANG@-dev clang-format
+  clang libclang-rt-@CLANG@-dev clang-format llvm
 )
 chroot_packages=(
   debootstrap
