@@ -498,6 +498,13 @@ std::optional<QRect> CWindowManagerHints::MaximizedGeometry([[maybe_unused]] QWi
     if (!extents)
         return std::nullopt;
     const auto& [left, right, top, bottom] = *extents;
+    // The window asks for a border and a title (WriteMotifHints), so a frame
+    // told as nothing at all is no estimate of its frame: a window manager
+    // whose frames are drawn by a client of their own (Mutter with its
+    // mutter-x11-frames) answers with zeros before that client has framed
+    // the window, and the window then settles under a title bar.
+    if (left == 0 && right == 0 && top == 0 && bottom == 0)
+        return std::nullopt;
     // The toolkit reads the screen's available area from _NET_WORKAREA.
     const CFrameExtents frame =
         MaximizedFrameOf(name_, {.left = left, .right = right, .top = top, .bottom = bottom});

@@ -177,9 +177,9 @@ int ArialPixelSizeForCellHeight(int cellHeight)
 // metrics come from the same FreeType size request, so it measures what a
 // font made at that size would; it skips the font database's search and
 // fontconfig's match of the pattern against every installed face, which are
-// most of the cost of a new size. Faces with fixed bitmap sizes are measured
-// through fonts made at each size, since the toolkit picks a strike among
-// them by the size asked for.
+// most of the cost of a new size. Faces that the toolkit scales from bitmaps
+// are measured through fonts made at each size; faces with fixed bitmap
+// sizes only are answered from their strikes.
 class FaceCells {
 public:
     FaceCells(const QFont& face, int firstCellHeight) : face_(face)
@@ -192,6 +192,25 @@ public:
         const QFontInfo info(resolved);
         if (QFontDatabase::isSmoothlyScalable(info.family(), info.styleName()))
             raw_ = QRawFont::fromFont(resolved);
+        else if (!QFontDatabase::isScalable(info.family(), info.styleName()))
+            MeasureStrikes(info.family(), info.styleName(), info.pixelSize());
+    }
+
+    // Whether the face is drawn from fixed bitmap strikes only: at any size
+    // asked for, the toolkit draws the strike nearest to it, so the cell
+    // stops growing past the largest and a search by size never ends.
+    bool HasFixedSizes() const { return !strikes_.empty(); }
+
+    // Among the strikes the face has, the largest whose cell fits, else the
+    // smallest: what a font mapper gives for a bitmap face asked for at a
+    // height it has no strike of.
+    int StrikeForCellHeight(int cellHeight) const
+    {
+        int size = strikes_.begin()->first;
+        for (const auto& [pixelSize, cell] : strikes_)
+            if (cell <= cellHeight)
+                size = pixelSize;
+        return size;
     }
 
     int At(int pixelSize)
@@ -203,6 +222,25 @@ public:
     }
 
 private:
+    // The strikes as the toolkit draws them: the pixel size a font made at
+    // each of the face's sizes realises, and its cell. The database lists
+    // the sizes in points, which a font made at that point size turns back
+    // into the strike's pixels. A face that lists none has at least the one
+    // it was resolved at.
+    void MeasureStrikes(const QString& family, const QString& style, int resolvedPixelSize)
+    {
+        QFont font = face_;
+        for (const int points : QFontDatabase::pointSizes(family, style)) {
+            font.setPointSize(points);
+            const int pixelSize = QFontInfo(font).pixelSize();
+            if (pixelSize > 0)
+                strikes_.try_emplace(pixelSize, CellHeight(face_, pixelSize));
+        }
+        if (strikes_.empty())
+            strikes_.try_emplace(std::max(1, resolvedPixelSize),
+                                 CellHeight(face_, std::max(1, resolvedPixelSize)));
+    }
+
     int Measure(int pixelSize)
     {
         // An engine that cannot be cloned leaves the raw font empty, and
@@ -217,6 +255,7 @@ private:
     QFont face_;
     QRawFont raw_;
     std::map<int, int> measured_;
+    std::map<int, int> strikes_;
 };
 
 // Guards the caches of names and sizes, which every thread shares.
@@ -267,6 +306,8 @@ int PixelSizeForCellHeight(const QFont& font, int cellHeight)
     if (known == measuredFaces.end())
         known = measuredFaces.try_emplace(face.key(), face, cellHeight).first;
     FaceCells& cells = known->second;
+    if (cells.HasFixedSizes())
+        return cells.StrikeForCellHeight(cellHeight);
 
     const int reference = std::max(1, cells.At(referencePixelSize));
     const long long guess = (static_cast<long long>(cellHeight) * referencePixelSize + reference / 2) / reference;

@@ -60,7 +60,8 @@ QFont MakeRequestedFont(const FontRequest& request);
 QString RealisedFaceName(const QFont& font, const FontRequest& request);
 
 // The pixel size (em size) whose ascent + descent is closest to cellHeight
-// without going over, unless even the smallest size goes over.
+// without going over, unless even the smallest size goes over. For a face of
+// fixed bitmap strikes only, the sizes are those of its strikes.
 int PixelSizeForCellHeight(const QFont& font, int cellHeight);
 
 // Reads the font configuration and resolves face names on a thread of its

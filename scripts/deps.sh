@@ -1,10 +1,15 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Verbolandia developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs the Debian 12 packages that Verbolandia needs, and only those that
-# are missing, so a second run is quick and changes nothing.
-#   scripts/deps.sh run    what building and playing the game needs
-#   scripts/deps.sh test   that, plus what the tests need
+# Installs the Debian packages (Debian 12 or 13) that Verbolandia needs, and
+# only those that are missing, so a second run is quick and changes nothing.
+#   scripts/deps.sh run     what building and playing the game needs
+#   scripts/deps.sh test    that, plus what the tests need
+#   scripts/deps.sh chroot  what scripts/check-debian13.sh needs outside
+# A name with @CLANG@ in it is completed with the major version of the clang
+# that the release's clang package brings (14 on Debian 12, 19 on 13). A name
+# ending in ? is installed where the release has such a package: what one
+# release has in a package of its own, another has in one named here already.
 set -euo pipefail
 
 run_packages=(
@@ -20,11 +25,12 @@ run_packages=(
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   pulseaudio pulseaudio-utils
-  xvfb openbox xdotool imagemagick x11-utils
+  xvfb openbox xdotool wmctrl imagemagick x11-utils
   xfwm4 kwin-x11 mutter i3-wm dbus
   herbstluftwm awesome wmaker icewm fluxbox
   poppler-utils
-  dpkg-dev debhelper autopkgtest lintian appstream desktop-file-utils man-db
+  build-essential dpkg-dev debhelper autopkgtest lintian appstream desktop-file-utils man-db
+  devscripts
   weston mutter kwin-wayland breeze dbus-daemon sway grim wtype
   pipewire-bin wireplumber gstreamer1.0-pipewire
   gstreamer1.0-plugins-base gir1.2-gstreamer-1.0
@@ -32,28 +38,67 @@ test_packages=(
   at-spi2-core python3-pyatspi gir1.2-atspi-2.0
   orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
   tesseract-ocr
-  fonts-noto-core locales
+  fonts-noto-core fonts-dejavu fonts-liberation-sans-narrow? locales
+  fonts-terminus-otb fonts-noto-color-emoji fonts-cantarell xfonts-utils
   reuse
   plasma-wayland-protocols
-  clang libclang-rt-14-dev clang-format
+  clang libclang-rt-@CLANG@-dev clang-format llvm
+)
+chroot_packages=(
+  debootstrap
 )
 
 case "${1:-run}" in
   run) wanted=("${run_packages[@]}") ;;
   test) wanted=("${run_packages[@]}" "${test_packages[@]}") ;;
-  *) echo "usage: $0 run|test" >&2; exit 2 ;;
+  chroot) wanted=("${chroot_packages[@]}") ;;
+  *) echo "usage: $0 run|test|chroot" >&2; exit 2 ;;
+esac
+
+sudo=()
+if [ "$(id -u)" -ne 0 ]; then sudo=(sudo); fi
+updated=0
+apt_update() {
+  [ "$updated" -eq 1 ] && return
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
+  updated=1
+}
+
+# The major version of the clang the release's clang package depends on: of
+# the one installed, else of the one the archive offers.
+clang_major() {
+  local depends
+  depends=$(dpkg-query -W -f='${Depends}' clang 2>/dev/null || true)
+  if [ -z "$depends" ]; then
+    depends=$(apt-cache show --no-all-versions clang 2>/dev/null | sed -n 's/^Depends: //p')
+  fi
+  if [ -z "$depends" ]; then
+    apt_update >&2
+    depends=$(apt-cache show --no-all-versions clang 2>/dev/null | sed -n 's/^Depends: //p')
+  fi
+  grep -oE '(^|[ ,])clang-[0-9]+' <<<"$depends" | head -n1 | grep -oE '[0-9]+$' \
+    || { echo "$0: cannot tell which clang the release offers" >&2; exit 1; }
+}
+case " ${wanted[*]} " in
+  *@CLANG@*) clang=$(clang_major); wanted=("${wanted[@]//@CLANG@/$clang}") ;;
 esac
 
 missing=()
 for p in "${wanted[@]}"; do
+  if [ "${p%\?}" != "$p" ]; then
+    p=${p%\?}
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' && continue
+    # The package lists are read once they are there; a release without
+    # such a package is not asked again at every run.
+    compgen -G '/var/lib/apt/lists/*_Packages*' >/dev/null || apt_update >&2
+    apt-cache show --no-all-versions "$p" >/dev/null 2>&1 || continue
+  fi
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
     missing+=("$p")
   fi
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
-sudo=()
-if [ "$(id -u)" -ne 0 ]; then sudo=(sudo); fi
 echo "Installing: ${missing[*]}"
-"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
+apt_update
 "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"

@@ -28,10 +28,10 @@ int main(int argc, char** argv)
         return 2;
     }
     const std::filesystem::path root = argv[1];
-    const auto table = ParseLayerTable(ReadFile(root / "README.md"));
+    const std::filesystem::path readme = root / "README.md";
+    const auto table = ParseLayerTable(ReadFile(readme));
     if (!table || table->folders.empty()) {
-        std::cerr << root / "README.md"
-                  << " holds no table with a \"folder\" and a \"links\" column\n";
+        std::cerr << readme << " holds no table with a \"folder\" and a \"links\" column\n";
         return 2;
     }
     const std::set<std::string> known = argc == 3 ? ParseKnownKeys(ReadFile(argv[2])) : std::set<std::string>{};

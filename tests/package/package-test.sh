@@ -5,34 +5,36 @@
 # it: a source package and the binary package, from a copy of the tree.
 #   package-test.sh build DIR SOURCE_DIR   builds both into DIR
 #   package-test.sh CHECK DIR SOURCE_DIR   one check of what was built
-# CHECK is contents, control, metadata, lintian or autopkgtest.
+# CHECK is contents, control, metadata, hardening, reproducible, lintian or
+# autopkgtest.
 set -euo pipefail
-check=${1:?usage: $0 build|contents|control|metadata|lintian|autopkgtest DIR SOURCE_DIR}
+check=${1:?usage: $0 build|contents|control|metadata|hardening|reproducible|lintian|autopkgtest DIR SOURCE_DIR}
 dir=${2:?}
 id=org.verbolandia.Verbolandia
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-if [ "$check" = build ]; then
-    source_dir=${3:?}
-    rm -rf "$dir"
+# Builds the source and binary packages from a copy of the tree into $1.
+build_into() {
+    local out=$1 source_dir=$2 version tree debs
+    rm -rf "$out"
     version=$(dpkg-parsechangelog -l "$source_dir/debian/changelog" -S Version)
-    tree=$dir/verbolandia-$version
-    mkdir -p "$tree"
-    # The files of the tree as they stand, committed or not, without what
-    # git ignores (the build folders).
-    (cd "$source_dir" && git ls-files -z --cached --others --exclude-standard \
-        | xargs -0 sh -c 'for f; do [ -e "$f" ] && printf "%s\0" "$f"; done' sh \
-        | tar -c --null -T - -f -) | tar -x -C "$tree"
+    tree=$out/verbolandia-$version
+    "$source_dir/scripts/copy-tree.sh" "$source_dir" "$tree"
     # Source and binary, unsigned, as dpkg-buildpackage makes them for an
     # upload; the build dependencies must be installed (dpkg-checkbuilddeps).
-    (cd "$tree" && dpkg-buildpackage -us -uc -j"$(nproc)") >"$dir/build.log" 2>&1 \
-        || { tail -n 60 "$dir/build.log" >&2; fail "dpkg-buildpackage"; }
-    debs=("$dir"/verbolandia_*.deb)
+    (cd "$tree" && dpkg-buildpackage -us -uc -j"$(nproc)") >"$out/build.log" 2>&1 \
+        || { tail -n 60 "$out/build.log" >&2; fail "dpkg-buildpackage"; }
+    debs=("$out"/verbolandia_*.deb)
     [ ${#debs[@]} -eq 1 ] && [ -s "${debs[0]}" ] || fail "dpkg-buildpackage made no verbolandia_*.deb"
-    [ -s "$dir/verbolandia_$version.dsc" ] || fail "dpkg-buildpackage made no verbolandia_$version.dsc"
+    [ -s "$out/verbolandia_$version.dsc" ] || fail "dpkg-buildpackage made no verbolandia_$version.dsc"
+}
+
+if [ "$check" = build ]; then
+    source_dir=${3:?}
+    build_into "$dir" "$source_dir"
     # Unpacked once, for the checks that read the files themselves.
-    dpkg-deb -x "${debs[0]}" "$dir/root"
-    echo "ok: ${debs[0]##*/} and verbolandia_$version.dsc"
+    dpkg-deb -x "$dir"/verbolandia_*.deb "$dir/root"
+    echo "ok: $(cd "$dir" && ls verbolandia_*.deb verbolandia_*.dsc | tr '\n' ' ')"
     exit 0
 fi
 
@@ -81,17 +83,25 @@ control)
     field() { sed -n "s/^ $1: //p" <<<"$info"; }
     [ "$(field Package)" = verbolandia ] || fail "Package: $(field Package)"
     [ "$(field Section)" = games ] || fail "Section: $(field Section)"
-    [ "$(field Maintainer)" = "Verbolandia maintainers <maintainers@users.noreply.c-seed-7a1a0b41.example>" ] \
-        || fail "Maintainer: $(field Maintainer)"
+    # The project is the maintainer, at its own domain, and no person; the
+    # upload (the changelog's last entry) is made under the same name.
+    maintainer="The Verbolandia developers <developers@verbolandia.org>"
+    [ "$(field Maintainer)" = "$maintainer" ] || fail "Maintainer: $(field Maintainer)"
+    uploader=$(dpkg-parsechangelog -l "$source_dir/debian/changelog" -S Maintainer)
+    [ "$uploader" = "$maintainer" ] || fail "debian/changelog: uploaded by $uploader"
     [ "$(field Suggests)" = ttf-mscorefonts-installer ] || fail "Suggests: $(field Suggests)"
     depends=$(field Depends)
     echo "Depends: $depends"
     # What the program links (found by dpkg-shlibdeps) and what it loads or
     # talks to at run time (listed): each a dependency of its own.
     versioned='\(>= [0-9][^)]*\)'
-    for dep in "libqt6core6 $versioned" "libqt6gui6 $versioned" "libqt6widgets6 $versioned" \
+    # A library may carry Debian 13's t64 suffix (64-bit time) in its name;
+    # the program's use of Qt's private headers ties it to the Qt release's
+    # private ABI.
+    for dep in "libqt6core6(t64)? $versioned" "libqt6gui6 $versioned" "libqt6widgets6 $versioned" \
         "libqt6printsupport6 $versioned" "libpulse0 $versioned" "libstdc\+\+6 $versioned" \
-        "libc6 $versioned" qt6-wayland fonts-liberation 'pulseaudio \| pipewire-pulse'; do
+        "libc6 $versioned" "qt6-base(-private)?-abi \(= [0-9][^)]*\)" qt6-wayland fonts-liberation \
+        'pulseaudio \| pipewire-pulse'; do
         grep -qE "(^|, )$dep(,|\$)" <<<"$depends" || fail "Depends lacks $dep"
     done
     echo "ok: control fields"
@@ -100,7 +110,10 @@ metadata)
     metainfo=$root/usr/share/metainfo/$id.metainfo.xml
     desktop=$root/usr/share/applications/$id.desktop
     out=$(appstreamcli validate --no-net "$metainfo" 2>&1) || { echo "$out" >&2; fail "appstreamcli validate"; }
-    ! grep -qE '^[EWI]:' <<<"$out" || { echo "$out" >&2; fail "appstreamcli reports issues"; }
+    # The developer is given as AppStream 1.0 has it (<developer>), which
+    # Debian 12's appstreamcli (0.16) does not know yet and notes as such.
+    ! grep -E '^[EWI]:' <<<"$out" | grep -vqE '^I: [^ ]+ unknown-tag developer$' \
+        || { echo "$out" >&2; fail "appstreamcli reports issues"; }
     out=$(desktop-file-validate "$desktop" 2>&1) || { echo "$out" >&2; fail "desktop-file-validate"; }
     [ -z "$out" ] || { echo "$out" >&2; fail "desktop-file-validate has remarks"; }
     # Every screenshot the metainfo shows is a committed picture, under the
@@ -115,6 +128,48 @@ metadata)
         identify "$source_dir/${url#"$home"}" >/dev/null || fail "${url#"$home"} is not a picture"
     done
     echo "ok: metainfo and desktop entry valid, screenshots:" $shots
+    ;;
+hardening)
+    # The installed program, as dpkg-deb unpacks it, built with every
+    # hardening feature hardening-check knows: position-independent,
+    # stack protector, fortified calls, read-only relocations bound at
+    # start, and control-flow integrity (-fcf-protection). A feature that
+    # reads "no" or "unknown" fails it.
+    # Control-flow protection is x86's indirect branch tracking and shadow
+    # stack, or arm64's branch protection; a hardening-check that asks for
+    # both (Debian 13's) is told not to ask for the other architecture's.
+    program=$root/usr/games/verbolandia
+    flow='Control flow integrity' skip=() options=$(hardening-check --help 2>&1 || true)
+    if [ "$(dpkg --print-architecture)" = arm64 ]; then
+        flow='Branch Protection'
+        grep -q -- --nocfprotection <<<"$options" && skip=(--nocfprotection)
+    else
+        grep -q -- --nobranchprotection <<<"$options" && skip=(--nobranchprotection)
+    fi
+    out=$(hardening-check "${skip[@]}" "$program" 2>&1) && status=0 || status=$?
+    echo "$out"
+    [ "$status" -eq 0 ] || fail "hardening-check: status $status"
+    for feature in 'Position Independent Executable' 'Stack protected' 'Fortify Source functions' \
+        'Read-only relocations' 'Immediate binding' "$flow"; do
+        grep -qE "^ $feature: yes" <<<"$out" || fail "hardening-check: $feature is not yes"
+    done
+    ;;
+reproducible)
+    # The same tree built again, in a folder of another name, later, in
+    # another time zone and locale, gives the same packages byte for byte:
+    # what a distribution rebuilding it checks.
+    again=$dir-again/elsewhere
+    sleep 1
+    TZ=Pacific/Kiritimati LC_ALL=C.UTF-8 build_into "$again" "$source_dir"
+    for first in "$deb" "$dir"/verbolandia_*.dsc "$dir"/verbolandia_*.tar.*; do
+        second=$again/${first##*/}
+        [ -s "$second" ] || fail "the second build made no ${first##*/}"
+        cmp -s "$first" "$second" || fail "${first##*/} differs between the two builds"
+        echo "ok: ${first##*/} $(sha256sum <"$first" | cut -c1-16) in both builds"
+    done
+    [ "$(stat -c %Y "$deb")" -lt "$(stat -c %Y "$again"/verbolandia_*.deb)" ] \
+        || fail "the second build was not made later than the first"
+    rm -rf "$dir-again"
     ;;
 lintian)
     # The source package and the binary, through the .changes that names

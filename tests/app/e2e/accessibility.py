@@ -93,7 +93,7 @@ def find_view():
     app = application()
     for frame in app or []:
         for child in frame or []:
-            if child is not None and child.getRoleName() == "filler":
+            if child is not None and child.getRole() == pyatspi.ROLE_FILLER:
                 return child
     return None
 
@@ -156,7 +156,7 @@ def find(acc, role, name, depth=6):
     for child in acc:
         if child is None:
             continue
-        if child.getRoleName() == role and child.name == name:
+        if child.getRole() == role and child.name == name:
             return child
         found = find(child, role, name, depth - 1)
         if found is not None:
@@ -165,12 +165,12 @@ def find(acc, role, name, depth=6):
 
 
 def menu_item(name):
-    return find(application(), "menu item", name)
+    return find(application(), pyatspi.ROLE_MENU_ITEM, name)
 
 
 def dialog():
     for window in application() or []:
-        if window is not None and window.getRoleName() == "dialog":
+        if window is not None and window.getRole() == pyatspi.ROLE_DIALOG:
             return window
     return None
 
@@ -178,16 +178,16 @@ def dialog():
 def check_menu(view, played, score_line):
     kids = children(view)
     check(len(kids) == 10, f"the Menu has {len(kids)} children: {names(view)}")
-    check(kids[0].name == "VERBOLANDIA" and kids[0].getRoleName() == "label", "the Menu's title")
+    check(kids[0].name == "VERBOLANDIA" and kids[0].getRole() == pyatspi.ROLE_LABEL, "the Menu's title")
     for k, category in enumerate(CATEGORIES):
         oval = kids[1 + k]
-        check(oval.name == category and oval.getRoleName() == "push button", f"category {k}: {oval.name!r}")
+        check(oval.name == category and oval.getRole() == pyatspi.ROLE_PUSH_BUTTON, f"category {k}: {oval.name!r}")
         available = pyatspi.STATE_ENABLED in states(oval) and pyatspi.STATE_SENSITIVE in states(oval)
         check(available == (k not in played), f"{category}: available is {available}, played {sorted(played)}")
         check_extents(oval, layout[f"categoryOval{k}"], category)
     check(kids[7].name == score_line, f"the score line reads {kids[7].name!r}, not {score_line!r}")
     check(kids[8].name == HELP, f"the help text reads {kids[8].name!r}")
-    check(kids[9].name != "" and kids[9].getRoleName() == "label", "the face name")
+    check(kids[9].name != "" and kids[9].getRole() == pyatspi.ROLE_LABEL, "the face name")
     check(kids[9].description == "The font of the game's words", f"the face name is described {kids[9].description!r}")
     x, y, w, h = extents(kids[9])
     check(x >= vx + (11 * W) // 12 - 2 and y <= vy + 3, f"the face name stands at {x},{y}, not at the top right")
@@ -207,7 +207,7 @@ def press_right_with_about(view, right, spanish):
     pump_until(lambda: dialog() is not None, 20, "About box after the right answer")
     word_then = children(view)[2].name if screen(view, "Play", 6) else None
     check(word_then not in (None, spanish), f"the About box came with {word_then!r} shown: in the middle of the answer")
-    press(find(dialog(), "push button", "OK"))
+    press(find(dialog(), pyatspi.ROLE_PUSH_BUTTON, "OK"))
     pump_until(lambda: dialog() is None, 20, "About box closed")
     press(menu_item("Beep"))
     pump_until(lambda: pyatspi.STATE_CHECKED in states(menu_item("Beep")), 20, "Beep checked")
@@ -230,7 +230,7 @@ def press_right_then_click_next_category(view, right, k):
     pump_until(lambda: dialog() is not None, 20, "About box after the right answer and the click")
     check(screen(view, "Play", 6) and children(view)[1].name == CATEGORIES[k + 1],
           "the About box came before the click made during the applause was handled")
-    press(find(dialog(), "push button", "OK"))
+    press(find(dialog(), pyatspi.ROLE_PUSH_BUTTON, "OK"))
     pump_until(lambda: dialog() is None, 20, "About box closed")
     press(menu_item("Beep"))
     pump_until(lambda: pyatspi.STATE_CHECKED in states(menu_item("Beep")), 20, "Beep checked")
@@ -252,7 +252,7 @@ def play_category(view, k, wrong_first_word, about_first_word=False, click_next_
         check(spanish in WORDS, f"{spanish!r} is no Spanish word of the table")
         check(kids[0].name == "Points: 4", f"word {word + 1}: the header reads {kids[0].name!r}")
         check(kids[1].name == CATEGORIES[k], f"the header's category reads {kids[1].name!r}")
-        check(kids[2].getRoleName() == "push button", "the Spanish word is no button")
+        check(kids[2].getRole() == pyatspi.ROLE_PUSH_BUTTON, "the Spanish word is no button")
         check_extents(kids[2], layout["spanishOval"], spanish)
         choices = {c.name: c for c in kids[3:]}
         check(set(choices) == set(WORDS[spanish]), f"{spanish}: the choices are {sorted(choices)}")
@@ -319,7 +319,7 @@ def read_instructions(view):
     pages = []
     while True:
         kids = children(view)
-        check(all(c.getRoleName() == "label" for c in kids), "an Instructions element is no text")
+        check(all(c.getRole() == pyatspi.ROLE_LABEL for c in kids), "an Instructions element is no text")
         for c in kids[:-1]:
             x, y, w, h = extents(c)
             check(vx <= x < vx + W and vy <= y < vy + H and w > 0, f"line {c.name!r} stands at {x},{y} {w}x{h}")

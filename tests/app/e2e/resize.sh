@@ -23,7 +23,9 @@ before="$wx $wy $ww $wh"
 case $desktop in
     openbox) refused=() ;;
     xfwm4) refused=(RESIZE) ;;
-    kwin) refused=(RESIZE MAXIMIZE_HORZ MAXIMIZE_VERT FULLSCREEN) ;;
+    # KWin from Plasma 6 on offers full screen to a window of any size
+    # hints; what it then does is checked at the end.
+    kwin) refused=(RESIZE MAXIMIZE_HORZ MAXIMIZE_VERT) ;;
     mutter) refused=(MOVE RESIZE MAXIMIZE_HORZ MAXIMIZE_VERT FULLSCREEN) ;;
 esac
 # The size hints are written just after the first paint; the window manager
@@ -66,3 +68,21 @@ case $desktop in
         [ "$before" = "$wx $wy $ww $wh" ] || fail "the window went from $before to $wx $wy $ww $wh"
         echo "ok: $desktop keeps the window at ${ww}x$wh" ;;
 esac
+
+# A window manager that offers full screen (as its menu or keys would) either
+# keeps the size when asked for it, and the game goes on, or gives the window
+# the screen, and the changed size ends the game with status 0.
+if [ "$desktop" != openbox ] && grep -q '_NET_WM_ACTION_FULLSCREEN\b' <<<"$allowed"; then
+    wmctrl -i -r "$frame" -b add,fullscreen
+    sleep 1
+    if alive; then
+        geometry=$(read_geometry "$frame") || fail "the main window is gone"
+        read -r wx wy ww wh <<<"$geometry"
+        [ "$before" = "$wx $wy $ww $wh" ] || fail "full screen took the window from $before to $wx $wy $ww $wh"
+        echo "ok: $desktop offers full screen and keeps the window at ${ww}x$wh"
+    else
+        wait_for_exit 10 status
+        [ "$status" -eq 0 ] || fail "exit status $status after full screen"
+        echo "ok: full screen on $desktop changed the size, which ends the program with status 0"
+    fi
+fi

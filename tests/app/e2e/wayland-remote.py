@@ -28,7 +28,8 @@ Reads one command a line and answers "ok" (or "error: ...") when it is done:
 
 Both sessions belong to this process's bus connection: the compositor ends
 them when it goes, so it stays for the whole test. It says "ready" once the
-services answer, and gives up with a message if they do not within a minute.
+services answer, "unsupported: REASON" where the compositor cannot hand out
+its screen here, and gives up with a message if they do not within a minute.
 """
 import os
 import subprocess
@@ -52,6 +53,8 @@ KEYS = {
 BTN_LEFT = 0x110
 BTN_RIGHT = 0x111
 WAIT_SECONDS = 60
+# Between the presses and releases of a chord of keys.
+KEY_GAP_SECONDS = 0.03
 
 
 def key_codes(keys):
@@ -172,12 +175,18 @@ class Mutter:
     def restore(self):
         self.key('alt+Tab')
 
+    # Each key a moment after the one before, as a hand presses them: Mutter
+    # 48 takes the events in on a thread of its own, and on a busy machine a
+    # key that came at once after a modifier's press could reach the window
+    # before the modifier's state, as the bare key.
     def key(self, keys):
         codes = key_codes(keys)
         for code in codes:
             self.session.NotifyKeyboardKeycode(dbus.UInt32(code), True)
+            time.sleep(KEY_GAP_SECONDS)
         for code in reversed(codes):
             self.session.NotifyKeyboardKeycode(dbus.UInt32(code), False)
+            time.sleep(KEY_GAP_SECONDS)
 
 
 class KWin:
@@ -193,8 +202,22 @@ class KWin:
             except dbus.DBusException:  # no such object yet
                 return False
 
+        # The service comes only with OpenGL compositing: where KWin's virtual
+        # output has no render node to draw with (no GPU), it composites with
+        # QPainter, and nothing can read its screen back.
+        def compositing():
+            try:
+                return str(bus.get_object('org.kde.KWin', '/Compositor').Get(
+                    'org.kde.kwin.Compositing', 'compositingType', dbus_interface='org.freedesktop.DBus.Properties'))
+            except dbus.DBusException:  # not up yet
+                return ''
+
         deadline = time.monotonic() + WAIT_SECONDS
         while not offered():
+            if compositing() == 'qpainter':
+                print('unsupported: KWin composites with QPainter here, and offers no screenshot service',
+                      flush=True)
+                sys.exit(0)
             if time.monotonic() > deadline:
                 sys.exit(f'KWin offers no {interface}')
             time.sleep(0.1)

@@ -81,7 +81,8 @@ check_caption_text() {
     locate_caption || fail "no caption strip above the menu bar"
     convert "$work/shot.png" -crop "${W}x$((cap_bottom + 1 - cap_top))+$vx+$cap_top" +repage \
         -resize 300% -colorspace gray "$work/caption.png"
-    text=$(tesseract "$work/caption.png" - --psm 7 2>/dev/null | head -n1)
+    # Some releases' OCR reads a "--" as one long dash.
+    text=$(tesseract "$work/caption.png" - --psm 7 2>/dev/null | head -n1 | sed 's/ [—–] / -- /g')
     today=$(date +%-m/%-d/%y)
     yesterday=$(date -d yesterday +%-m/%-d/%y)
     grep -Eq "^Verbolandia, Spanish words for English speakers -- ($today|$yesterday) ([0-9]|1[0-9]|2[0-3]):[0-5][0-9]:[0-5][0-9] -- Version D615\$" <<<"$text" \

@@ -11,6 +11,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 
+#include <algorithm>
 #include <chrono>
 #include <future>
 #include <ostream>
@@ -365,9 +366,25 @@ int CellHeightOfFontMade(QFont font, int pixelSize)
     return metrics.ascent() + metrics.descent();
 }
 
+// The pixel sizes a face of fixed strikes is drawn at: those at which a font
+// made realises the size it was made at. No bitmap strike is larger than the
+// biggest size asked here.
+std::vector<int> StrikesOf(QFont font)
+{
+    std::vector<int> sizes;
+    for (int size = 1; size <= 512; ++size) {
+        font.setPixelSize(size);
+        if (QFontInfo(font).pixelSize() == size)
+            sizes.push_back(size);
+    }
+    return sizes;
+}
+
 // Whatever the search measures a size with, its answer must be the one fonts
 // made at that size and the next prove right: the first fits the cell (or is
-// the smallest size there is), the next does not. Every installed face is
+// the smallest size there is), the next does not. A face of fixed bitmap
+// strikes is drawn at one of them whatever size is asked, so for it the
+// answer is a strike, and no larger strike fits. Every installed face is
 // asked, in both ways the game asks for fonts, at cell heights from a tiny
 // label through a 4K screen's session font to a 1200 dpi page's heading.
 TEST(CellHeightSearch, FindsTheLargestSizeThatFitsOnEveryInstalledFace)
@@ -382,9 +399,26 @@ TEST(CellHeightSearch, FindsTheLargestSizeThatFitsOnEveryInstalledFace)
                 QFont font(family);
                 font.setStyleName(style);
                 font.setStyleStrategy(strategy);
+                const bool fixedSizes = !QFontDatabase::isScalable(family, style);
+                const std::vector<int> strikes = fixedSizes ? StrikesOf(font) : std::vector<int>{};
                 for (const int height : {3, 13, 40, 77, 154, 435}) {
                     const int size = PixelSizeForCellHeight(font, height);
                     const QString face = family + QLatin1Char(' ') + style;
+                    if (fixedSizes) {
+                        ASSERT_FALSE(strikes.empty()) << face.toStdString();
+                        EXPECT_NE(std::find(strikes.begin(), strikes.end(), size), strikes.end())
+                            << face.toStdString() << " height " << height << " size " << size << " is no strike";
+                        if (size != strikes.front()) {
+                            EXPECT_LE(CellHeightOfFontMade(font, size), height)
+                                << face.toStdString() << " height " << height << " size " << size;
+                        }
+                        for (const int larger : strikes)
+                            if (larger > size) {
+                                EXPECT_GT(CellHeightOfFontMade(font, larger), height)
+                                    << face.toStdString() << " height " << height << " strike " << larger;
+                            }
+                        continue;
+                    }
                     if (size > 1) {
                         EXPECT_LE(CellHeightOfFontMade(font, size), height)
                             << face.toStdString() << " height " << height << " size " << size;

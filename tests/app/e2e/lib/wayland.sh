@@ -24,6 +24,9 @@ start_remote() {
     own_first "$REMOTE_PID"
     local reply
     read -r -t 120 reply <&"${REMOTE[0]}" || true
+    # A compositor that cannot hand out its screen here: the test cannot
+    # see what it checks, and says so as a skip.
+    if [ "${reply%%:*}" = unsupported ]; then echo "skipped: $desktop: ${reply#*: }"; exit 77; fi
     [ "$reply" = ready ] || fail "the $desktop remote control did not start: $(cat "$work/remote.log")"
 }
 
