@@ -24,9 +24,16 @@ private:
     std::function<bool()> inUse_;
 };
 
+// The mark has no meta-object of its own, so the toolkit's typed search
+// cannot tell it from the action's other children; a dynamic cast can.
 CChoiceMark* MarkOf(QAction* action)
 {
-    return action ? action->findChild<CChoiceMark*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    if (!action)
+        return nullptr;
+    for (QObject* child : action->children())
+        if (auto* mark = dynamic_cast<CChoiceMark*>(child))
+            return mark;
+    return nullptr;
 }
 
 QMenu* MenuOf(QAction* action)

@@ -110,8 +110,16 @@ bool CWindowSystemOrder::nativeEventFilter(const QByteArray& eventType, void* me
     // focus when it comes (a dialog opened meanwhile blocks the others); with
     // no window in focus, for the game's, or the toolkit would drop it.
     QWindow* target = QGuiApplication::focusWindow() ? nullptr : window_.windowHandle();
+    // Qt 6.4 takes a last flag that keeps the marker from being tried as a
+    // shortcut first; later releases have no such flag. Key_unknown with no
+    // modifier matches no shortcut, so the marker is queued either way.
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
     QWindowSystemInterface::handleExtendedKeyEvent(target, QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, 0,
                                                    heldVirtualKey, key->time, QString(), false, 1, false);
+#else
+    QWindowSystemInterface::handleExtendedKeyEvent(target, QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, 0,
+                                                   heldVirtualKey, key->time, QString(), false, 1);
+#endif
     return true;
 #else
     (void)eventType;

@@ -96,6 +96,9 @@ def menu_words(total, played, next_category):
     return line + (f" {next_category}." if next_category else "")
 
 
+# Orca names the role after the button: "push button" in Orca 43 (Debian 12),
+# "button" where at-spi2-core calls the role so (Debian 13).
+BUTTON = re.compile(r" (?:push )?button\.$")
 PLAY = re.compile(r"(?:Right\. )?Points: (\d+)\. (.+?)\. ([A-ZÑ]+)\. (.+), (.+), (.+)\.$")
 
 
@@ -118,8 +121,8 @@ def tab_to(name):
     """Tab until the focus is on the button of that name, each step heard."""
     for _ in range(8):
         key("Tab")
-        line = ear.hear(lambda l: l.endswith(" push button."), 20, "a button after Tab")
-        if line == f"{name} push button.":
+        line = ear.hear(lambda l: BUTTON.search(l) is not None, 20, "a button after Tab")
+        if BUTTON.sub("", line) == name:
             return
     raise Failure(f"Tab never reached {name}")
 
