@@ -104,9 +104,10 @@ public:
 
     // The name the window manager gives itself, or empty.
     const std::string& Name() const { return name_; }
-    // Whether the window manager can maximize a window: it lists both
-    // maximized states in _NET_SUPPORTED (true off X11). One that lists
-    // none tiles (i3, herbstluftwm, bspwm) or has no EWMH (xmonad): there
+    // Whether the window manager can maximize a window on request: it lists
+    // both maximized states and both maximize actions in _NET_SUPPORTED
+    // (true off X11). One that does not tiles (i3, herbstluftwm, bspwm),
+    // has no EWMH (xmonad) or stacks without such requests (awesome): there
     // the window is mapped at a fixed size (WM_NORMAL_HINTS with the
     // minimum equal to the maximum), which i3, bspwm and xmonad float at
     // that size, so that another window opened beside the game takes a

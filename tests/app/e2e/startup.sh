@@ -23,12 +23,12 @@ read -r wx wy ww wh <<<"$geometry"
 
 # Properties are read whole before they are searched: with pipefail, a
 # "xprop | grep -q" fails when grep stops reading before xprop is done.
-# i3 and herbstluftwm list no maximized state: the window is mapped at a
-# fixed size there, which i3 and herbstluftwm's packaged rules float;
-# Window Maker takes the state off a
-# window that cannot resize. Elsewhere the window stays maximized.
+# i3, herbstluftwm and awesome list no maximize action: the window is
+# mapped at a fixed size there, which i3 and herbstluftwm's packaged rules
+# float; Window Maker takes the state off a window that cannot resize.
+# Elsewhere the window stays maximized.
 case $desktop in
-    i3 | herbstluftwm | herbstluftwm-norules | wmaker) ;;
+    i3 | herbstluftwm | herbstluftwm-norules | awesome | wmaker) ;;
     *) state=$(xprop -id "$frame" _NET_WM_STATE)
        grep -q _NET_WM_STATE_MAXIMIZED_VERT <<<"$state" || fail "not maximized vertically"
        grep -q _NET_WM_STATE_MAXIMIZED_HORZ <<<"$state" || fail "not maximized horizontally" ;;
@@ -166,8 +166,8 @@ fi
 
 # A drag on the caption changes no window's size. KWin moves the window (it
 # honours the Motif functions only for windows without an EWMH type), and
-# so does herbstluftwm with a floating one (it honours none); the others
-# leave it where it is.
+# so do herbstluftwm and awesome with a window of a fixed size (they honour
+# none); the others leave it where it is.
 if ((ft > 0)); then
     xdotool mousemove $((W / 3)) "$caption_y" mousedown 1 mousemove $((W / 3 + 80)) 200 \
         mousemove $((W / 3 + 160)) 300 mouseup 1
@@ -177,7 +177,7 @@ if ((ft > 0)); then
     geometry=$(read_geometry "$frame") || fail "the main window is gone"
     read -r wx wy ww wh <<<"$geometry"
     [ "$ww $wh" = "$old_w $old_h" ] || fail "the caption drag changed the window from $before to $wx $wy $ww $wh"
-    if [ "$desktop" != kwin ] && [ "$desktop" != herbstluftwm ]; then
+    if [ "$desktop" != kwin ] && [ "$desktop" != herbstluftwm ] && [ "$desktop" != awesome ]; then
         [ "$before" = "$wx $wy $ww $wh" ] || fail "the caption drag moved the window from $before to $wx $wy $ww $wh"
     fi
 fi
