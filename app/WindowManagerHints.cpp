@@ -71,8 +71,9 @@
 // Where the window manager leaves the window unmaximized and past the
 // screen's edge (Window Maker takes the maximized state off a window that
 // cannot resize), the program asks for the available area less that frame
-// (KeepOnScreen). Where it lists no maximized state at all, it cannot
-// maximize: the window is mapped at a fixed size, which the tiling ones
+// (KeepOnScreen). Where it does not list the maximize actions with the
+// states, it cannot be asked to maximize: the window is mapped at a fixed
+// size, which the tiling ones
 // that honour it float (i3, bspwm, xmonad), so that another window opened
 // later takes a place of its own rather than half of the game's (Maximizes).
 // On Wayland, a tiling compositor (sway) answers the maximized state with a
