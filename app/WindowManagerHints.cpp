@@ -417,7 +417,7 @@ CWindowManagerHints::CWindowManagerHints()
         // (i3 from 4.23 on); one that maximizes on request lists the
         // actions too.
         maximizes_ = has("_NET_WM_STATE_MAXIMIZED_VERT") && has("_NET_WM_STATE_MAXIMIZED_HORZ") &&
-                     has("_NET_WM_ACTION_MAXIMIZE_VERT") && has("_NET_WM_ACTION_MAXIMIZE_HORZ");
+            has("_NET_WM_ACTION_MAXIMIZE_VERT") && has("_NET_WM_ACTION_MAXIMIZE_HORZ");
     }
 #endif
 }
