@@ -8,6 +8,7 @@
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QMainWindow>
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
@@ -639,8 +640,13 @@ void CWindowManagerHints::FixSize([[maybe_unused]] QWidget& window) const
 {
     if (OnWayland()) {
         // The toolkit sends the compositor the window's minimum and maximum
-        // size; the size itself stays as it is.
+        // size; the size itself stays as it is. A tiling compositor may
+        // still configure the window smaller (sway 1.10), which Qt 6.8 then
+        // takes; the client area keeps the size it was laid out at and is
+        // cut off at the window's edge until the tile grows again.
         window.setFixedSize(window.size());
+        if (auto* frame = qobject_cast<QMainWindow*>(&window); frame && frame->centralWidget())
+            frame->centralWidget()->setFixedSize(frame->centralWidget()->size());
         return;
     }
 #ifdef VERBOLANDIA_WITH_XCB
