@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The built-in instruction text as source lines with their markup: leading
@@ -13,6 +14,10 @@
 class CInstructionLines {
 public:
     static constexpr const char* endMarker = "???*???";
+    // The first character of a heading's first word, kept with it in the
+    // pages and left out where the heading is drawn.
+    static constexpr char headingMarker = '[';
+    static bool StartsHeading(std::string_view text) { return !text.empty() && text.front() == headingMarker; }
 
     // The built-in text.
     CInstructionLines();

@@ -3,6 +3,8 @@
 
 #include "InstructionsScreen.h"
 
+#include "InstructionText.h"
+
 #include "platform/DrawingSurface.h"
 
 #include <string>
@@ -10,15 +12,12 @@
 void DrawInstructionsPage(CDrawingSurface& surface, const InstructionsScreenResources& resources,
                           const CPageBuffer& screenPages, int currentPage)
 {
-    const int W = resources.clientRect.right;
-    const int H = resources.clientRect.bottom;
-
     surface.SetTextColor(resources.textColour);
     surface.FillRect(resources.clientRect, *resources.paleGreenBrush);
     surface.SetBkModeTransparent();
     // A page number outside the buffer draws no lines rather than reading
     // past the pages; the number still shows what was asked for.
-    DrawPageLines(surface, screenPages, currentPage - 1, W / 34, H / 34, resources.bodyFont,
+    DrawPageLines(surface, screenPages, currentPage - 1, resources.textLeft, resources.textTop, resources.bodyFont,
                   resources.headingFont);
 
     surface.SetTextColor(resources.pageNumberColour);
@@ -28,22 +27,35 @@ void DrawInstructionsPage(CDrawingSurface& surface, const InstructionsScreenReso
     surface.SetTextColor(resources.textColour);
 }
 
+std::vector<CPageLine> PageLines(const CPageBuffer& pages, int page, int x, int top)
+{
+    std::vector<CPageLine> lines;
+    if (page < 0 || static_cast<std::size_t>(page) >= pages.pages.size())
+        return lines;
+    const int lastLine = pages.pages[static_cast<std::size_t>(page)].lastLine;
+    for (int i = 0; i <= lastLine; ++i) {
+        std::string_view s = pages.Line(page, i);
+        if (s.empty())
+            continue;
+        CPageLine line{s, x, top + i * pages.lineHeight, CInstructionLines::StartsHeading(s)};
+        if (line.heading)
+            line.text.remove_prefix(1);
+        lines.push_back(line);
+    }
+    return lines;
+}
+
 void DrawPageLines(CDrawingSurface& surface, const CPageBuffer& pages, int page, int x, int top,
                    const CFontObject* bodyFont, const CFontObject* headingFont)
 {
     surface.SelectFont(bodyFont);
-    if (page < 0 || static_cast<std::size_t>(page) >= pages.pages.size())
-        return;
-    const int lastLine = pages.pages[static_cast<std::size_t>(page)].lastLine;
-    for (int i = 0; i <= lastLine; ++i) {
-        const std::string& s = pages.Line(page, i);
-        const int y = top + i * pages.lineHeight;
-        if (!s.empty() && s.front() == '[') {
+    for (const CPageLine& line : PageLines(pages, page, x, top)) {
+        if (line.heading) {
             surface.SelectFont(headingFont);
-            surface.TextOut(x, y, std::string_view(s).substr(1));
+            surface.TextOut(line.x, line.y, line.text);
             surface.SelectFont(bodyFont);
-        } else if (!s.empty()) {
-            surface.TextOut(x, y, s);
+        } else {
+            surface.TextOut(line.x, line.y, line.text);
         }
     }
 }

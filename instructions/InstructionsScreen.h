@@ -6,6 +6,9 @@
 #include "PageBuffer.h"
 #include "platform/Geometry.h"
 
+#include <string_view>
+#include <vector>
+
 class CDrawingSurface;
 class CBrush;
 class CFontObject;
@@ -13,6 +16,9 @@ class CFontObject;
 // What the Instructions screen draws with; the view's layout and palette own them.
 struct InstructionsScreenResources {
     Rect clientRect;
+    // The first line's top-left corner.
+    int textLeft = 0;
+    int textTop = 0;
     const CBrush* paleGreenBrush = nullptr;
     const CFontObject* bodyFont = nullptr;
     const CFontObject* headingFont = nullptr;
@@ -28,10 +34,22 @@ struct InstructionsScreenResources {
 void DrawInstructionsPage(CDrawingSurface& surface, const InstructionsScreenResources& resources,
                           const CPageBuffer& screenPages, int currentPage);
 
+// One line of a page where it is drawn: its text (a heading without its
+// marker), its top-left corner, and whether it is a heading.
+struct CPageLine {
+    std::string_view text;
+    int x = 0;
+    int y = 0;
+    bool heading = false;
+};
 // The lines of page `page` (from 0) of pages, line i with its top-left corner
-// at (x, top + i * pages.lineHeight): a line that starts with "[" is a heading,
-// drawn without its first character in headingFont, every other line in
-// bodyFont. bodyFont is left selected. A page outside the buffer draws nothing.
-// The screen and the printer lay their pages out alike and share this.
+// at (x, top + i * pages.lineHeight); empty lines are left out, and a page
+// outside the buffer has none. The drawing of a page and whatever tells
+// where its lines stand both read them here.
+std::vector<CPageLine> PageLines(const CPageBuffer& pages, int page, int x, int top);
+
+// The lines of page `page` as PageLines places them: a heading in
+// headingFont, every other line in bodyFont. bodyFont is left selected. The
+// screen and the printer lay their pages out alike and share this.
 void DrawPageLines(CDrawingSurface& surface, const CPageBuffer& pages, int page, int x, int top,
                    const CFontObject* bodyFont, const CFontObject* headingFont);

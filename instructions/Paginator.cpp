@@ -34,7 +34,7 @@ public:
             c = ' ';
         }
 
-        if (t.front() == '[' && i_ > L_ - headingLines) {
+        if (CInstructionLines::StartsHeading(t) && i_ > L_ - headingLines) {
             // The line being built is already stored on the old page; the
             // heading starts the new page on its own, so no word of that line
             // is written twice.

@@ -17,10 +17,15 @@ void CBackBuffer::Fit(QSize pixels, qreal ratio)
     if (openSurfaces_ > 0 || (image_.size() == pixels && image_.devicePixelRatio() == ratio))
         return;
     shown_.reset();
+    unshown_ = false;
     image_ = NewFrameImage(pixels, ratio, RowOffset());
 }
 
-QImage CBackBuffer::Exchange(QImage image) { return std::exchange(image_, std::move(image)); }
+QImage CBackBuffer::Exchange(QImage image)
+{
+    unshown_ = true;
+    return std::exchange(image_, std::move(image));
+}
 
 std::size_t CBackBuffer::RowOffset() const { return FrameSourceOffsetFor(copyTargetOffset_); }
 
@@ -49,6 +54,14 @@ void CBackBuffer::Draw(const std::function<void(CDrawingSurface&)>& draw)
         draw(surface);
     }
     --openSurfaces_;
+    unshown_ = true;
+}
+
+void CBackBuffer::Read(const std::function<void(CDrawingSurface&)>& read)
+{
+    const bool unshown = unshown_;
+    Draw(read);
+    unshown_ = unshown;
 }
 
 void CBackBuffer::ScreenDrawn(const CGameSession& session, std::int32_t currentPage)

@@ -42,12 +42,33 @@ public:
     // neither replaced nor moved.
     void Draw(const std::function<void(CDrawingSurface&)>& draw);
     bool SurfaceOpen() const { return openSurfaces_ > 0; }
+    // The same for a surface that only reads: the image holds nothing new.
+    void Read(const std::function<void(CDrawingSurface&)>& read);
+
+    // Whether the image holds pixels the window has not been given: set by
+    // every draw and exchange (and by PartDrawn), cleared when a paint has
+    // copied the image out (Shown) or when its content is no longer to be
+    // shown as it is (Forget, a new image).
+    bool Unshown() const { return unshown_; }
+    void Shown() { unshown_ = false; }
 
     // What the image shows, as the inputs of the whole-screen draw that made
     // it: the same inputs give the same pixels. Unknown after a partial
     // draw, a new image, or a draw on another surface.
     void ScreenDrawn(const CGameSession& session, std::int32_t currentPage);
-    void Forget() { shown_.reset(); }
+    // The image must be drawn again before it is shown.
+    void Forget()
+    {
+        shown_.reset();
+        unshown_ = false;
+    }
+    // Part of the screen was drawn into the image (the points header): it
+    // is to be shown as it is, but no longer holds a whole screen's draw.
+    void PartDrawn()
+    {
+        shown_.reset();
+        unshown_ = true;
+    }
     bool Shows(const CGameSession& session, std::int32_t currentPage) const;
     // The Instructions page shown, or 0 when the image holds no whole page.
     std::int32_t InstructionsPageShown() const;
@@ -66,5 +87,6 @@ private:
     // at the last paint; a new image is placed to suit it.
     std::size_t copyTargetOffset_ = 0;
     std::optional<ShownScreen> shown_;
+    bool unshown_ = false;
     int wholeScreenDraws_ = 0;
 };

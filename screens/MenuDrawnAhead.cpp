@@ -43,6 +43,7 @@ void CMenuDrawnAhead::Start(const Rect& client, QSize pixels, qreal ratio, std::
         surface.SetBkModeTransparent();
         drawn.run.sessionFont.ComputeHeights(drawn.client.bottom);
         MakeMenuLayout(drawn.run, surface);
+        MakeMenuFonts(surface, drawn.run.layout.clientRect, drawn.run.menuFonts);
         DrawMenuScreen(surface, drawn.run.layout, paints, drawn.run.sessionFont, session, drawn.run.menuFonts);
     });
 }

@@ -44,11 +44,20 @@ CMenuTextBoxes MenuTextBoxes(int W, int H, Extent title, Extent help, Extent sco
     return boxes;
 }
 
-void CreateMenuFonts(int H, CMenuFonts& fonts)
+void MakeMenuFonts(CDrawingSurface& surface, const Rect& clientRect, CMenuFonts& fonts)
 {
+    const int H = clientRect.bottom;
     fonts.menuTitleFont.Create(MenuFont("Arial Bold", H / 28));
     fonts.helpFont.Create(MenuFont("Arial", H / 39));
     fonts.scoreLineFont.Create(MenuFont("Arial", H / 32));
+    const auto extentIn = [&surface](const CFontObject& font) {
+        surface.SelectFont(&font);
+        return surface.GetTextExtent("W");
+    };
+    const Extent title = extentIn(fonts.menuTitleFont);
+    const Extent score = extentIn(fonts.scoreLineFont);
+    const Extent help = extentIn(fonts.helpFont);
+    fonts.boxes = MenuTextBoxes(clientRect.right, H, title, help, score);
 }
 
 std::string BuildScoreLine(int totalScore, int categoriesPlayed, int averageScore)
@@ -71,22 +80,11 @@ std::string BuildScoreLine(const CGameSession& session)
 }
 
 void DrawMenuScreen(CDrawingSurface& surface, const CScreenLayout& layout, const CPaintSet& paints,
-                    const CSessionFont& sessionFont, const CGameSession& session, CMenuFonts& fonts)
+                    const CSessionFont& sessionFont, const CGameSession& session, const CMenuFonts& fonts)
 {
-    const int W = layout.clientRect.right;
-    const int H = layout.clientRect.bottom;
+    const CMenuTextBoxes& boxes = fonts.boxes;
 
     surface.FillRect(layout.clientRect, paints.ivoryBrush);
-
-    CreateMenuFonts(H, fonts);
-    const auto extentIn = [&surface](const CFontObject& font) {
-        surface.SelectFont(&font);
-        return surface.GetTextExtent("W");
-    };
-    const Extent title = extentIn(fonts.menuTitleFont);
-    const Extent score = extentIn(fonts.scoreLineFont);
-    const Extent help = extentIn(fonts.helpFont);
-    const CMenuTextBoxes boxes = MenuTextBoxes(W, H, title, help, score);
 
     surface.SelectFont(&fonts.menuTitleFont);
     surface.SetBkModeTransparent();
@@ -122,7 +120,7 @@ void DrawMenuScreen(CDrawingSurface& surface, const CScreenLayout& layout, const
 
     surface.SelectFont(&layout.faceNameFont);
     surface.SetTextColor(paints.faceNameText);
-    surface.TextOut((11 * W) / 12, 1, sessionFont.sessionFaceName);
+    surface.TextOut(layout.faceNameBox.left, layout.faceNameBox.top, sessionFont.sessionFaceName);
 
     surface.SelectFont(&fonts.scoreLineFont);
     surface.SetTextColor(paints.scoreLineText);

@@ -10,7 +10,6 @@
 #include "game/GameSession.h"
 #include "game/WordTable.h"
 #include "platform/DrawingSurface.h"
-#include "platform/SoundPlayer.h"
 
 #include <cstdio>
 
@@ -44,17 +43,16 @@ void DrawPointsHeader(QPaintDevice& clientArea, const CScreenLayout& layout, con
     surface.DrawText(CWordTable::CategoryName(session.category), layout.categoryNameBox, centred);
 }
 
-void DrawPlayScreen(CDrawingSurface& surface, QPaintDevice& clientArea, const CScreenLayout& layout,
-                    const CPaintSet& paints, const CSessionFont& sessionFont, CGameSession& session,
-                    ISoundPlayer& sounds)
+void DrawPlayPage(CDrawingSurface& surface, QPaintDevice& clientArea, const CScreenLayout& layout,
+                  const CPaintSet& paints, const CGameSession& session)
 {
     surface.FillRect(layout.clientRect, paints.blackBrush);
     DrawPointsHeader(clientArea, layout, paints, session);
+}
 
-    if (session.newWordPending) {
-        session.PrepareNewWord();
-        sounds.StartSound(CWordTable::WordSoundId(session.category, session.CurrentWordRow()));
-    }
+void DrawPlayWord(CDrawingSurface& surface, const CScreenLayout& layout, const CPaintSet& paints,
+                  const CSessionFont& sessionFont, const CGameSession& session)
+{
 
     const Rect* ovals[CWordTable::columnsPerRow] = {&layout.spanishOval, &layout.choiceOvals[0],
                                                     &layout.choiceOvals[1], &layout.choiceOvals[2]};

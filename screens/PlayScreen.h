@@ -5,7 +5,6 @@
 
 class CDrawingSurface;
 class CGameSession;
-class ISoundPlayer;
 class QPaintDevice;
 struct CPaintSet;
 struct CScreenLayout;
@@ -21,9 +20,13 @@ extern const char* const pointsHeaderLabel;
 void DrawPointsHeader(QPaintDevice& clientArea, const CScreenLayout& layout, const CPaintSet& paints,
                       const CGameSession& session);
 
-// Paints the whole client area with the current word. A word still pending is
-// prepared here and its pronunciation started; drawing it again later shows
-// the same positions and colours and plays nothing.
-void DrawPlayScreen(CDrawingSurface& surface, QPaintDevice& clientArea, const CScreenLayout& layout,
-                    const CPaintSet& paints, const CSessionFont& sessionFont, CGameSession& session,
-                    ISoundPlayer& sounds);
+// The Play screen in two parts, with the new word prepared between them (its
+// choice and colour orders made and its pronunciation started, which comes
+// once the page and header are drawn and before the ovals): the black page
+// with the points header, then the ovals and words of the current word as
+// its orders place them. Both only read, so drawing the screen again shows
+// the same positions and colours.
+void DrawPlayPage(CDrawingSurface& surface, QPaintDevice& clientArea, const CScreenLayout& layout,
+                  const CPaintSet& paints, const CGameSession& session);
+void DrawPlayWord(CDrawingSurface& surface, const CScreenLayout& layout, const CPaintSet& paints,
+                  const CSessionFont& sessionFont, const CGameSession& session);

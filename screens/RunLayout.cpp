@@ -23,6 +23,7 @@ void MakeMenuLayout(CRunLayout& run, CDrawingSurface& surface)
     layout.ComputeRectangles(W, H);
     CSurfaceFaceProbe probe(surface);
     run.sessionFont.Choose(probe);
+    layout.PlaceFaceName(surface, run.sessionFont.sessionFaceName);
     layout.layoutDone = 1;
 }
 

@@ -41,8 +41,24 @@ void CScreenLayout::ComputeRectangles(int W, int H)
     pointsValueBox = {valueLeft, 1, valueLeft + W / 25, headerBottom};
     const int nameLeft = pointsValueBox.right + W / 100;
     categoryNameBox = {nameLeft, 1, W - nameLeft, headerBottom};
+    pointsHeaderBand = {pointsLabelBox.left, pointsLabelBox.top, categoryNameBox.right, headerBottom};
+    pointsTextBox = {pointsLabelBox.left, pointsLabelBox.top, pointsValueBox.right, headerBottom};
 
     pageNumberBox = {(W - 3) - H / 75, 0, W - 3, H / 50};
+    pageTextLeft = W / 34;
+    pageTextTop = H / 34;
+
+    // The name is drawn from here, unclipped: a long one runs to the window's edge.
+    faceNameBox.left = (11 * W) / 12;
+    faceNameBox.top = 1;
+}
+
+void CScreenLayout::PlaceFaceName(CDrawingSurface& surface, const std::string& faceName)
+{
+    surface.SelectFont(&faceNameFont);
+    const Extent extent = surface.GetTextExtent(faceName);
+    faceNameBox.right = faceNameBox.left + extent.cx;
+    faceNameBox.bottom = faceNameBox.top + extent.cy;
 }
 
 void CScreenLayout::MakeFixedFonts(int H)

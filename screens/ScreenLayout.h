@@ -7,6 +7,8 @@
 #include "platform/DrawingSurface.h"
 #include "platform/Geometry.h"
 
+#include <string>
+
 // Where everything on the Menu and Play screens stands, and the fonts fixed
 // at the first paint. Made once per run from the client size: the window may
 // not change size afterwards, so nothing here is ever recomputed.
@@ -22,6 +24,18 @@ struct CScreenLayout {
     Rect pointsValueBox;
     Rect categoryNameBox;
     Rect pageNumberBox;
+    // The band the points header draws in (its three boxes), and the part of
+    // it that reads "Points:" and the number.
+    Rect pointsHeaderBand;
+    Rect pointsTextBox;
+    // The top-left corner of the Instructions' first line; the lines follow
+    // one pagination line height apart.
+    int pageTextLeft = 0;
+    int pageTextTop = 0;
+    // Where the session font's name stands at the top right of the Menu: its
+    // left and top are fixed; its right and bottom are those of the name as
+    // drawn in faceNameFont (PlaceFaceName).
+    Rect faceNameBox;
 
     CFontObject faceNameFont;
     CFontObject pointsFont;
@@ -33,6 +47,8 @@ struct CScreenLayout {
     // reads of the answer column rely on the edges computed so.
     void ComputeRectangles(int W, int H);
     void MakeFixedFonts(int H);
+    // Measures faceName in faceNameFont on surface, once the font is chosen.
+    void PlaceFaceName(CDrawingSurface& surface, const std::string& faceName);
 
     // The column of the three choice ovals, from the top of the first to the
     // bottom of the last; a wrong answer must land inside it.

@@ -5,9 +5,9 @@
 
 #include "game/GameSession.h"
 
-SizeVerdict JudgeClientSize(const Rect& client, bool laidOut, const Rect& laidOutRect)
+SizeVerdict JudgeClientSize(const Rect& client, bool layoutDone, const Rect& laidOutRect)
 {
-    if (laidOut && client != laidOutRect)
+    if (layoutDone && client != laidOutRect)
         return SizeVerdict::EndQuietly;
     if (client.right < minimumClientWidth || client.bottom < minimumClientHeight)
         return SizeVerdict::EndWithMessage;

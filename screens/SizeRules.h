@@ -21,7 +21,7 @@ enum class SizeVerdict {
 
 // The layout is made once, from the first size that passes; any other size
 // afterwards ends the run. client is the client rectangle, its origin at 0, 0.
-SizeVerdict JudgeClientSize(const Rect& client, bool laidOut, const Rect& laidOutRect);
+SizeVerdict JudgeClientSize(const Rect& client, bool layoutDone, const Rect& laidOutRect);
 // Whether a layout could be made for client, whatever was laid out before.
 inline bool CanLayOut(const Rect& client) { return JudgeClientSize(client, false, client) == SizeVerdict::Draw; }
 

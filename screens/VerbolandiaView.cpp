@@ -30,9 +30,10 @@ constexpr const char* abortMessage =
 
 InstructionsScreenResources InstructionsLook(const CViewState& s)
 {
-    return {s.laidOut.layout.clientRect,   &s.paints.paleGreenBrush,         &s.laidOut.bodyFont,
-            &s.laidOut.layout.headingFont, &s.laidOut.layout.pageNumberFont, s.laidOut.layout.pageNumberBox,
-            s.paints.instructionsText,     s.paints.pageNumberText};
+    const CScreenLayout& layout = s.runLayout.layout;
+    return {layout.clientRect,         layout.pageTextLeft,    layout.pageTextTop,     &s.paints.paleGreenBrush,
+            &s.runLayout.bodyFont,     &layout.headingFont,    &layout.pageNumberFont, layout.pageNumberBox,
+            s.paints.instructionsText, s.paints.pageNumberText};
 }
 
 // The back buffer's pixels for a client of size at ratio.
@@ -57,12 +58,12 @@ CVerbolandiaView::~CVerbolandiaView() = default;
 
 const CGameSession& CVerbolandiaView::Session() const { return state_->run.session; }
 const std::string& CVerbolandiaView::WindowTitle() const { return state_->windowTitle; }
-bool CVerbolandiaView::LaidOut() const { return state_->laidOut.layout.layoutDone != 0; }
-const CScreenLayout& CVerbolandiaView::Layout() const { return state_->laidOut.layout; }
-const CSessionFont& CVerbolandiaView::SessionFont() const { return state_->laidOut.sessionFont; }
-const CMenuFonts& CVerbolandiaView::MenuFonts() const { return state_->laidOut.menuFonts; }
-const CPageBuffer& CVerbolandiaView::ScreenPages() const { return state_->laidOut.screenPages; }
-const CFontObject& CVerbolandiaView::BodyFont() const { return state_->laidOut.bodyFont; }
+bool CVerbolandiaView::LaidOut() const { return state_->runLayout.layout.layoutDone != 0; }
+const CScreenLayout& CVerbolandiaView::Layout() const { return state_->runLayout.layout; }
+const CSessionFont& CVerbolandiaView::SessionFont() const { return state_->runLayout.sessionFont; }
+const CMenuFonts& CVerbolandiaView::MenuFonts() const { return state_->runLayout.menuFonts; }
+const CPageBuffer& CVerbolandiaView::ScreenPages() const { return state_->runLayout.screenPages; }
+const CFontObject& CVerbolandiaView::BodyFont() const { return state_->runLayout.bodyFont; }
 int CVerbolandiaView::CurrentPage() const { return state_->run.currentPage; }
 const CPrintJobState& CVerbolandiaView::LastPrintJob() const { return state_->printJob; }
 
@@ -72,7 +73,7 @@ void CVerbolandiaView::FitBackBuffer()
     // at the next paint.
     if (phase_ == StartUpPhase::Ending)
         return;
-    const CScreenLayout& layout = state_->laidOut.layout;
+    const CScreenLayout& layout = state_->runLayout.layout;
     if (layout.layoutDone && ClientRect() != layout.laidOutRect)
         return;
     const qreal ratio = devicePixelRatioF();
@@ -86,12 +87,11 @@ void CVerbolandiaView::ShowBackBuffer(const Rect* area)
     // inside a paint, that paint shows it.
     if (!isVisible() || backBuffer_.SurfaceOpen())
         return;
-    showOnly_ = true;
+    // The buffer holds what is unshown: the paint copies it as it is.
     if (area)
         repaint(area->left, area->top, area->right - area->left, area->bottom - area->top);
     else
         repaint();
-    showOnly_ = false;
 }
 
 void CVerbolandiaView::DrawAndShow(const std::function<void(CDrawingSurface&)>& draw)
@@ -112,71 +112,102 @@ void CVerbolandiaView::EndRun(bool tellPlayer)
 void CVerbolandiaView::OnDraw(CDrawingSurface& surface)
 {
     // The surface may be anything: afterwards, what the back buffer shows is not known.
-    PaintRoutine(surface, false);
+    OnDraw(surface, DrawTarget::AnySurface);
     backBuffer_.Forget();
 }
 
-void CVerbolandiaView::PaintRoutine(CDrawingSurface& surface, bool onBackBuffer)
+void CVerbolandiaView::OnDraw(CDrawingSurface& surface, DrawTarget target)
 {
-    CViewState& s = *state_;
     if (phase_ == StartUpPhase::Ending)
         return;
-
-    s.windowTitle = CurrentWindowTitle();
-    emit TitleSet();
-
-    CScreenLayout& layout = s.laidOut.layout;
-    layout.clientRect = ClientRect();
-    surface.SetBkModeTransparent();
-    const int H = layout.clientRect.bottom;
-
-    switch (JudgeClientSize(layout.clientRect, layout.layoutDone != 0, layout.laidOutRect)) {
-    case SizeVerdict::EndQuietly: EndRun(false); return;
-    case SizeVerdict::EndWithMessage: EndRun(true); return;
-    case SizeVerdict::Draw: break;
-    }
-
-    s.laidOut.sessionFont.ComputeHeights(H);
-    MakeLayout(surface);
-
-    CGameSession& session = s.run.session;
-    // Nothing the screens draw from has changed since the buffer was drawn:
-    // the Play screen's new word, the introduction and every other step of
-    // the draw are already behind it.
-    if (onBackBuffer && backBuffer_.Shows(session, s.run.currentPage))
+    SetTitle();
+    if (!ApplySizeRules(surface))
         return;
-
-    switch (session.mode) {
-    case Menu:
-        DrawMenuScreen(surface, layout, s.paints, s.laidOut.sessionFont, session, s.laidOut.menuFonts);
-        // A picture is not yet the game: the introduction waits for the first paint.
-        if (phase_ == StartUpPhase::Running && s.run.TakeIntroduction())
-            sounds_.StartSound(SOUND_INTRO);
-        break;
-    // The page is drawn on the back buffer whatever the surface, and recorded there.
-    case Instructions: DrawInstructionsNow(); return;
-    case Play:
-        DrawPlayScreen(surface, backBuffer_.Image(), layout, s.paints, s.laidOut.sessionFont, session, sounds_);
-        break;
-    default: return;
-    }
-    if (onBackBuffer)
+    MakeLayoutOnce(surface);
+    // Nothing the screens draw from has changed since the buffer was drawn:
+    // the draw and the introduction are already behind it.
+    if (target == DrawTarget::BackBuffer && backBuffer_.Shows(state_->run.session, state_->run.currentPage))
+        return;
+    const bool recordHere = DrawScreen(surface);
+    StartIntroductionIfDue();
+    // Recorded after the introduction, which the session remembers.
+    if (recordHere && target == DrawTarget::BackBuffer)
         ScreenDrawn();
 }
 
-void CVerbolandiaView::MakeLayout(CDrawingSurface& surface)
+void CVerbolandiaView::SetTitle()
+{
+    state_->windowTitle = CurrentWindowTitle();
+    emit TitleSet();
+}
+
+bool CVerbolandiaView::ApplySizeRules(CDrawingSurface& surface)
+{
+    CScreenLayout& layout = state_->runLayout.layout;
+    layout.clientRect = ClientRect();
+    surface.SetBkModeTransparent();
+    switch (JudgeClientSize(layout.clientRect, layout.layoutDone != 0, layout.laidOutRect)) {
+    case SizeVerdict::EndQuietly: EndRun(false); return false;
+    case SizeVerdict::EndWithMessage: EndRun(true); return false;
+    case SizeVerdict::Draw: break;
+    }
+    return true;
+}
+
+void CVerbolandiaView::MakeLayoutOnce(CDrawingSurface& surface)
 {
     CViewState& s = *state_;
-    if (!s.laidOut.layout.layoutDone)
-        MakeMenuLayout(s.laidOut, surface);
+    s.runLayout.sessionFont.ComputeHeights(s.runLayout.layout.clientRect.bottom);
+    if (!s.runLayout.layout.layoutDone)
+        MakeMenuLayout(s.runLayout, surface);
     // A picture shows only the Menu: the Instructions are paginated at the
     // first paint, behind the picture already on the screen.
-    if (phase_ != StartUpPhase::Running || s.laidOut.screenPaginated)
+    if (phase_ != StartUpPhase::Running || s.runLayout.screenPaginated)
         return;
     // The pages are measured on the back buffer whatever the surface, so the
     // screen's pagination never depends on where the first paint went.
-    backBuffer_.Draw(
-        [&](CDrawingSurface& clientArea) { PaginateRunForScreen(s.laidOut, s.instructionLines, clientArea); });
+    backBuffer_.Read(
+        [&](CDrawingSurface& clientArea) { PaginateRunForScreen(s.runLayout, s.instructionLines, clientArea); });
+}
+
+void CVerbolandiaView::PrepareNewWordIfPending()
+{
+    CGameSession& session = state_->run.session;
+    if (!session.newWordPending)
+        return;
+    session.PrepareNewWord();
+    sounds_.StartSound(CWordTable::WordSoundId(session.category, session.CurrentWordRow()));
+}
+
+bool CVerbolandiaView::DrawScreen(CDrawingSurface& surface)
+{
+    CViewState& s = *state_;
+    switch (s.run.session.mode) {
+    case Menu: DrawMenu(surface); return true;
+    // The page is drawn on the back buffer whatever the surface, and recorded there.
+    case Instructions: DrawInstructionsNow(); return false;
+    case Play:
+        DrawPlayPage(surface, backBuffer_.Image(), s.runLayout.layout, s.paints, s.run.session);
+        PrepareNewWordIfPending();
+        DrawPlayWord(surface, s.runLayout.layout, s.paints, s.runLayout.sessionFont, s.run.session);
+        return true;
+    default: return false;
+    }
+}
+
+void CVerbolandiaView::DrawMenu(CDrawingSurface& surface)
+{
+    CViewState& s = *state_;
+    MakeMenuFonts(surface, s.runLayout.layout.clientRect, s.runLayout.menuFonts);
+    DrawMenuScreen(surface, s.runLayout.layout, s.paints, s.runLayout.sessionFont, s.run.session,
+                   s.runLayout.menuFonts);
+}
+
+void CVerbolandiaView::StartIntroductionIfDue()
+{
+    // A picture is not yet the game: the introduction waits for the first paint.
+    if (state_->run.session.mode == Menu && phase_ == StartUpPhase::Running && state_->run.TakeIntroduction())
+        sounds_.StartSound(SOUND_INTRO);
 }
 
 void CVerbolandiaView::DrawInstructionsNow()
@@ -188,19 +219,15 @@ void CVerbolandiaView::DrawInstructionsNow()
         ShowBackBuffer();
     else
         DrawAndShow(
-            [&](CDrawingSurface& surface) { DrawInstructionsPage(surface, look, s.laidOut.screenPages, page); });
+            [&](CDrawingSurface& surface) { DrawInstructionsPage(surface, look, s.runLayout.screenPages, page); });
     ScreenDrawn();
-    pager_.DrawNeighboursAhead(look, s.laidOut.screenPages, page, backBuffer_);
+    pager_.DrawNeighboursAhead(look, s.runLayout.screenPages, page, backBuffer_);
 }
 
 void CVerbolandiaView::DrawMenuNow()
 {
-    CViewState& s = *state_;
     pager_.Forget();
-    DrawAndShow([&](CDrawingSurface& surface) {
-        DrawMenuScreen(surface, s.laidOut.layout, s.paints, s.laidOut.sessionFont, s.run.session,
-                       s.laidOut.menuFonts);
-    });
+    DrawAndShow([this](CDrawingSurface& surface) { DrawMenu(surface); });
     ScreenDrawn();
 }
 
@@ -212,20 +239,18 @@ void CVerbolandiaView::ScreenDrawn()
 
 void CVerbolandiaView::DrawScreenNow()
 {
-    DrawAndShow([this](CDrawingSurface& surface) { PaintRoutine(surface, true); });
+    DrawAndShow([this](CDrawingSurface& surface) { OnDraw(surface, DrawTarget::BackBuffer); });
 }
 
 void CVerbolandiaView::DrawPointsHeaderNow()
 {
     const CViewState& s = *state_;
-    const CScreenLayout& layout = s.laidOut.layout;
+    const CScreenLayout& layout = s.runLayout.layout;
     DrawPointsHeader(backBuffer_.Image(), layout, s.paints, s.run.session);
-    backBuffer_.Forget();
+    backBuffer_.PartDrawn();
     // The header draws only inside its three boxes; copying the rest of a 4K
     // buffer to the window would cost many times the draw.
-    const Rect header{layout.pointsLabelBox.left, layout.pointsLabelBox.top, layout.categoryNameBox.right,
-                      layout.pointsLabelBox.bottom};
-    ShowBackBuffer(&header);
+    ShowBackBuffer(&layout.pointsHeaderBand);
     emit ScreenChanged();
 }
 
@@ -233,7 +258,7 @@ bool CVerbolandiaView::AcceptsInput() const
 {
     // Before the first paint there is no layout to hit (a picture is not yet
     // the game); once ending, nothing acts.
-    return state_->laidOut.layout.layoutDone && phase_ == StartUpPhase::Running;
+    return state_->runLayout.layout.layoutDone && phase_ == StartUpPhase::Running;
 }
 
 void CVerbolandiaView::WhenInputHandled(std::function<void()> action)
@@ -276,7 +301,7 @@ void CVerbolandiaView::OnLButtonDown(unsigned, int x, int y)
         return;
 
     if (session.mode == Menu) {
-        const int category = CategoryAt(s.laidOut.layout, session, x, y);
+        const int category = CategoryAt(s.runLayout.layout, session, x, y);
         if (category >= 0) {
             session.ChooseCategory(category);
             DrawScreenNow();
@@ -286,7 +311,7 @@ void CVerbolandiaView::OnLButtonDown(unsigned, int x, int y)
     if (session.mode != Play)
         return;
 
-    switch (PlayTargetAt(s.laidOut.layout, session, x, y)) {
+    switch (PlayTargetAt(s.runLayout.layout, session, x, y)) {
     case PlayTarget::SpanishWord:
         sounds_.PlaySoundAndWait(CWordTable::WordSoundId(session.category, session.CurrentWordRow()));
         break;
@@ -297,7 +322,7 @@ void CVerbolandiaView::OnLButtonDown(unsigned, int x, int y)
         break;
     case PlayTarget::AnswerColumn: {
         COLORREF shown = 0;
-        backBuffer_.Draw([&](CDrawingSurface& clientArea) { shown = clientArea.GetPixel(x, y); });
+        backBuffer_.Read([&](CDrawingSurface& clientArea) { shown = clientArea.GetPixel(x, y); });
         if (!CountsAsWrongAnswer(shown))
             break;
         sounds_.PlaySoundAndWait(SOUND_WRONG);
@@ -315,7 +340,7 @@ void CVerbolandiaView::OnKeyDown(unsigned key, unsigned, unsigned)
         return;
     CGameRun& run = state_->run;
     const KeyAction action = RouteKey(key, run.session.mode, run.session.IsGameOver());
-    switch (run.CarryOut(action, state_->laidOut.screenPages.pageCount)) {
+    switch (run.CarryOut(action, state_->runLayout.screenPages.pageCount)) {
     case ScreenToDraw::Instructions: DrawInstructionsNow(); break;
     case ScreenToDraw::Menu: DrawMenuNow(); break;
     case ScreenToDraw::None: break;
@@ -339,7 +364,7 @@ bool CVerbolandiaView::OnUpdateSoundsBeep() const { return state_->run.BeepOffer
 
 bool CVerbolandiaView::PrintingAllowedNow() const
 {
-    return PrintingAllowed(state_->run.session.mode, state_->laidOut.layout.clientRect.right);
+    return PrintingAllowed(state_->run.session.mode, state_->runLayout.layout.clientRect.right);
 }
 
 bool CVerbolandiaView::OnPreparePrinting(QPrinter& printer, bool showDialog)
@@ -375,7 +400,7 @@ void CVerbolandiaView::OnFilePrint()
 
 void CVerbolandiaView::HoldFirstPaint()
 {
-    if (!state_->laidOut.layout.layoutDone)
+    if (!state_->runLayout.layout.layoutDone)
         phase_ = NextStartUpPhase(phase_, StartUpEvent::Hold);
 }
 
@@ -387,7 +412,7 @@ void CVerbolandiaView::DrawMenuAhead(QSize size)
     const qreal ratio = devicePixelRatioF();
     // The font's order is drawn here, on the thread of every other draw,
     // in the run's order: before the first category's.
-    CSessionFont& font = state_->laidOut.sessionFont;
+    CSessionFont& font = state_->runLayout.sessionFont;
     font.DrawOrder();
     menuAhead_.Start(client, DevicePixels(size, ratio), ratio, backBuffer_.RowOffset(), state_->run.session, font);
 }
@@ -409,12 +434,12 @@ void CVerbolandiaView::TakeMenuDrawnAhead()
         return;
     // The face the thread chose is the run's, whatever becomes of its picture.
     if (!LaidOut() && drawn->run.sessionFont.Chosen())
-        state_->laidOut.sessionFont.KeepChoiceOf(drawn->run.sessionFont);
+        state_->runLayout.sessionFont.KeepChoiceOf(drawn->run.sessionFont);
     // Drawn for a size the view did not get, it is of no use.
     if (drawn->image.isNull() || drawn->client != ClientRect() || drawn->ratio != devicePixelRatioF() ||
         LaidOut() || backBuffer_.SurfaceOpen())
         return;
-    state_->laidOut = std::move(drawn->run);
+    state_->runLayout = std::move(drawn->run);
     (void)backBuffer_.Exchange(std::move(drawn->image));
     // The picture that follows finds the Menu drawn, as after a draw here.
     ScreenDrawn();
@@ -436,13 +461,13 @@ bool CVerbolandiaView::ReleaseFirstPaint()
 void CVerbolandiaView::ForgetLayoutUnlessMadeFor(const Rect& client)
 {
     CViewState& s = *state_;
-    if (!s.laidOut.layout.layoutDone || s.laidOut.layout.laidOutRect == client)
+    if (!s.runLayout.layout.layoutDone || s.runLayout.layout.laidOutRect == client)
         return;
     // The session font is chosen once per run: the new layout makes the
     // face already chosen at its own heights.
     CRunLayout fresh;
-    fresh.sessionFont.KeepChoiceOf(s.laidOut.sessionFont);
-    s.laidOut = std::move(fresh);
+    fresh.sessionFont.KeepChoiceOf(s.runLayout.sessionFont);
+    s.runLayout = std::move(fresh);
     backBuffer_.Forget();
 }
 
@@ -461,7 +486,7 @@ void CVerbolandiaView::PaintPicture()
     // counts before the release), finds the same pixels and copies them. A
     // new layout or a new image forgets the record; the release forgets it
     // too, so the first paint draws again and starts the introduction.
-    backBuffer_.Draw([this](CDrawingSurface& surface) { PaintRoutine(surface, true); });
+    backBuffer_.Draw([this](CDrawingSurface& surface) { OnDraw(surface, DrawTarget::BackBuffer); });
 }
 
 void CVerbolandiaView::paintEvent(QPaintEvent*)
@@ -469,9 +494,11 @@ void CVerbolandiaView::paintEvent(QPaintEvent*)
     switch (phase_) {
     case StartUpPhase::Held: PaintPicture(); break;
     case StartUpPhase::Running:
-        if (!showOnly_) {
+        // What a handler drew and asked to show is copied as it is; every
+        // other paint runs the paint routine.
+        if (!backBuffer_.Unshown()) {
             FitBackBuffer();
-            backBuffer_.Draw([this](CDrawingSurface& surface) { PaintRoutine(surface, true); });
+            backBuffer_.Draw([this](CDrawingSurface& surface) { OnDraw(surface, DrawTarget::BackBuffer); });
         }
         break;
     case StartUpPhase::Ending: break;
@@ -479,6 +506,7 @@ void CVerbolandiaView::paintEvent(QPaintEvent*)
     QPainter painter(this);
     backBuffer_.KeepCopyFast(painter);
     painter.drawImage(QPointF(0, 0), backBuffer_.Image());
+    backBuffer_.Shown();
 }
 
 void CVerbolandiaView::mousePressEvent(QMouseEvent* event)

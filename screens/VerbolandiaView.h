@@ -154,10 +154,24 @@ private:
     Rect ClientRect() const { return {0, 0, width(), height()}; }
     // Keeps the back buffer at the client size until the layout fixes it.
     void FitBackBuffer();
-    // The paint routine; onBackBuffer says that surface draws into the back
-    // buffer, which may then be shown again as it is.
-    void PaintRoutine(CDrawingSurface& surface, bool onBackBuffer);
-    void MakeLayout(CDrawingSurface& surface);
+    // The paint routine, step by step. On the back buffer, a screen already
+    // drawn there with nothing changed since is not drawn again.
+    enum class DrawTarget { AnySurface, BackBuffer };
+    void OnDraw(CDrawingSurface& surface, DrawTarget target);
+    void SetTitle();
+    // Reads the client rectangle and ends the run if a size rule refuses it.
+    bool ApplySizeRules(CDrawingSurface& surface);
+    // The session font's heights, and at the first paint the layout.
+    void MakeLayoutOnce(CDrawingSurface& surface);
+    // A new word gets its choice and colour orders, and its pronunciation
+    // starts, once the Play page is drawn and before its ovals.
+    void PrepareNewWordIfPending();
+    // The screen of the current mode; true when the back buffer's record of
+    // it is the caller's to make.
+    bool DrawScreen(CDrawingSurface& surface);
+    // The Menu's fonts, then the Menu.
+    void DrawMenu(CDrawingSurface& surface);
+    void StartIntroductionIfDue();
     // Undoes a layout made for a picture at another size.
     void ForgetLayoutUnlessMadeFor(const Rect& client);
     void PaintPicture();
@@ -191,8 +205,6 @@ private:
     CBackBuffer backBuffer_;
     CInstructionsPager pager_;
     CMenuDrawnAhead menuAhead_;
-    // While set, a paint copies the back buffer as it is.
-    bool showOnly_ = false;
     bool handlingInput_ = false;
     std::deque<std::function<void()>> heldInput_;
     std::function<void(std::function<void()>)> holder_;

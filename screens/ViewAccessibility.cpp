@@ -11,6 +11,7 @@
 
 #include "game/GameSession.h"
 #include "game/WordTable.h"
+#include "instructions/InstructionsScreen.h"
 #include "instructions/PageBuffer.h"
 #include "platform/Cp1252.h"
 #include "platform/DrawingSurface.h"
@@ -73,15 +74,10 @@ CScreenElement PlayButton(CDrawingSurface& measure, const CFontObject& font, std
 
 } // namespace
 
-std::vector<CScreenElement> MenuElements(CDrawingSurface& measure, const CScreenLayout& layout,
-                                         const CGameSession& session, const CSessionFont& sessionFont,
-                                         const CMenuFonts& menuFonts)
+std::vector<CScreenElement> MenuElements(const CScreenLayout& layout, const CGameSession& session,
+                                         const CSessionFont& sessionFont, const CMenuFonts& menuFonts)
 {
-    const int W = layout.clientRect.right;
-    const int H = layout.clientRect.bottom;
-    const CMenuTextBoxes boxes = MenuTextBoxes(W, H, TextExtent(measure, menuFonts.menuTitleFont, "W"),
-                                               TextExtent(measure, menuFonts.helpFont, "W"),
-                                               TextExtent(measure, menuFonts.scoreLineFont, "W"));
+    const CMenuTextBoxes& boxes = menuFonts.boxes;
 
     std::vector<CScreenElement> elements;
     elements.push_back(Text(DecodeCp1252(menuTitleText), boxes.title));
@@ -93,10 +89,7 @@ std::vector<CScreenElement> MenuElements(CDrawingSurface& measure, const CScreen
     // The drawn line is set out with "%6i" fields; a reader reads the words.
     elements.push_back(Text(SpokenText(DecodeCp1252(BuildScoreLine(session))), boxes.scoreLine));
     elements.push_back(Text(DecodeCp1252(menuHelpText), boxes.help));
-    const Extent face = TextExtent(measure, layout.faceNameFont, sessionFont.sessionFaceName);
-    const int faceLeft = (11 * W) / 12;
-    CScreenElement faceName =
-        Text(DecodeCp1252(sessionFont.sessionFaceName), {faceLeft, 1, faceLeft + face.cx, 1 + face.cy});
+    CScreenElement faceName = Text(DecodeCp1252(sessionFont.sessionFaceName), layout.faceNameBox);
     faceName.description = QStringLiteral("The font of the game's words");
     elements.push_back(std::move(faceName));
     return elements;
@@ -106,10 +99,9 @@ std::vector<CScreenElement> PlayElements(CDrawingSurface& measure, const CScreen
                                          const CGameSession& session, const CSessionFont& sessionFont)
 {
     std::vector<CScreenElement> elements;
-    const Rect points{layout.pointsLabelBox.left, layout.pointsLabelBox.top, layout.pointsValueBox.right,
-                      layout.pointsLabelBox.bottom};
     elements.push_back(
-        Text(DecodeCp1252(std::string(pointsHeaderLabel) + " " + std::to_string(session.pointsOnOffer)), points));
+        Text(DecodeCp1252(std::string(pointsHeaderLabel) + " " + std::to_string(session.pointsOnOffer)),
+             layout.pointsTextBox));
     elements.push_back(Text(DecodeCp1252(CWordTable::CategoryName(session.category)), layout.categoryNameBox));
 
     const int row = session.CurrentWordRow();
@@ -126,30 +118,16 @@ std::vector<CScreenElement> InstructionsElements(CDrawingSurface& measure, const
                                                  const CPageBuffer& pages, int currentPage,
                                                  const CFontObject& bodyFont)
 {
-    const int W = layout.clientRect.right;
-    const int H = layout.clientRect.bottom;
     std::vector<CScreenElement> elements;
-    const int page = currentPage - 1;
-    if (page >= 0 && static_cast<std::size_t>(page) < pages.pages.size()) {
-        // Where DrawPageLines puts each line; a heading drops its marker.
-        const int x = W / 34;
-        const int top = H / 34;
-        const int lastLine = pages.pages[static_cast<std::size_t>(page)].lastLine;
-        for (int i = 0; i <= lastLine; ++i) {
-            std::string_view line = pages.Line(page, i);
-            const bool heading = !line.empty() && line.front() == '[';
-            if (heading)
-                line.remove_prefix(1);
-            if (line.find_first_not_of(' ') == std::string_view::npos)
-                continue;
-            const Extent extent = TextExtent(measure, heading ? layout.headingFont : bodyFont, line);
-            const int y = top + i * pages.lineHeight;
-            // The words are set each with a space after it; a reader needs none at the end.
-            std::string_view words = line.substr(0, line.find_last_not_of(' ') + 1);
-            CScreenElement text = Text(DecodeCp1252(words), {x, y, x + extent.cx, y + extent.cy});
-            text.heading = heading;
-            elements.push_back(std::move(text));
-        }
+    for (const CPageLine& line : PageLines(pages, currentPage - 1, layout.pageTextLeft, layout.pageTextTop)) {
+        if (line.text.find_first_not_of(' ') == std::string_view::npos)
+            continue;
+        const Extent extent = TextExtent(measure, line.heading ? layout.headingFont : bodyFont, line.text);
+        // The words are set each with a space after it; a reader needs none at the end.
+        std::string_view words = line.text.substr(0, line.text.find_last_not_of(' ') + 1);
+        CScreenElement text = Text(DecodeCp1252(words), {line.x, line.y, line.x + extent.cx, line.y + extent.cy});
+        text.heading = line.heading;
+        elements.push_back(std::move(text));
     }
     elements.push_back(Text(QString::number(currentPage), layout.pageNumberBox));
     return elements;
@@ -166,7 +144,7 @@ std::vector<CScreenElement> ScreenElements(const CVerbolandiaView& view)
     CDrawingSurface measure(scratch);
     const CGameSession& session = view.Session();
     switch (session.mode) {
-    case Menu: return MenuElements(measure, view.Layout(), session, view.SessionFont(), view.MenuFonts());
+    case Menu: return MenuElements(view.Layout(), session, view.SessionFont(), view.MenuFonts());
     case Play: return PlayElements(measure, view.Layout(), session, view.SessionFont());
     case Instructions:
         return InstructionsElements(measure, view.Layout(), view.ScreenPages(), view.CurrentPage(),

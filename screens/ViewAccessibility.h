@@ -44,13 +44,12 @@ struct CScreenElement {
     friend bool operator==(const CScreenElement&, const CScreenElement&) = default;
 };
 
-// Each screen's elements, in reading order, from what the screen draws
-// from. The surface only measures text (it is any surface whose fonts match
-// the view's, such as an image of its pixel ratio); nothing is drawn on it.
-// The Menu needs the fonts of the last Menu draw.
-std::vector<CScreenElement> MenuElements(CDrawingSurface& measure, const CScreenLayout& layout,
-                                         const CGameSession& session, const CSessionFont& sessionFont,
-                                         const CMenuFonts& menuFonts);
+// Each screen's elements, in reading order, where the layout puts what the
+// screen draws. The surface only measures text (it is any surface whose
+// fonts match the view's, such as an image of its pixel ratio); nothing is
+// drawn on it. The Menu's boxes are those of its last draw.
+std::vector<CScreenElement> MenuElements(const CScreenLayout& layout, const CGameSession& session,
+                                         const CSessionFont& sessionFont, const CMenuFonts& menuFonts);
 std::vector<CScreenElement> PlayElements(CDrawingSurface& measure, const CScreenLayout& layout,
                                          const CGameSession& session, const CSessionFont& sessionFont);
 std::vector<CScreenElement> InstructionsElements(CDrawingSurface& measure, const CScreenLayout& layout,

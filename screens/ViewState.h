@@ -20,7 +20,7 @@ struct CViewState {
     CGameRun run;
     CInstructionLines instructionLines;
 
-    CRunLayout laidOut;
+    CRunLayout runLayout;
 
     CPrintJobState printJob;
     std::string windowTitle;

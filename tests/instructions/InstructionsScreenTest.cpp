@@ -34,8 +34,8 @@ struct ScreenFixture : ::testing::Test {
         bodyFont.Create(FontRequest{"Arial Bold", H / 27});
         headingFont.Create(FontRequest{"Arial Bold", (2 * H) / 39, FW_DONTCARE, true});
         pageNumberFont.Create(FontRequest{"Arial Bold", H / 46});
-        resources = {Rect{0, 0, W, H}, &paleGreen,      &bodyFont,
-                     &headingFont,     &pageNumberFont, Rect{(W - 3) - H / 75, 0, W - 3, H / 50},
+        resources = {Rect{0, 0, W, H}, W / 34,        H / 34,          &paleGreen,
+                     &bodyFont,        &headingFont,  &pageNumberFont, Rect{(W - 3) - H / 75, 0, W - 3, H / 50},
                      RGB(0, 0, 0),     RGB(200, 0, 0)};
         {
             CDrawingSurface surface(image);

@@ -222,7 +222,8 @@ struct BuiltInAt1000x700 : ::testing::Test {
 
     void Draw(int currentPage)
     {
-        const InstructionsScreenResources resources{Rect{0, 0, W, H}, &paleGreen,
+        const InstructionsScreenResources resources{Rect{0, 0, W, H}, W / 34,
+                                                    H / 34,           &paleGreen,
                                                     &bodyFont,        &headingFont,
                                                     &pageNumberFont,  Rect{(W - 3) - H / 75, 0, W - 3, H / 50},
                                                     RGB(0, 0, 0),     RGB(200, 0, 0)};
