@@ -45,8 +45,7 @@ public:
     // nullptr for a number the frame does not know.
     QAction* CommandAction(int id) const;
 
-    // Runs the update rules: Print only off the Play screen, Applause only
-    // while the beep is chosen, Beep only while applause is.
+    // Runs the view's update rules of Print, Applause and Beep.
     void UpdateCommandStates();
 
     // Modal (warning icon, OK, caption "Verbolandia"); returns when closed.

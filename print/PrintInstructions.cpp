@@ -156,3 +156,18 @@ bool RunPrintJob(QPrinter& printer, const std::function<void(CDrawingSurface&, c
     }
     return painter.end();
 }
+
+bool RunPrintJob(IPrintHooks& hooks, QPrinter& printer, bool showDialog)
+{
+    if (!hooks.OnPreparePrinting(printer, showDialog))
+        return false;
+    return RunPrintJob(printer, [&hooks](CDrawingSurface& surface, const Rect& rectDraw) {
+        hooks.OnPrint(surface, rectDraw);
+    });
+}
+
+void RunPrintCommand(IPrintHooks& hooks)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    (void)RunPrintJob(hooks, printer, true);
+}

@@ -63,3 +63,22 @@ Rect PrintableArea(const QPrinter& printer);
 // device pixels (PrintableArea), and ends the job. Returns false when the
 // printer could not be opened.
 bool RunPrintJob(QPrinter& printer, const std::function<void(CDrawingSurface&, const Rect&)>& onPrint);
+
+// The printing hooks of the window that prints, in the order a job calls them.
+class IPrintHooks {
+public:
+    // Whether to print; when showDialog is true, the print dialog decides too.
+    virtual bool OnPreparePrinting(QPrinter& printer, bool showDialog) = 0;
+    // Prints every page on the open printer surface, in the printable area rectDraw.
+    virtual void OnPrint(CDrawingSurface& printer, const Rect& rectDraw) = 0;
+
+protected:
+    ~IPrintHooks() = default;
+};
+
+// One job through the hooks: the preparation, then the page loop on printer
+// (RunPrintJob). False when either refuses.
+bool RunPrintJob(IPrintHooks& hooks, QPrinter& printer, bool showDialog);
+// The Print command: the job on the system's printer at its full
+// resolution, with the dialog.
+void RunPrintCommand(IPrintHooks& hooks);

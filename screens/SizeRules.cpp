@@ -14,7 +14,9 @@ SizeVerdict JudgeClientSize(const Rect& client, bool layoutDone, const Rect& lai
     return SizeVerdict::Draw;
 }
 
+bool PrintCommandOffered(ScreenMode mode) { return mode != Play; }
+
 bool PrintingAllowed(ScreenMode mode, int clientWidth)
 {
-    return mode != Play && clientWidth > narrowestPrintingClientWidth;
+    return PrintCommandOffered(mode) && clientWidth > narrowestPrintingClientWidth;
 }

@@ -25,7 +25,8 @@ SizeVerdict JudgeClientSize(const Rect& client, bool layoutDone, const Rect& lai
 // Whether a layout could be made for client, whatever was laid out before.
 inline bool CanLayOut(const Rect& client) { return JudgeClientSize(client, false, client) == SizeVerdict::Draw; }
 
-// Printing is refused on the Play screen, and for a client width of 640 or
-// less (also before the first paint, while the width is still 0). mode is a
-// ScreenMode.
+// The print rule. The Print command is offered off the Play screen; a job
+// is refused on the Play screen and for a client width of 640 or less (also
+// before the first paint, while the width is still 0). mode is a ScreenMode.
+bool PrintCommandOffered(ScreenMode mode);
 bool PrintingAllowed(ScreenMode mode, int clientWidth);

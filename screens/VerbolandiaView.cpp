@@ -8,6 +8,7 @@
 #include "MenuScreen.h"
 #include "PlayScreen.h"
 #include "SizeRules.h"
+#include "ViewStartUp.h"
 #include "ViewState.h"
 #include "WindowTitle.h"
 
@@ -19,7 +20,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPrinter>
 
 #include <cmath>
 
@@ -36,16 +36,20 @@ InstructionsScreenResources InstructionsLook(const CViewState& s)
             s.paints.instructionsText, s.paints.pageNumberText};
 }
 
-// The back buffer's pixels for a client of size at ratio.
-QSize DevicePixels(QSize size, qreal ratio)
-{
-    return {static_cast<int>(std::ceil(size.width() * ratio)), static_cast<int>(std::ceil(size.height() * ratio))};
-}
-
 } // namespace
 
 CVerbolandiaView::CVerbolandiaView(ISoundPlayer& sounds, QWidget* parent)
-    : QWidget(parent), sounds_(sounds), state_(std::make_unique<CViewState>())
+    : QWidget(parent),
+      sounds_(sounds),
+      state_(std::make_unique<CViewState>()),
+      startUp_(*state_, backBuffer_,
+               {[this] { return ClientRect(); }, [this] { return devicePixelRatioF(); },
+                [this] { FitBackBuffer(); },
+                [this] {
+                    backBuffer_.Draw(
+                        [this](CDrawingSurface& surface) { OnDraw(surface, DrawTarget::BackBuffer); });
+                },
+                [this] { ScreenDrawn(); }})
 {
     setFocusPolicy(Qt::StrongFocus);
     // Every paint covers the whole client area from the back buffer.
@@ -71,7 +75,7 @@ void CVerbolandiaView::FitBackBuffer()
 {
     // Keep the last picture once the size is fixed: a new size ends the run
     // at the next paint.
-    if (phase_ == StartUpPhase::Ending)
+    if (Phase() == StartUpPhase::Ending)
         return;
     const CScreenLayout& layout = state_->runLayout.layout;
     if (layout.layoutDone && ClientRect() != layout.laidOutRect)
@@ -102,7 +106,7 @@ void CVerbolandiaView::DrawAndShow(const std::function<void(CDrawingSurface&)>& 
 
 void CVerbolandiaView::EndRun(bool tellPlayer)
 {
-    phase_ = NextStartUpPhase(phase_, StartUpEvent::SizeRefused);
+    startUp_.SizeRefused();
     if (tellPlayer)
         emit AbortMessageDue(abortMessage);
     pager_.Stop();
@@ -118,7 +122,7 @@ void CVerbolandiaView::OnDraw(CDrawingSurface& surface)
 
 void CVerbolandiaView::OnDraw(CDrawingSurface& surface, DrawTarget target)
 {
-    if (phase_ == StartUpPhase::Ending)
+    if (Phase() == StartUpPhase::Ending)
         return;
     SetTitle();
     if (!ApplySizeRules(surface))
@@ -162,7 +166,7 @@ void CVerbolandiaView::MakeLayoutOnce(CDrawingSurface& surface)
         MakeMenuLayout(s.runLayout, surface);
     // A picture shows only the Menu: the Instructions are paginated at the
     // first paint, behind the picture already on the screen.
-    if (phase_ != StartUpPhase::Running || s.runLayout.screenPaginated)
+    if (Phase() != StartUpPhase::Running || s.runLayout.screenPaginated)
         return;
     // The pages are measured on the back buffer whatever the surface, so the
     // screen's pagination never depends on where the first paint went.
@@ -206,7 +210,7 @@ void CVerbolandiaView::DrawMenu(CDrawingSurface& surface)
 void CVerbolandiaView::StartIntroductionIfDue()
 {
     // A picture is not yet the game: the introduction waits for the first paint.
-    if (state_->run.session.mode == Menu && phase_ == StartUpPhase::Running && state_->run.TakeIntroduction())
+    if (state_->run.session.mode == Menu && Phase() == StartUpPhase::Running && state_->run.TakeIntroduction())
         sounds_.StartSound(SOUND_INTRO);
 }
 
@@ -258,7 +262,7 @@ bool CVerbolandiaView::AcceptsInput() const
 {
     // Before the first paint there is no layout to hit (a picture is not yet
     // the game); once ending, nothing acts.
-    return state_->runLayout.layout.layoutDone && phase_ == StartUpPhase::Running;
+    return state_->runLayout.layout.layoutDone && Phase() == StartUpPhase::Running;
 }
 
 void CVerbolandiaView::WhenInputHandled(std::function<void()> action)
@@ -355,7 +359,7 @@ void CVerbolandiaView::OnFileNew()
         update();
 }
 
-bool CVerbolandiaView::OnUpdateFilePrint() const { return state_->run.session.mode != Play; }
+bool CVerbolandiaView::OnUpdateFilePrint() const { return PrintCommandOffered(state_->run.session.mode); }
 
 void CVerbolandiaView::OnSoundsApplause() { state_->run.ChooseApplause(); }
 void CVerbolandiaView::OnSoundsBeep() { state_->run.ChooseBeep(); }
@@ -382,117 +386,25 @@ void CVerbolandiaView::OnPrint(CDrawingSurface& printer, const Rect& rectDraw)
     PrintInstructions(printer, rectDraw, s.instructionLines, s.windowTitle, s.printJob);
 }
 
-bool CVerbolandiaView::RunPrint(QPrinter& printer, bool showDialog)
-{
-    if (!OnPreparePrinting(printer, showDialog))
-        return false;
-    return RunPrintJob(printer,
-                       [this](CDrawingSurface& surface, const Rect& rectDraw) { OnPrint(surface, rectDraw); });
-}
+void CVerbolandiaView::OnFilePrint() { RunPrintCommand(*this); }
 
-bool CVerbolandiaView::PrintTo(QPrinter& printer) { return RunPrint(printer, false); }
-
-void CVerbolandiaView::OnFilePrint()
-{
-    QPrinter printer(QPrinter::HighResolution);
-    RunPrint(printer, true);
-}
-
-void CVerbolandiaView::HoldFirstPaint()
-{
-    if (!state_->runLayout.layout.layoutDone)
-        phase_ = NextStartUpPhase(phase_, StartUpEvent::Hold);
-}
-
-void CVerbolandiaView::DrawMenuAhead(QSize size)
-{
-    const Rect client{0, 0, size.width(), size.height()};
-    if (phase_ != StartUpPhase::Held || LaidOut() || !CanLayOut(client))
-        return;
-    const qreal ratio = devicePixelRatioF();
-    // The font's order is drawn here, on the thread of every other draw,
-    // in the run's order: before the first category's.
-    CSessionFont& font = state_->runLayout.sessionFont;
-    font.DrawOrder();
-    menuAhead_.Start(client, DevicePixels(size, ratio), ratio, backBuffer_.RowOffset(), state_->run.session, font);
-}
-
-void CVerbolandiaView::PreparePicture()
-{
-    if (phase_ != StartUpPhase::Held) {
-        (void)menuAhead_.Take();
-        return;
-    }
-    TakeMenuDrawnAhead();
-    PaintPicture();
-}
-
-void CVerbolandiaView::TakeMenuDrawnAhead()
-{
-    std::optional<CDrawnMenu> drawn = menuAhead_.Take();
-    if (!drawn)
-        return;
-    // The face the thread chose is the run's, whatever becomes of its picture.
-    if (!LaidOut() && drawn->run.sessionFont.Chosen())
-        state_->runLayout.sessionFont.KeepChoiceOf(drawn->run.sessionFont);
-    // Drawn for a size the view did not get, it is of no use.
-    if (drawn->image.isNull() || drawn->client != ClientRect() || drawn->ratio != devicePixelRatioF() ||
-        LaidOut() || backBuffer_.SurfaceOpen())
-        return;
-    state_->runLayout = std::move(drawn->run);
-    (void)backBuffer_.Exchange(std::move(drawn->image));
-    // The picture that follows finds the Menu drawn, as after a draw here.
-    ScreenDrawn();
-}
+void CVerbolandiaView::HoldFirstPaint() { startUp_.HoldFirstPaint(); }
+void CVerbolandiaView::DrawMenuAhead(QSize size) { startUp_.DrawMenuAhead(size); }
+void CVerbolandiaView::PreparePicture() { startUp_.PreparePicture(); }
 
 bool CVerbolandiaView::ReleaseFirstPaint()
 {
-    if (phase_ != StartUpPhase::Held)
+    if (!startUp_.ReleaseFirstPaint())
         return false;
-    phase_ = NextStartUpPhase(phase_, StartUpEvent::Release);
-    ForgetLayoutUnlessMadeFor(ClientRect());
-    // The first paint draws the screen again and starts its sound.
-    backBuffer_.Forget();
     if (isVisible())
         repaint();
-    return phase_ == StartUpPhase::Running && LaidOut();
-}
-
-void CVerbolandiaView::ForgetLayoutUnlessMadeFor(const Rect& client)
-{
-    CViewState& s = *state_;
-    if (!s.runLayout.layout.layoutDone || s.runLayout.layout.laidOutRect == client)
-        return;
-    // The session font is chosen once per run: the new layout makes the
-    // face already chosen at its own heights.
-    CRunLayout fresh;
-    fresh.sessionFont.KeepChoiceOf(s.runLayout.sessionFont);
-    s.runLayout = std::move(fresh);
-    backBuffer_.Forget();
-}
-
-void CVerbolandiaView::PaintPicture()
-{
-    const Rect client = ClientRect();
-    // A size the rules refuse is left to the first paint, which tells the player.
-    if (!CanLayOut(client)) {
-        FitBackBuffer();
-        return;
-    }
-    ForgetLayoutUnlessMadeFor(client);
-    FitBackBuffer();
-    // The buffer keeps the record of the Menu it holds: a later picture at
-    // the same size, with the same layout and nothing changed (no input
-    // counts before the release), finds the same pixels and copies them. A
-    // new layout or a new image forgets the record; the release forgets it
-    // too, so the first paint draws again and starts the introduction.
-    backBuffer_.Draw([this](CDrawingSurface& surface) { OnDraw(surface, DrawTarget::BackBuffer); });
+    return Phase() == StartUpPhase::Running && state_->runLayout.layout.layoutDone;
 }
 
 void CVerbolandiaView::paintEvent(QPaintEvent*)
 {
-    switch (phase_) {
-    case StartUpPhase::Held: PaintPicture(); break;
+    switch (Phase()) {
+    case StartUpPhase::Held: startUp_.PaintPicture(); break;
     case StartUpPhase::Running:
         // What a handler drew and asked to show is copied as it is; every
         // other paint runs the paint routine.
@@ -545,6 +457,6 @@ void CVerbolandiaView::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     // A held view makes its buffer when it draws: the sizes a window system
     // gives before the one it keeps would each cost a new one.
-    if (phase_ != StartUpPhase::Held)
+    if (Phase() != StartUpPhase::Held)
         FitBackBuffer();
 }

@@ -5,9 +5,11 @@
 
 #include "BackBuffer.h"
 #include "InstructionsPager.h"
-#include "MenuDrawnAhead.h"
 #include "StartUpPhase.h"
+#include "ViewStartUp.h"
+
 #include "platform/Geometry.h"
+#include "print/PrintInstructions.h"
 
 #include <QImage>
 #include <QWidget>
@@ -33,7 +35,7 @@ class QPrinter;
 // the game's steps and carries each out through the unit that owns it: the
 // run and its rules (CGameRun), hit tests, the back buffer, the Instructions
 // pager, the screens' draw routines and printing.
-class CVerbolandiaView : public QWidget {
+class CVerbolandiaView : public QWidget, public IPrintHooks {
     Q_OBJECT
 public:
     explicit CVerbolandiaView(ISoundPlayer& sounds, QWidget* parent = nullptr);
@@ -49,7 +51,7 @@ public:
     // The start-up (StartUpPhase.h). The window that holds the view holds
     // its first paint until the window system has settled the size; a view
     // nobody holds paints from its first paint event.
-    StartUpPhase Phase() const { return phase_; }
+    StartUpPhase Phase() const { return startUp_.Phase(); }
     // Only the first paint can be held back: afterwards the size is fixed.
     void HoldFirstPaint();
     // The window is about to be shown, and the view expects to get this
@@ -89,20 +91,18 @@ public:
 
     // Commands of the frame and their enable rules.
     void OnFileNew();   // repaints; the game is unchanged
-    void OnFilePrint(); // print dialog, then the job
+    void OnFilePrint(); // the print command (RunPrintCommand)
     bool OnUpdateFilePrint() const;
     void OnSoundsApplause();
     void OnSoundsBeep();
     bool OnUpdateSoundsApplause() const;
     bool OnUpdateSoundsBeep() const;
 
-    // Printing hooks. OnPreparePrinting refuses on the Play screen or for a
-    // client width of 640 or less, and otherwise shows the dialog when
-    // showDialog is true. OnPrint prints every page on an open printer surface.
-    bool OnPreparePrinting(QPrinter& printer, bool showDialog);
-    void OnPrint(CDrawingSurface& printer, const Rect& rectDraw);
-    // The whole job without the dialog, for a printer that is set up (tests print to PDF).
-    bool PrintTo(QPrinter& printer);
+    // The printing hooks (IPrintHooks); both refuse what the print rule
+    // refuses (PrintingAllowed). A job without the dialog, for a printer
+    // that is set up, is RunPrintJob(view, printer, false).
+    bool OnPreparePrinting(QPrinter& printer, bool showDialog) override;
+    void OnPrint(CDrawingSurface& printer, const Rect& rectDraw) override;
 
     const CGameSession& Session() const;
     const std::string& WindowTitle() const;
@@ -172,12 +172,6 @@ private:
     // The Menu's fonts, then the Menu.
     void DrawMenu(CDrawingSurface& surface);
     void StartIntroductionIfDue();
-    // Undoes a layout made for a picture at another size.
-    void ForgetLayoutUnlessMadeFor(const Rect& client);
-    void PaintPicture();
-    // Takes the Menu drawn ahead as the layout and the back buffer, if it
-    // was drawn for the view's size.
-    void TakeMenuDrawnAhead();
     void EndRun(bool tellPlayer);
 
     // The handlers' draws: into the back buffer as it is (never into one
@@ -196,15 +190,12 @@ private:
     bool AcceptsInput() const;
     void HandleInput(std::function<void()> handler);
     bool PrintingAllowedNow() const;
-    // The preparation, then the job; false when either refuses.
-    bool RunPrint(QPrinter& printer, bool showDialog);
 
     ISoundPlayer& sounds_;
     std::unique_ptr<CViewState> state_;
-    StartUpPhase phase_ = StartUpPhase::Running;
     CBackBuffer backBuffer_;
     CInstructionsPager pager_;
-    CMenuDrawnAhead menuAhead_;
+    CViewStartUp startUp_;
     bool handlingInput_ = false;
     std::deque<std::function<void()>> heldInput_;
     std::function<void(std::function<void()>)> holder_;

@@ -52,7 +52,7 @@ TEST(Printing, IsRefusedOnThePlayScreenBeforeAnyDialog)
     ChooseCategory(h, 0);
     PdfTarget pdf;
     EXPECT_FALSE(h.view->OnPreparePrinting(pdf.printer, true)) << "no dialog may open";
-    EXPECT_FALSE(h.view->PrintTo(pdf.printer));
+    EXPECT_FALSE(RunPrintJob(*h.view, pdf.printer, false));
     EXPECT_FALSE(pdf.Written());
 }
 
@@ -73,7 +73,7 @@ TEST_P(PrintingWidth, IsRefusedForAClientOf640OrLess)
     ASSERT_EQ(h.view->width(), GetParam().width);
     PdfTarget pdf;
     EXPECT_EQ(h.view->OnPreparePrinting(pdf.printer, false), GetParam().prints);
-    EXPECT_EQ(h.view->PrintTo(pdf.printer), GetParam().prints);
+    EXPECT_EQ(RunPrintJob(*h.view, pdf.printer, false), GetParam().prints);
     EXPECT_EQ(pdf.Written(), GetParam().prints);
 }
 
@@ -88,7 +88,7 @@ TEST(Printing, IsRefusedBeforeTheFirstPaint)
     host.Attach(view);
     view.resize(1000, 700);
     PdfTarget pdf;
-    EXPECT_FALSE(view.PrintTo(pdf.printer));
+    EXPECT_FALSE(RunPrintJob(view, pdf.printer, false));
     EXPECT_FALSE(pdf.Written());
 }
 
@@ -102,7 +102,7 @@ TEST(Printing, AJobFromTheInstructionsLeavesTheScreensAsTheyWere)
     const QImage shown = h.view->BackBuffer().copy();
 
     PdfTarget pdf;
-    ASSERT_TRUE(h.view->PrintTo(pdf.printer));
+    ASSERT_TRUE(RunPrintJob(*h.view, pdf.printer, false));
     EXPECT_TRUE(pdf.Written());
     EXPECT_GT(h.View().LastPrintJob().printPages.pageCount, 0);
     EXPECT_EQ(pdf.Pages(), h.View().LastPrintJob().printPages.pageCount) << "every page in one job";
@@ -121,9 +121,9 @@ TEST(Printing, TwoJobsInARowPrintTheSamePages)
 {
     CViewHarness h(1000, 700);
     PdfTarget first, second;
-    ASSERT_TRUE(h.view->PrintTo(first.printer));
+    ASSERT_TRUE(RunPrintJob(*h.view, first.printer, false));
     const CPageBuffer pages = h.View().LastPrintJob().printPages;
-    ASSERT_TRUE(h.view->PrintTo(second.printer));
+    ASSERT_TRUE(RunPrintJob(*h.view, second.printer, false));
     EXPECT_EQ(h.View().LastPrintJob().printPages.pageCount, pages.pageCount);
     EXPECT_EQ(h.Session().mode, Menu);
 }
