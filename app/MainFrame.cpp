@@ -83,7 +83,7 @@ CMainFrame::CMainFrame(CVerbolandiaDoc& document, ISoundPlayer& sounds, ECaption
     view_ = new CVerbolandiaView(sounds, this);
     setCentralWidget(view_);
     connect(view_, &CVerbolandiaView::TitleSet, this,
-            [this] { setWindowTitle(DecodeCp1252(view_->WindowTitle())); });
+            [this] { setWindowTitle(DecodeCp1252(view_->Readout().WindowTitle())); });
     connect(view_, &CVerbolandiaView::AbortMessageDue, this, &CMainFrame::ShowAbortMessage);
     connect(view_, &CVerbolandiaView::RunEnded, this, [this] { EndProgram(); });
     view_->setFocus();

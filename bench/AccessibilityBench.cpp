@@ -86,7 +86,7 @@ void InstructionsAndBack(benchmark::State& state)
         bench.view->OnKeyDown(VK_F1, 1, 0);
         bench.view->OnKeyDown(VK_END, 1, 0);
     }
-    if (bench.view->Session().mode != Menu)
+    if (bench.view->Readout().Session().mode != Menu)
         state.SkipWithError("End did not bring back the Menu");
     state.counters["events"] = benchmark::Counter(eventsSent, benchmark::Counter::kAvgIterations);
 }
@@ -101,19 +101,19 @@ void NewWord(benchmark::State& state)
         bench.view->OnLButtonDown(0, (r.left + r.right) / 2, (r.top + r.bottom) / 2);
     };
     const auto startCategory = [&] {
-        if (bench.view->Session().IsGameOver())
+        if (bench.view->Readout().Session().IsGameOver())
             bench.view->OnKeyDown(VK_HOME, 1, 0);
         for (int k = 0; k < 6; ++k)
-            if (!bench.view->Session().played[k]) {
-                press(bench.view->Layout().categoryOvals[k]);
+            if (!bench.view->Readout().Session().played[k]) {
+                press(bench.view->Readout().Layout().categoryOvals[k]);
                 return;
             }
     };
     startCategory();
     eventsSent = 0;
     for (auto _ : state) {
-        press(bench.view->Layout().choiceOvals[bench.view->Session().CorrectPosition()]);
-        if (bench.view->Session().mode != Play) {
+        press(bench.view->Readout().Layout().choiceOvals[bench.view->Readout().Session().CorrectPosition()]);
+        if (bench.view->Readout().Session().mode != Play) {
             state.PauseTiming();
             startCategory();
             state.ResumeTiming();

@@ -54,9 +54,9 @@ struct CBenchView {
         view->render(&window);
         benchmark::DoNotOptimize(window.constBits());
     }
-    bool Laid() const { return view->LaidOut(); }
+    bool Laid() const { return view->Readout().LayoutDone(); }
     void Click(const Rect& r) { view->OnLButtonDown(0, (r.left + r.right) / 2, (r.top + r.bottom) / 2); }
-    const CScreenLayout& Layout() const { return view->Layout(); }
+    const CScreenLayout& Layout() const { return view->Readout().Layout(); }
     // From the first paint, F1: the first page of the Instructions.
     bool ShowInstructions(benchmark::State& state)
     {
@@ -76,7 +76,7 @@ struct CBenchView {
         state.SkipWithError("the category was not chosen");
         return false;
     }
-    const CGameSession& Session() const { return view->Session(); }
+    const CGameSession& Session() const { return view->Readout().Session(); }
     // From the Menu, the first category not yet played.
     bool StartCategory()
     {

@@ -58,12 +58,12 @@ int FirstPaint(int W, int H)
     view.render(&window);
     const double second = Milliseconds(timer);
 
-    if (!view.LaidOut()) {
+    if (!view.Readout().LayoutDone()) {
         std::fprintf(stderr, "the first paint made no layout\n");
         return EXIT_FAILURE;
     }
     std::printf("first_paint %.3f second_paint %.3f face \"%s\"\n", first, second,
-                view.SessionFont().sessionFaceName.c_str());
+                view.Readout().SessionFont().sessionFaceName.c_str());
     return EXIT_SUCCESS;
 }
 

@@ -49,7 +49,8 @@ CVerbolandiaView::CVerbolandiaView(ISoundPlayer& sounds, QWidget* parent)
                     backBuffer_.Draw(
                         [this](CDrawingSurface& surface) { OnDraw(surface, DrawTarget::BackBuffer); });
                 },
-                [this] { ScreenDrawn(); }})
+                [this] { ScreenDrawn(); }}),
+      readout_(*state_, backBuffer_, pager_)
 {
     setFocusPolicy(Qt::StrongFocus);
     // Every paint covers the whole client area from the back buffer.
@@ -59,17 +60,6 @@ CVerbolandiaView::CVerbolandiaView(ISoundPlayer& sounds, QWidget* parent)
 }
 
 CVerbolandiaView::~CVerbolandiaView() = default;
-
-const CGameSession& CVerbolandiaView::Session() const { return state_->run.session; }
-const std::string& CVerbolandiaView::WindowTitle() const { return state_->windowTitle; }
-bool CVerbolandiaView::LaidOut() const { return state_->runLayout.layout.layoutDone != 0; }
-const CScreenLayout& CVerbolandiaView::Layout() const { return state_->runLayout.layout; }
-const CSessionFont& CVerbolandiaView::SessionFont() const { return state_->runLayout.sessionFont; }
-const CMenuFonts& CVerbolandiaView::MenuFonts() const { return state_->runLayout.menuFonts; }
-const CPageBuffer& CVerbolandiaView::ScreenPages() const { return state_->runLayout.screenPages; }
-const CFontObject& CVerbolandiaView::BodyFont() const { return state_->runLayout.bodyFont; }
-int CVerbolandiaView::CurrentPage() const { return state_->run.currentPage; }
-const CPrintJobState& CVerbolandiaView::LastPrintJob() const { return state_->printJob; }
 
 void CVerbolandiaView::FitBackBuffer()
 {

@@ -6,6 +6,7 @@
 #include "BackBuffer.h"
 #include "InstructionsPager.h"
 #include "StartUpPhase.h"
+#include "ViewReadout.h"
 #include "ViewStartUp.h"
 
 #include "platform/Geometry.h"
@@ -104,34 +105,14 @@ public:
     bool OnPreparePrinting(QPrinter& printer, bool showDialog) override;
     void OnPrint(CDrawingSurface& printer, const Rect& rectDraw) override;
 
-    const CGameSession& Session() const;
-    const std::string& WindowTitle() const;
-    // The client area as currently shown.
-    const QImage& BackBuffer() const { return backBuffer_.Image(); }
-
-    // What the run has laid out and chosen, for the window that holds the
-    // view, for tests and for benchmarks. Before the first paint nothing is
-    // laid out and these hold their initial values.
-    bool LaidOut() const;
-    const CScreenLayout& Layout() const;
-    const CSessionFont& SessionFont() const;
-    const CMenuFonts& MenuFonts() const;
-    // The Instructions as paginated for the screen, in their body font, and
-    // the page shown (from 1).
-    const CPageBuffer& ScreenPages() const;
-    const CFontObject& BodyFont() const;
-    int CurrentPage() const;
-    // What the last print job paginated.
-    const CPrintJobState& LastPrintJob() const;
-    // How many whole screens have been drawn into the back buffer. A paint
-    // that finds nothing changed since the last one shows the buffer again
-    // without drawing.
-    int WholeScreenDraws() const { return backBuffer_.WholeScreenDraws(); }
-    int PagesShownDrawnAhead() const { return pager_.PagesShownDrawnAhead(); }
+    // Everything the run has laid out, chosen and drawn, read-only.
+    const CViewReadout& Readout() const { return readout_; }
+    // Waits until the Instructions pages being drawn ahead are done (tests
+    // and benchmarks, which count the pages shown from them).
     void FinishDrawingAhead() { pager_.FinishDrawingAhead(); }
 
 signals:
-    // The paint routine set the title (at every draw); WindowTitle() has it.
+    // The paint routine set the title (at every draw); the readout has it.
     void TitleSet();
     // The client is too small to lay out: the player is to be told, and the
     // program ends once this returns (RunEnded).
@@ -196,6 +177,7 @@ private:
     CBackBuffer backBuffer_;
     CInstructionsPager pager_;
     CViewStartUp startUp_;
+    CViewReadout readout_;
     bool handlingInput_ = false;
     std::deque<std::function<void()>> heldInput_;
     std::function<void(std::function<void()>)> holder_;

@@ -135,20 +135,22 @@ std::vector<CScreenElement> InstructionsElements(CDrawingSurface& measure, const
 
 std::vector<CScreenElement> ScreenElements(const CVerbolandiaView& view)
 {
-    if (!view.LaidOut())
+    if (!view.Readout().LayoutDone())
         return {};
     // Text is measured at the pixel ratio the screen is drawn at, whose
     // rounding of the glyphs' advances it shares.
     QImage scratch(1, 1, QImage::Format_RGB32);
-    scratch.setDevicePixelRatio(view.BackBuffer().devicePixelRatio());
+    scratch.setDevicePixelRatio(view.Readout().BackBuffer().devicePixelRatio());
     CDrawingSurface measure(scratch);
-    const CGameSession& session = view.Session();
+    const CGameSession& session = view.Readout().Session();
     switch (session.mode) {
-    case Menu: return MenuElements(view.Layout(), session, view.SessionFont(), view.MenuFonts());
-    case Play: return PlayElements(measure, view.Layout(), session, view.SessionFont());
+    case Menu:
+        return MenuElements(view.Readout().Layout(), session, view.Readout().SessionFont(),
+                            view.Readout().MenuFonts());
+    case Play: return PlayElements(measure, view.Readout().Layout(), session, view.Readout().SessionFont());
     case Instructions:
-        return InstructionsElements(measure, view.Layout(), view.ScreenPages(), view.CurrentPage(),
-                                    view.BodyFont());
+        return InstructionsElements(measure, view.Readout().Layout(), view.Readout().ScreenPages(),
+                                    view.Readout().CurrentPage(), view.Readout().BodyFont());
     default: return {};
     }
 }
@@ -438,12 +440,13 @@ public:
             Send(QAccessibleEvent(screen_, QAccessible::ObjectDestroyed));
         }
         DropScreen();
-        if (!view_->LaidOut())
+        if (!view_->Readout().LayoutDone())
             return;
-        QString description = ScreenSummary(view_->Session().mode, elements);
+        QString description = ScreenSummary(view_->Readout().Session().mode, elements);
         if (right)
             description.prepend(QStringLiteral("Right. "));
-        screen_ = new CScreenAccessible(*this, view_, ScreenName(view_->Session().mode), std::move(description));
+        screen_ = new CScreenAccessible(*this, view_, ScreenName(view_->Readout().Session().mode),
+                                        std::move(description));
         QAccessible::registerAccessibleInterface(screen_);
         for (CScreenElement& e : elements) {
             auto* c = new CElementAccessible(*this, view_, std::move(e));
@@ -545,14 +548,14 @@ private:
     };
     static ScreenKey KeyOf(const CVerbolandiaView& view)
     {
-        const CGameSession& s = view.Session();
-        if (!view.LaidOut())
+        const CGameSession& s = view.Readout().Session();
+        if (!view.Readout().LayoutDone())
             return {};
         return {s.mode,
                 s.category,
                 s.wordStep,
                 s.mode == Play ? s.pointsOnOffer : 0,
-                s.mode == Instructions ? view.CurrentPage() : 0,
+                s.mode == Instructions ? view.Readout().CurrentPage() : 0,
                 s.categoriesPlayed};
     }
     // A right answer moves to the category's next word, or after its fifth

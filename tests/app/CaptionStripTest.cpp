@@ -111,7 +111,7 @@ TEST(CaptionStrip, StandsAboveTheMenuBarAndTheViewTakesTheRestOfTheWindow)
     EXPECT_EQ(view.bottom(), h.frame->height() - 1);
     EXPECT_EQ(view.width(), h.frame->width());
     // The layout is made for that client.
-    EXPECT_EQ(h.View().Layout().laidOutRect, (Rect{0, 0, view.width(), view.height()}));
+    EXPECT_EQ(h.View().Readout().Layout().laidOutRect, (Rect{0, 0, view.width(), view.height()}));
     EXPECT_EQ(h.frame->endCount, 0);
 }
 
@@ -127,7 +127,7 @@ TEST(CaptionStrip, ShowsTheTitleOfTheLastPaintAtItsLeftInTheWindowColours)
 {
     CFrameHarness h(ECaptionDrawer::Game);
     CCaptionStrip& strip = *h.frame->Caption();
-    EXPECT_EQ(strip.Title(), DecodeCp1252(h.View().WindowTitle()));
+    EXPECT_EQ(strip.Title(), DecodeCp1252(h.View().Readout().WindowTitle()));
     EXPECT_TRUE(strip.Title().endsWith(" -- Version D615")) << strip.Title().toStdString();
 
     const QImage first = Grab(strip);
@@ -167,7 +167,7 @@ TEST(CaptionStrip, APressADoubleClickADragOrARightClickOnItDoNothing)
     CFrameHarness h(ECaptionDrawer::Game);
     CCaptionStrip& strip = *h.frame->Caption();
     const QRect geometry = h.frame->geometry();
-    const auto laidOut = h.View().Layout().laidOutRect;
+    const auto laidOut = h.View().Readout().Layout().laidOutRect;
     CPointerCounter reachedWindow;
     h.frame->installEventFilter(&reachedWindow);
 
@@ -187,7 +187,7 @@ TEST(CaptionStrip, APressADoubleClickADragOrARightClickOnItDoNothing)
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(h.frame->geometry(), geometry);
     EXPECT_TRUE(h.frame->isMaximized());
-    EXPECT_EQ(h.View().Layout().laidOutRect, laidOut);
+    EXPECT_EQ(h.View().Readout().Layout().laidOutRect, laidOut);
     EXPECT_EQ(h.Session().mode, Menu);
     EXPECT_EQ(h.frame->endCount, 0);
 }

@@ -62,12 +62,12 @@ struct CFrameHarness {
     }
 
     CVerbolandiaView& View() const { return frame->View(); }
-    const CGameSession& Session() const { return View().Session(); }
+    const CGameSession& Session() const { return View().Readout().Session(); }
     QAction& Command(int id) const { return *frame->CommandAction(id); }
 
     void Click(const Rect& r) const { ClickAt(View(), Centre(r)); }
-    void ChooseFirstCategory() const { Click(View().Layout().categoryOvals[0]); }
-    void AnswerRight() const { Click(View().Layout().choiceOvals[Session().CorrectPosition()]); }
+    void ChooseFirstCategory() const { Click(View().Readout().Layout().categoryOvals[0]); }
+    void AnswerRight() const { Click(View().Readout().Layout().choiceOvals[Session().CorrectPosition()]); }
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const
     {
         PressKey(View(), key, modifiers);

@@ -79,7 +79,8 @@ struct ScreenSnapshot {
 
 ScreenSnapshot Snapshot(const CFrameHarness& h)
 {
-    return {h.Session().mode, h.Session().pointsOnOffer, h.View().CurrentPage(), h.View().BackBuffer().copy()};
+    return {h.Session().mode, h.Session().pointsOnOffer, h.View().Readout().CurrentPage(),
+            h.View().Readout().BackBuffer().copy()};
 }
 
 // Ctrl+O, and in the file dialog: inspect (if given), then the file's name in
@@ -294,7 +295,7 @@ TEST(MainFrame, NewOnThePlayScreenRedrawsTheSameWordSilently)
     h.ChooseFirstCategory();
     ASSERT_EQ(h.Session().mode, Play);
     const CGameSession before = h.Session();
-    const QImage shown = h.View().BackBuffer().copy();
+    const QImage shown = h.View().Readout().BackBuffer().copy();
     h.sounds.calls.clear();
     // The view's redraw sets the caption again; a caption changed behind its
     // back shows that New really drew.
@@ -302,7 +303,7 @@ TEST(MainFrame, NewOnThePlayScreenRedrawsTheSameWordSilently)
 
     h.Key(Qt::Key_N, Qt::ControlModifier);
 
-    EXPECT_EQ(h.frame->windowTitle(), DecodeCp1252(h.View().WindowTitle()));
+    EXPECT_EQ(h.frame->windowTitle(), DecodeCp1252(h.View().Readout().WindowTitle()));
     EXPECT_TRUE(h.sounds.calls.empty());
     EXPECT_EQ(h.Session().wordStep, before.wordStep);
     EXPECT_EQ(h.Session().CurrentWordRow(), before.CurrentWordRow());
@@ -310,7 +311,7 @@ TEST(MainFrame, NewOnThePlayScreenRedrawsTheSameWordSilently)
         EXPECT_EQ(h.Session().choiceOrder[p], before.choiceOrder[p]);
     for (int c = 0; c < 4; ++c)
         EXPECT_EQ(h.Session().colourOrder[c], before.colourOrder[c]);
-    EXPECT_EQ(h.View().BackBuffer(), shown);
+    EXPECT_EQ(h.View().Readout().BackBuffer(), shown);
 }
 
 TEST(MainFrame, OpenShowsAllFilesAndLeavesTheChosenFileAsItWas)
@@ -365,7 +366,7 @@ TEST(MainFrame, CaptionIsTheViewsTitleWithTheTimeAndVersion)
 {
     CFrameHarness h;
     const QString caption = h.frame->windowTitle();
-    EXPECT_EQ(caption, DecodeCp1252(h.View().WindowTitle()));
+    EXPECT_EQ(caption, DecodeCp1252(h.View().Readout().WindowTitle()));
     static const QRegularExpression form(
         R"(^.+ -- ([1-9]|1[0-2])/([1-9]|[12][0-9]|3[01])/[0-9]{2} ([0-9]|1[0-9]|2[0-3]):[0-5][0-9]:[0-5][0-9] -- Version D615$)");
     EXPECT_TRUE(form.match(caption).hasMatch()) << caption.toStdString();
@@ -519,9 +520,9 @@ TEST(MainFrameStartUp, ChangesWhileTheWindowSettlesMakeNoPaintAndTheLayoutTakesT
     EXPECT_EQ(f.frame.frameGeometry(), available);
     const int menuBar = f.frame.menuBar()->height();
     EXPECT_GT(menuBar, 0);
-    EXPECT_EQ(f.View().Layout().laidOutRect, (Rect{0, 0, f.frame.width(), f.frame.height() - menuBar}));
-    EXPECT_EQ(f.View().Layout().laidOutRect, (Rect{0, 0, view.width(), view.height()}));
-    EXPECT_EQ(f.frame.windowTitle(), DecodeCp1252(view.WindowTitle()));
+    EXPECT_EQ(f.View().Readout().Layout().laidOutRect, (Rect{0, 0, f.frame.width(), f.frame.height() - menuBar}));
+    EXPECT_EQ(f.View().Readout().Layout().laidOutRect, (Rect{0, 0, view.width(), view.height()}));
+    EXPECT_EQ(f.frame.windowTitle(), DecodeCp1252(view.Readout().WindowTitle()));
     EXPECT_EQ(f.sounds.calls,
               (std::vector<CRecordingSoundPlayer::Call>{{101, CRecordingSoundPlayer::Mode::Start}}));
     EXPECT_EQ(f.frame.endCount, 0);
@@ -541,7 +542,7 @@ TEST(MainFrameStartUp, AWindowNeverMaximizedIsPaintedAfterTheQuietIntervalAndACh
     EXPECT_GE(sinceShown.elapsed(), quietMs * timerAccuracy);
     EXPECT_LT(sinceShown.elapsed(), boundMs * timerAccuracy) << "settled at the bound";
     const CVerbolandiaView& view = f.frame.View();
-    EXPECT_EQ(f.View().Layout().laidOutRect, (Rect{0, 0, view.width(), view.height()}));
+    EXPECT_EQ(f.View().Readout().Layout().laidOutRect, (Rect{0, 0, view.width(), view.height()}));
     EXPECT_EQ(view.width(), 900);
     EXPECT_EQ(f.frame.endCount, 0);
 

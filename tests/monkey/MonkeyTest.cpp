@@ -45,12 +45,12 @@ class CMonkey {
 public:
     explicit CMonkey(unsigned seed) : random(seed), view(h.view) {}
 
-    bool LaidOut() const { return view->LaidOut(); }
+    bool LaidOut() const { return view->Readout().LayoutDone(); }
 
     // One random event; returns what it was, for the report of a failure.
     std::string Act()
     {
-        const auto& layout = view->Layout();
+        const auto& layout = view->Readout().Layout();
         std::ostringstream what;
         const int kind = Pick(100);
         if (kind < 45) {
@@ -94,7 +94,7 @@ public:
     // the first one broken, or an empty string.
     std::string Broken()
     {
-        const CGameSession& s = view->Session();
+        const CGameSession& s = view->Readout().Session();
         for (; counted < sounds.calls.size(); ++counted) {
             const auto& call = sounds.calls[counted];
             // The right-answer sound plays once per word answered.
@@ -112,8 +112,9 @@ public:
                  s.categoriesPlayed != std::accumulate(std::begin(s.played), std::end(s.played), 0))
             why << s.categoriesPlayed << " categories completed but played flags "
                 << std::accumulate(std::begin(s.played), std::end(s.played), 0);
-        else if (view->CurrentPage() < 1 || view->CurrentPage() > view->ScreenPages().pageCount)
-            why << "page " << view->CurrentPage() << " of " << view->ScreenPages().pageCount;
+        else if (view->Readout().CurrentPage() < 1 ||
+                 view->Readout().CurrentPage() > view->Readout().ScreenPages().pageCount)
+            why << "page " << view->Readout().CurrentPage() << " of " << view->Readout().ScreenPages().pageCount;
         else if (h.host.endCount != 0 || !h.host.messages.empty())
             why << "the view ended the program";
         return why.str();
@@ -123,10 +124,10 @@ public:
     // would prove little.
     std::string Progress() const
     {
-        const CGameSession& s = view->Session();
+        const CGameSession& s = view->Readout().Session();
         std::ostringstream what;
         what << wordsAnswered << " words answered; now " << s.categoriesPlayed << " categories completed, total "
-             << s.totalScore << ", page " << view->CurrentPage();
+             << s.totalScore << ", page " << view->Readout().CurrentPage();
         return what.str();
     }
 

@@ -176,7 +176,7 @@ TEST(BitmapSessionFont, DrawsTheCategoryNamesWholeInTheirOvalsAtTheLargestStrike
     SetRandomSource([n = stencilIndex]() mutable { return n++; });
     CViewHarness h(1000, 700);
     SetRandomSource({});
-    const CSessionFont& session = h.View().SessionFont();
+    const CSessionFont& session = h.View().Readout().SessionFont();
     ASSERT_EQ(session.fontOrder[0], stencilIndex);
     EXPECT_EQ(session.sessionFaceName, bitmapFace);
     EXPECT_EQ(session.font.Font().pixelSize(), 40);

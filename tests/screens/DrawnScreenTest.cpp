@@ -88,7 +88,7 @@ const char* const faceList[35] = {
 // first face tried when none of the list is installed.
 QFont ExpectedSessionFont(const CViewHarness& h, const Expected& e)
 {
-    const auto& sf = h.View().SessionFont();
+    const auto& sf = h.View().Readout().SessionFont();
     auto heightOf = [&](int index) { return index >= 32 ? e.sessionFontLastThree : e.sessionFont; };
     const QString face = QString::fromStdString(sf.sessionFaceName);
     for (int index = 0; index < 35; ++index) {
@@ -130,7 +130,7 @@ void ExpectOval(const CViewHarness& h, const Rect& o, const QColor& fill, const 
                 painted |= QRect(x, y, 1, 1);
     EXPECT_EQ(painted, QRect(QPoint(o.left, o.top), QPoint(o.right - 1, o.bottom - 1))) << "the oval's extent";
 
-    CReferencePicture picture(h.view->BackBuffer(), fill);
+    CReferencePicture picture(h.view->Readout().BackBuffer(), fill);
     if (word)
         picture.TextInBox(font, ink, QString::fromLatin1(word), Q(o), Align::Centre);
     int inked = 0, wrong = 0;
@@ -177,7 +177,7 @@ void ExpectOutside(const CViewHarness& h, const QImage& expected, const std::vec
 void ExpectMenu(const CViewHarness& h, const Expected& e, const std::string& scoreLine, const bool played[6])
 {
     ASSERT_EQ(h.Session().mode, Menu);
-    CReferencePicture ref(h.view->BackBuffer(), ivory);
+    CReferencePicture ref(h.view->Readout().BackBuffer(), ivory);
 
     // The title, centred in a box a third of its cell below the top.
     const QFont title = ArialBold(e.titleFont);
@@ -187,7 +187,7 @@ void ExpectMenu(const CViewHarness& h, const Expected& e, const std::string& sco
 
     // The face name at (11 W / 12, 1), unclipped.
     ref.Text(Arial(e.faceNameFont), faceNameGrey, QPoint((11 * e.W) / 12, 1),
-             QString::fromStdString(h.View().SessionFont().sessionFaceName));
+             QString::fromStdString(h.View().Readout().SessionFont().sessionFaceName));
 
     // The help box: four widths of "W" in from both sides, two lines high,
     // half a line above the bottom; its words wrapped in its width.
@@ -272,7 +272,7 @@ TEST_P(DrawnScreen, MenuAtTheStartIsTheExpectedPicture)
     const Expected& e = GetParam();
     CDrawnHarness h(e);
     const bool none[6] = {};
-    ASSERT_EQ(h.View().SessionFont().fontOrder[0], e.firstFace);
+    ASSERT_EQ(h.View().Readout().SessionFont().fontOrder[0], e.firstFace);
     ExpectMenu(h, e, "Total Score is:     0  For:     0 Categories.  ", none);
 }
 
@@ -307,7 +307,7 @@ TEST_P(DrawnScreen, MenuAfterTheSixthCategoryIsTheExpectedPicture)
 void ExpectPlay(const CViewHarness& h, const Expected& e, const char* points, int category)
 {
     ASSERT_EQ(h.Session().mode, Play);
-    CReferencePicture ref(h.view->BackBuffer(), black);
+    CReferencePicture ref(h.view->Readout().BackBuffer(), black);
     const QFont header = ArialBold(e.pointsFont);
     ref.TextInBox(header, pointsYellow, points, Q(e.pointsValueBox), Align::Left);
     ref.TextInBox(header, pointsYellow, "Points:", Q(e.pointsLabelBox), Align::Right);
@@ -366,7 +366,7 @@ TEST_P(DrawnScreen, EveryInstructionsPageIsTheExpectedPicture)
 {
     const Expected& e = GetParam();
     CDrawnHarness h(e);
-    const CPageBuffer& pages = h.View().ScreenPages();
+    const CPageBuffer& pages = h.View().Readout().ScreenPages();
     const QFont body = ArialBold(e.bodyFont);
     const QFont heading = ArialBold(e.headingFont, true);
     const int lineHeight = CellOf(body);
@@ -378,8 +378,8 @@ TEST_P(DrawnScreen, EveryInstructionsPageIsTheExpectedPicture)
     h.Key(Qt::Key_F1);
     for (int page = 1; page <= pages.pageCount; ++page) {
         SCOPED_TRACE(page);
-        ASSERT_EQ(h.View().CurrentPage(), page);
-        CReferencePicture ref(h.view->BackBuffer(), paleGreen);
+        ASSERT_EQ(h.View().Readout().CurrentPage(), page);
+        CReferencePicture ref(h.view->Readout().BackBuffer(), paleGreen);
         for (int i = 0; i <= pages.pages[static_cast<std::size_t>(page - 1)].lastLine; ++i) {
             const QString line = QString::fromStdString(pages.Line(page - 1, i));
             const QPoint at(e.W / 34, e.H / 34 + i * lineHeight);
@@ -393,7 +393,7 @@ TEST_P(DrawnScreen, EveryInstructionsPageIsTheExpectedPicture)
         ExpectOutside(h, ref.Image(), {}, "page");
         h.Key(Qt::Key_PageDown);
     }
-    EXPECT_EQ(h.View().CurrentPage(), 1);
+    EXPECT_EQ(h.View().Readout().CurrentPage(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, DrawnScreen, ::testing::ValuesIn(sizes));

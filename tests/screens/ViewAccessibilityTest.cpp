@@ -150,7 +150,7 @@ TEST_F(AccessibleView, MenuNamesItsTextsAndOvalsWhereTheyAreDrawn)
         "MONTHS",      "IN THE CITY",
         "CAR PARTS",   "ENGINEERING",
         "IN A DAY",    "Total Score is: 0 For: 0 Categories.",
-        helpText,      QString::fromStdString(h.View().SessionFont().sessionFaceName)};
+        helpText,      QString::fromStdString(h.View().Readout().SessionFont().sessionFaceName)};
     EXPECT_EQ(Names(), expected);
 
     const std::vector<QAccessibleInterface*> children = Children();
@@ -452,7 +452,7 @@ TEST_F(AccessibleView, TabMovesTheFocusThroughTheButtonsAndReturnPressesIt)
         QAccessibleInterface* f = View()->focusChild();
         return f ? f->text(QAccessible::Name) : QString();
     };
-    const QImage before = h.view->BackBuffer().copy();
+    const QImage before = h.view->Readout().BackBuffer().copy();
     std::vector<QString> order;
     for (int i = 0; i < 7; ++i) {
         sent.clear();
@@ -470,7 +470,7 @@ TEST_F(AccessibleView, TabMovesTheFocusThroughTheButtonsAndReturnPressesIt)
     for (QAccessibleInterface* c : Children())
         focused += c->state().focused ? 1 : 0;
     EXPECT_EQ(focused, 1);
-    EXPECT_EQ(h.view->BackBuffer(), before);
+    EXPECT_EQ(h.view->Readout().BackBuffer(), before);
 
     // Shift+Tab goes back round; Return presses MONTHS, as a click on it does.
     h.Key(Qt::Key_Backtab);
@@ -524,7 +524,7 @@ TEST_F(AccessibleView, WithoutAnAssistiveTechnologyTheKeysAreTheGamesAlone)
     Focus();
     ASSERT_FALSE(Children().empty());
     listening = false;
-    const QImage before = h.view->BackBuffer().copy();
+    const QImage before = h.view->Readout().BackBuffer().copy();
     for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Tab,
                         Qt::Key_Return, Qt::Key_Space}) {
         h.Key(key);
@@ -534,7 +534,7 @@ TEST_F(AccessibleView, WithoutAnAssistiveTechnologyTheKeysAreTheGamesAlone)
     EXPECT_TRUE(h.sounds.calls.empty() ||
                 std::all_of(h.sounds.calls.begin(), h.sounds.calls.end(),
                             [](const Call& c) { return c.number == SOUND_INTRO; }));
-    EXPECT_EQ(h.view->BackBuffer(), before);
+    EXPECT_EQ(h.view->Readout().BackBuffer(), before);
     EXPECT_TRUE(sent.empty());
     h.Key(Qt::Key_F1);
     EXPECT_EQ(h.Session().mode, Instructions);
@@ -594,8 +594,8 @@ TEST_F(AccessibleView, InstructionsAreReadPageByPage)
     // Page Up twice wraps to the last page, whose number the screen shows.
     h.Key(Qt::Key_PageUp);
     h.Key(Qt::Key_PageUp);
-    EXPECT_EQ(Names().back(), QString::number(h.View().ScreenPages().pageCount));
-    EXPECT_GT(h.View().ScreenPages().pageCount, 2);
+    EXPECT_EQ(Names().back(), QString::number(h.View().Readout().ScreenPages().pageCount));
+    EXPECT_GT(h.View().Readout().ScreenPages().pageCount, 2);
 
     h.Key(Qt::Key_End);
     EXPECT_EQ(Names().front(), "VERBOLANDIA");

@@ -273,13 +273,13 @@ TEST(PlayInput, InstructionsIgnoreTheMouse)
     CViewHarness h(1000, 700);
     h.Key(Qt::Key_F1);
     ASSERT_EQ(h.Session().mode, Instructions);
-    const QImage before = h.view->BackBuffer().copy();
+    const QImage before = h.view->Readout().BackBuffer().copy();
     h.sounds.calls.clear();
     const QPoint p = FillPoint(h.Layout().categoryOvals[0]);
     h.Click(p.x(), p.y());
     EXPECT_EQ(h.Session().mode, Instructions);
     EXPECT_TRUE(h.sounds.calls.empty());
-    EXPECT_EQ(h.view->BackBuffer(), before);
+    EXPECT_EQ(h.view->Readout().BackBuffer(), before);
 }
 
 struct KeyCase {
@@ -309,13 +309,13 @@ TEST_P(KeysOnScreens, ActOnlyOnTheirOwnScreen)
     CViewHarness h(1000, 700);
     GoTo(h, c.screen);
     const CGameSession before = h.Session();
-    const int page = h.View().CurrentPage();
+    const int page = h.View().Readout().CurrentPage();
     h.sounds.calls.clear();
     h.Key(c.key, c.modifiers);
     EXPECT_EQ(h.Session().mode, c.expected) << c.name;
     EXPECT_TRUE(h.sounds.calls.empty()) << c.name;
     if (c.expected == c.screen) {
-        EXPECT_EQ(h.View().CurrentPage(), page) << c.name;
+        EXPECT_EQ(h.View().Readout().CurrentPage(), page) << c.name;
         EXPECT_EQ(h.Session().pointsOnOffer, before.pointsOnOffer) << c.name;
         EXPECT_EQ(h.Session().wordStep, before.wordStep) << c.name;
     }
@@ -345,34 +345,34 @@ TEST(KeyInput, F1OpensTheFirstPageEveryTime)
 {
     CViewHarness h(1000, 700);
     h.Key(Qt::Key_F1);
-    EXPECT_EQ(h.View().CurrentPage(), 1);
+    EXPECT_EQ(h.View().Readout().CurrentPage(), 1);
     EXPECT_EQ(h.Pixel(3, 350), Colour(RGB(214, 240, 214)));
     h.Key(Qt::Key_PageDown);
     h.Key(Qt::Key_F1); // already there: nothing
-    const int page = h.View().CurrentPage();
-    EXPECT_EQ(page, h.View().ScreenPages().pageCount > 1 ? 2 : 1);
+    const int page = h.View().Readout().CurrentPage();
+    EXPECT_EQ(page, h.View().Readout().ScreenPages().pageCount > 1 ? 2 : 1);
     h.Key(Qt::Key_End);
     h.Key(Qt::Key_F1);
-    EXPECT_EQ(h.View().CurrentPage(), 1);
+    EXPECT_EQ(h.View().Readout().CurrentPage(), 1);
 }
 
 TEST(KeyInput, PageKeysWalkThePagesAndWrapAtBothEnds)
 {
     CViewHarness h(1000, 700);
     h.Key(Qt::Key_F1);
-    const int count = h.View().ScreenPages().pageCount;
+    const int count = h.View().Readout().ScreenPages().pageCount;
     ASSERT_GT(count, 2) << "wrapping and walking need a first, a middle and a last page";
     h.Key(Qt::Key_PageUp);
-    EXPECT_EQ(h.View().CurrentPage(), count) << "before the first comes the last";
+    EXPECT_EQ(h.View().Readout().CurrentPage(), count) << "before the first comes the last";
     h.Key(Qt::Key_PageDown);
-    EXPECT_EQ(h.View().CurrentPage(), 1) << "after the last comes the first";
+    EXPECT_EQ(h.View().Readout().CurrentPage(), 1) << "after the last comes the first";
     for (int expected = 2; expected <= count; ++expected) {
         h.Key(Qt::Key_PageDown);
-        EXPECT_EQ(h.View().CurrentPage(), expected);
+        EXPECT_EQ(h.View().Readout().CurrentPage(), expected);
     }
     for (int expected = count - 1; expected >= 1; --expected) {
         h.Key(Qt::Key_PageUp);
-        EXPECT_EQ(h.View().CurrentPage(), expected);
+        EXPECT_EQ(h.View().Readout().CurrentPage(), expected);
     }
 }
 
@@ -380,12 +380,12 @@ TEST(KeyInput, AutoRepeatedPageDownTurnsPagesLikeFreshPresses)
 {
     CViewHarness h(1000, 700);
     h.Key(Qt::Key_F1);
-    const int count = h.View().ScreenPages().pageCount;
+    const int count = h.View().Readout().ScreenPages().pageCount;
     ASSERT_GT(count, 1) << "with one page every press would leave it where it is";
     for (int n = 1; n <= count + 1; ++n) {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier, QString(), true);
         QApplication::sendEvent(h.view.get(), &press);
-        EXPECT_EQ(h.View().CurrentPage(), n % count + 1) << "repeat " << n;
+        EXPECT_EQ(h.View().Readout().CurrentPage(), n % count + 1) << "repeat " << n;
     }
 }
 
@@ -496,11 +496,11 @@ TEST(KeyInput, ARepaintOfTheInstructionsShowsTheSamePage)
     CViewHarness h(1000, 700);
     h.Key(Qt::Key_F1);
     h.Key(Qt::Key_PageDown);
-    const QImage shown = h.view->BackBuffer().copy();
+    const QImage shown = h.view->Readout().BackBuffer().copy();
     h.view->repaint();
     h.view->OnFileNew();
     EXPECT_EQ(h.Session().mode, Instructions);
-    EXPECT_EQ(h.view->BackBuffer(), shown);
+    EXPECT_EQ(h.view->Readout().BackBuffer(), shown);
 }
 
 // Counts the paints the view receives, each one a copy of the picture to the window.
@@ -561,18 +561,18 @@ TEST(HomeKey, AfterTheSixthCategoryStartsANewGameOnlyFromTheMenu)
 {
     CViewHarness h(1000, 700);
     PlayFiveCategories(h);
-    const QImage menu = h.view->BackBuffer().copy();
+    const QImage menu = h.view->Readout().BackBuffer().copy();
     h.Key(Qt::Key_Home);
     EXPECT_EQ(h.Session().categoriesPlayed, 5) << "Home on the Menu after five categories";
-    EXPECT_EQ(h.view->BackBuffer(), menu);
+    EXPECT_EQ(h.view->Readout().BackBuffer(), menu);
 
     h.Click(CentreX(h.Layout().categoryOvals[5]), CentreY(h.Layout().categoryOvals[5]));
     ASSERT_EQ(h.Session().mode, Play);
-    const QImage play = h.view->BackBuffer().copy();
+    const QImage play = h.view->Readout().BackBuffer().copy();
     h.Key(Qt::Key_Home);
     EXPECT_EQ(h.Session().mode, Play) << "Home on the Play screen of the sixth category";
     EXPECT_EQ(h.Session().categoriesPlayed, 5);
-    EXPECT_EQ(h.view->BackBuffer(), play);
+    EXPECT_EQ(h.view->Readout().BackBuffer(), play);
     for (int word = 0; word < 5; ++word) {
         const QPoint r = FillPoint(h.Layout().choiceOvals[h.Session().CorrectPosition()]);
         h.Click(r.x(), r.y());
@@ -584,14 +584,14 @@ TEST(HomeKey, AfterTheSixthCategoryStartsANewGameOnlyFromTheMenu)
     h.Key(Qt::Key_F1);
     h.Key(Qt::Key_PageDown);
     ASSERT_EQ(h.Session().mode, Instructions);
-    const QImage page = h.view->BackBuffer().copy();
+    const QImage page = h.view->Readout().BackBuffer().copy();
     const size_t calls = h.sounds.calls.size();
     h.Key(Qt::Key_Home);
     EXPECT_EQ(h.Session().mode, Instructions) << "Home on the Instructions after the sixth category";
     EXPECT_EQ(h.Session().categoriesPlayed, 6);
     EXPECT_EQ(h.Session().totalScore, total);
-    EXPECT_EQ(h.View().CurrentPage(), 2);
-    EXPECT_EQ(h.view->BackBuffer(), page) << "nothing is drawn";
+    EXPECT_EQ(h.View().Readout().CurrentPage(), 2);
+    EXPECT_EQ(h.view->Readout().BackBuffer(), page) << "nothing is drawn";
 
     h.Key(Qt::Key_End);
     ASSERT_EQ(h.Session().mode, Menu);
@@ -618,15 +618,15 @@ TEST(KeyInput, F1OnThePlayScreenDrawsNothingAndKeepsThePage)
     h.Key(Qt::Key_F1);
     h.Key(Qt::Key_PageDown);
     h.Key(Qt::Key_End);
-    ASSERT_EQ(h.View().CurrentPage(), 2);
+    ASSERT_EQ(h.View().Readout().CurrentPage(), 2);
     h.Click(CentreX(h.Layout().categoryOvals[3]), CentreY(h.Layout().categoryOvals[3]));
     ASSERT_EQ(h.Session().mode, Play);
-    const QImage play = h.view->BackBuffer().copy();
+    const QImage play = h.view->Readout().BackBuffer().copy();
     h.sounds.calls.clear();
     h.Key(Qt::Key_F1);
     EXPECT_EQ(h.Session().mode, Play);
-    EXPECT_EQ(h.View().CurrentPage(), 2);
-    EXPECT_EQ(h.view->BackBuffer(), play);
+    EXPECT_EQ(h.View().Readout().CurrentPage(), 2);
+    EXPECT_EQ(h.view->Readout().BackBuffer(), play);
     EXPECT_TRUE(h.sounds.calls.empty());
 }
 
@@ -687,7 +687,7 @@ TEST_P(InputDuringAWaitedSound, IsHandledAfterItAgainstTheNewState)
     }
     EXPECT_EQ(h.Session().totalScore, c.expectedTotal);
     if (c.expectedMode == Instructions) {
-        EXPECT_EQ(h.View().CurrentPage(), 1);
+        EXPECT_EQ(h.View().Readout().CurrentPage(), 1);
         EXPECT_EQ(h.Pixel(3, 350), Colour(RGB(214, 240, 214)));
     }
 }

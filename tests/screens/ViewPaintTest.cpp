@@ -135,20 +135,20 @@ INSTANTIATE_TEST_SUITE_P(Sizes, LaterPaint,
 TEST(ViewPaint, SecondPaintAtTheSameSizeKeepsLayoutAndSessionFont)
 {
     CViewHarness h(1000, 700);
-    const std::vector<int> order(std::begin(h.View().SessionFont().fontOrder),
-                                 std::end(h.View().SessionFont().fontOrder));
-    const std::string face = h.View().SessionFont().sessionFaceName;
-    const int pages = h.View().ScreenPages().pageCount;
+    const std::vector<int> order(std::begin(h.View().Readout().SessionFont().fontOrder),
+                                 std::end(h.View().Readout().SessionFont().fontOrder));
+    const std::string face = h.View().Readout().SessionFont().sessionFaceName;
+    const int pages = h.View().Readout().ScreenPages().pageCount;
     // A fresh choice would draw from this stream and come out as 34, 0, 1, ...
     SetRandomSource([n = 34]() mutable { return n++; });
     h.view->repaint();
     h.view->OnFileNew();
     SetRandomSource({});
-    EXPECT_EQ(std::vector<int>(std::begin(h.View().SessionFont().fontOrder),
-                               std::end(h.View().SessionFont().fontOrder)),
+    EXPECT_EQ(std::vector<int>(std::begin(h.View().Readout().SessionFont().fontOrder),
+                               std::end(h.View().Readout().SessionFont().fontOrder)),
               order);
-    EXPECT_EQ(h.View().SessionFont().sessionFaceName, face);
-    EXPECT_EQ(h.View().ScreenPages().pageCount, pages);
+    EXPECT_EQ(h.View().Readout().SessionFont().sessionFaceName, face);
+    EXPECT_EQ(h.View().Readout().ScreenPages().pageCount, pages);
     EXPECT_TRUE(h.host.messages.empty());
     EXPECT_EQ(h.host.endCount, 0);
 }
@@ -157,11 +157,11 @@ TEST(ViewPaint, EveryPaintSetsTheTitleTheViewKeeps)
 {
     CViewHarness h(1000, 700);
     ASSERT_FALSE(h.host.titles.empty());
-    EXPECT_EQ(h.host.titles.back(), h.view->WindowTitle());
+    EXPECT_EQ(h.host.titles.back(), h.view->Readout().WindowTitle());
     const size_t before = h.host.titles.size();
     h.view->OnFileNew();
     EXPECT_EQ(h.host.titles.size(), before + 1);
-    const std::string& title = h.view->WindowTitle();
+    const std::string& title = h.view->Readout().WindowTitle();
     EXPECT_EQ(title.substr(title.size() - 16), " -- Version D615");
 }
 
@@ -235,7 +235,7 @@ struct Span {
 Span ScoreLinePixels(const CViewHarness& h)
 {
     Span span;
-    const QImage& image = h.view->BackBuffer();
+    const QImage& image = h.view->Readout().BackBuffer();
     for (int y = h.Layout().categoryOvals[5].bottom + 1; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
             const QColor c = h.Pixel(x, y);
@@ -253,7 +253,7 @@ TEST(MenuScreenPixels, ScoreLineOnScreenIsTheBuiltLineCentred)
     auto measuredWidth = [&](const std::string& line) {
         QImage image(10, 10, QImage::Format_RGB32);
         CDrawingSurface surface(image);
-        surface.SelectFont(&h.View().MenuFonts().scoreLineFont);
+        surface.SelectFont(&h.View().Readout().MenuFonts().scoreLineFont);
         return surface.GetTextExtent(line).cx;
     };
     // The ink stops before the line's trailing spaces; the whole line,
@@ -322,11 +322,11 @@ TEST(PlayScreenPixels, RepaintOfTheSameWordDrawsTheSameScreenSilently)
     const QPoint c = FillPoint(h.Layout().categoryOvals[2]);
     h.Click(c.x(), c.y());
     ASSERT_EQ(h.Session().mode, Play);
-    const QImage before = h.view->BackBuffer().copy();
+    const QImage before = h.view->Readout().BackBuffer().copy();
     const auto calls = h.sounds.calls;
     h.view->OnFileNew();
     h.view->repaint();
-    EXPECT_EQ(h.view->BackBuffer(), before);
+    EXPECT_EQ(h.view->Readout().BackBuffer(), before);
     EXPECT_EQ(h.sounds.calls, calls);
 }
 
@@ -337,13 +337,13 @@ TEST(PlayScreenPixels, WrongAnswerRedrawsOnlyTheHeader)
     CViewHarness h(1000, 700);
     const QPoint c = FillPoint(h.Layout().categoryOvals[0]);
     h.Click(c.x(), c.y());
-    const QImage before = h.view->BackBuffer().copy();
+    const QImage before = h.view->Readout().BackBuffer().copy();
     const int wrong = (h.Session().CorrectPosition() + 1) % 3;
     const QPoint w = FillPoint(h.Layout().choiceOvals[wrong]);
     h.Click(w.x(), w.y());
     ASSERT_EQ(h.Session().pointsOnOffer, 2);
 
-    const QImage& after = h.view->BackBuffer();
+    const QImage& after = h.view->Readout().BackBuffer();
     const Rect box = h.Layout().pointsValueBox;
     const int headerBottom = h.Layout().pointsValueBox.bottom;
     int changedInside = 0, changedOutside = 0;
@@ -376,7 +376,7 @@ public:
     std::vector<std::pair<int, QImage>> shots;
 
 private:
-    void Snap(int number) { shots.emplace_back(number, view ? view->BackBuffer().copy() : QImage()); }
+    void Snap(int number) { shots.emplace_back(number, view ? view->Readout().BackBuffer().copy() : QImage()); }
 };
 
 QColor At(const QImage& image, QPoint p) { return PixelAt(image, p.x(), p.y()); }
@@ -391,18 +391,18 @@ TEST(SoundTiming, IntroductionStartsOnceTheMenuIsDrawnAndAWordBeforeItsOvals)
     view.resize(1000, 700);
     view.show();
     (void)QTest::qWaitForWindowExposed(&view);
-    if (!view.LaidOut())
+    if (!view.Readout().LayoutDone())
         view.repaint();
     ASSERT_EQ(sounds.shots.size(), 1u);
     ASSERT_EQ(sounds.shots[0].first, 101);
-    const CScreenLayout& layout = view.Layout();
+    const CScreenLayout& layout = view.Readout().Layout();
     EXPECT_EQ(At(sounds.shots[0].second, QPoint(500, 150)), Colour(RGB(248, 244, 202)));
     EXPECT_EQ(At(sounds.shots[0].second, FillPoint(layout.categoryOvals[5])), Colour(categoryOvalColours[5]));
 
     const QPoint c = FillPoint(layout.categoryOvals[0]);
     QTest::mouseClick(&view, Qt::LeftButton, Qt::NoModifier, c);
     ASSERT_EQ(sounds.shots.size(), 2u);
-    ASSERT_EQ(sounds.shots[1].first, SOUND_WORD_FIRST + view.Session().CurrentWordRow());
+    ASSERT_EQ(sounds.shots[1].first, SOUND_WORD_FIRST + view.Readout().Session().CurrentWordRow());
     const QImage& atWord = sounds.shots[1].second;
     EXPECT_EQ(At(atWord, QPoint(500, 150)), QColor(Qt::black)) << "the Play page is laid";
     EXPECT_EQ(At(atWord, FillPoint(layout.spanishOval)), QColor(Qt::black)) << "no oval yet";
@@ -417,7 +417,7 @@ TEST(SoundTiming, IntroductionStartsOnceTheMenuIsDrawnAndAWordBeforeItsOvals)
 TEST(ViewPaint, FirstPaintLaysOutFromTheClientSize)
 {
     CViewHarness h(1000, 700);
-    const CVerbolandiaView& v = h.View();
+    const CViewReadout& v = h.View().Readout();
     EXPECT_EQ(v.Layout().laidOutRect, (Rect{0, 0, 1000, 700}));
     EXPECT_EQ(v.Layout().categoryOvals[0], (Rect{71, 70, 465, 223}));
     EXPECT_EQ(v.Layout().choiceOvals[2], (Rect{535, 420, 928, 573}));
@@ -441,19 +441,19 @@ namespace {
 TEST(ViewPaint, RepaintsDrawOnlyAfterAChange)
 {
     CViewHarness h(1000, 700);
-    ASSERT_TRUE(h.View().LaidOut());
-    int draws = h.View().WholeScreenDraws();
+    ASSERT_TRUE(h.View().Readout().LayoutDone());
+    int draws = h.View().Readout().WholeScreenDraws();
     ASSERT_GE(draws, 1);
     const auto expectDraws = [&](int more, const char* after) {
-        EXPECT_EQ(h.View().WholeScreenDraws(), draws + more) << after;
-        draws = h.View().WholeScreenDraws();
+        EXPECT_EQ(h.View().Readout().WholeScreenDraws(), draws + more) << after;
+        draws = h.View().Readout().WholeScreenDraws();
     };
     const auto repaintTwice = [&](const char* on) {
-        const QImage before = h.view->BackBuffer();
+        const QImage before = h.view->Readout().BackBuffer();
         h.view->repaint();
         h.view->repaint();
         expectDraws(0, on);
-        EXPECT_EQ(h.view->BackBuffer(), before) << on;
+        EXPECT_EQ(h.view->Readout().BackBuffer(), before) << on;
     };
 
     repaintTwice("the Menu");
@@ -462,7 +462,7 @@ TEST(ViewPaint, RepaintsDrawOnlyAfterAChange)
     repaintTwice("the first page");
     h.Key(Qt::Key_PageDown);
     expectDraws(1, "Page Down");
-    EXPECT_EQ(h.View().CurrentPage(), 2);
+    EXPECT_EQ(h.View().Readout().CurrentPage(), 2);
     repaintTwice("the second page");
     h.Key(Qt::Key_End);
     expectDraws(1, "End");
@@ -479,10 +479,10 @@ TEST(ViewPaint, RepaintsDrawOnlyAfterAChange)
     h.Click(FillPoint(wrong).x(), FillPoint(wrong).y());
     ASSERT_EQ(h.Session().pointsOnOffer, 2);
     expectDraws(0, "the wrong answer");
-    const QImage afterHeader = h.view->BackBuffer();
+    const QImage afterHeader = h.view->Readout().BackBuffer();
     h.view->repaint();
     expectDraws(1, "the paint after the wrong answer");
-    EXPECT_EQ(h.view->BackBuffer(), afterHeader);
+    EXPECT_EQ(h.view->Readout().BackBuffer(), afterHeader);
     repaintTwice("the halved points");
 
     const Rect right = h.Layout().choiceOvals[h.Session().CorrectPosition()];
@@ -516,7 +516,7 @@ TEST(ViewPaint, TheBackBufferLiesWhereTheCopyToTheWindowRunsAtFullSpeed)
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         view->repaint();
         view->repaint();
-        ASSERT_TRUE(view->LaidOut()) << c.width << " x " << c.height;
+        ASSERT_TRUE(view->Readout().LayoutDone()) << c.width << " x " << c.height;
 
         QBackingStore* store = window.backingStore();
         ASSERT_NE(store, nullptr);
@@ -525,7 +525,7 @@ TEST(ViewPaint, TheBackBufferLiesWhereTheCopyToTheWindowRunsAtFullSpeed)
         const qreal ratio = view->devicePixelRatioF();
         const auto row = static_cast<int>(c.top * ratio);
         ASSERT_LT(row, target.height());
-        EXPECT_FALSE(FrameCopyWouldStall(PageOffsetOf(view->BackBuffer().constBits()),
+        EXPECT_FALSE(FrameCopyWouldStall(PageOffsetOf(view->Readout().BackBuffer().constBits()),
                                          PageOffsetOf(target.constScanLine(row))))
             << c.width << " x " << c.height << " at " << c.top;
     }
@@ -537,25 +537,25 @@ TEST(ViewPaint, TheBackBufferLiesWhereTheCopyToTheWindowRunsAtFullSpeed)
 TEST(ViewPaint, APageDrawnAheadIsThePageTheScreenDraws)
 {
     CViewHarness h(1000, 700);
-    ASSERT_TRUE(h.View().LaidOut());
+    ASSERT_TRUE(h.View().Readout().LayoutDone());
     h.Key(Qt::Key_F1);
-    const int pages = h.View().ScreenPages().pageCount;
+    const int pages = h.View().Readout().ScreenPages().pageCount;
     ASSERT_GE(pages, 3) << "the wraps need three pages";
     QImage elsewhere(8, 8, QImage::Format_RGB32);
 
     const auto turnAndCompare = [&](Qt::Key key, int expectedPage) {
         h.View().FinishDrawingAhead();
-        const int shownAhead = h.View().PagesShownDrawnAhead();
+        const int shownAhead = h.View().Readout().PagesShownDrawnAhead();
         h.Key(key);
-        ASSERT_EQ(h.View().CurrentPage(), expectedPage);
-        EXPECT_EQ(h.View().PagesShownDrawnAhead(), shownAhead + 1) << "page " << expectedPage;
-        const QImage ahead = h.view->BackBuffer().copy();
+        ASSERT_EQ(h.View().Readout().CurrentPage(), expectedPage);
+        EXPECT_EQ(h.View().Readout().PagesShownDrawnAhead(), shownAhead + 1) << "page " << expectedPage;
+        const QImage ahead = h.view->Readout().BackBuffer().copy();
         {
             CDrawingSurface surface(elsewhere);
             h.View().OnDraw(surface);
         }
-        EXPECT_EQ(h.View().PagesShownDrawnAhead(), shownAhead + 1);
-        EXPECT_TRUE(ahead == h.view->BackBuffer()) << "page " << expectedPage << " drawn ahead differs";
+        EXPECT_EQ(h.View().Readout().PagesShownDrawnAhead(), shownAhead + 1);
+        EXPECT_TRUE(ahead == h.view->Readout().BackBuffer()) << "page " << expectedPage << " drawn ahead differs";
     };
     for (int page = 2; page <= pages; ++page)
         turnAndCompare(Qt::Key_PageDown, page);
@@ -570,39 +570,39 @@ TEST(ViewPaint, APageDrawnAheadIsThePageTheScreenDraws)
 TEST(ViewPaint, PagesTurnedFasterThanTheyAreDrawnAheadShowTheRightPage)
 {
     CViewHarness h(1000, 700);
-    ASSERT_TRUE(h.View().LaidOut());
-    const QImage menu = h.view->BackBuffer().copy();
+    ASSERT_TRUE(h.View().Readout().LayoutDone());
+    const QImage menu = h.view->Readout().BackBuffer().copy();
     h.Key(Qt::Key_F1);
-    const int pages = h.View().ScreenPages().pageCount;
+    const int pages = h.View().Readout().ScreenPages().pageCount;
     const Qt::Key keys[] = {Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_PageUp, Qt::Key_PageDown,
                             Qt::Key_PageUp,   Qt::Key_PageUp,   Qt::Key_PageUp, Qt::Key_PageDown};
     int expected = 1;
     for (const Qt::Key key : keys) {
         h.Key(key);
         expected = key == Qt::Key_PageDown ? expected % pages + 1 : (expected + pages - 2) % pages + 1;
-        ASSERT_EQ(h.View().CurrentPage(), expected);
+        ASSERT_EQ(h.View().Readout().CurrentPage(), expected);
     }
-    const QImage shown = h.view->BackBuffer().copy();
+    const QImage shown = h.view->Readout().BackBuffer().copy();
     QImage elsewhere(8, 8, QImage::Format_RGB32);
     {
         CDrawingSurface surface(elsewhere);
         h.View().OnDraw(surface);
     }
-    EXPECT_TRUE(shown == h.view->BackBuffer()) << "page " << expected;
+    EXPECT_TRUE(shown == h.view->Readout().BackBuffer()) << "page " << expected;
 
     h.Key(Qt::Key_End);
-    EXPECT_TRUE(h.view->BackBuffer() == menu);
+    EXPECT_TRUE(h.view->Readout().BackBuffer() == menu);
     h.Key(Qt::Key_F1);
     h.Key(Qt::Key_PageDown);
     h.Key(Qt::Key_End);
     h.Key(Qt::Key_F1);
-    EXPECT_EQ(h.View().CurrentPage(), 1);
-    const QImage first = h.view->BackBuffer().copy();
+    EXPECT_EQ(h.View().Readout().CurrentPage(), 1);
+    const QImage first = h.view->Readout().BackBuffer().copy();
     {
         CDrawingSurface surface(elsewhere);
         h.View().OnDraw(surface);
     }
-    EXPECT_TRUE(first == h.view->BackBuffer());
+    EXPECT_TRUE(first == h.view->Readout().BackBuffer());
     // Closing with a page on the thread waits for it and frees it.
     h.Key(Qt::Key_PageDown);
     h.view.reset();
@@ -647,10 +647,10 @@ struct CHeldView {
     void DrawEarly()
     {
         view->repaint();
-        EXPECT_TRUE(view->LaidOut());
-        EXPECT_EQ(view->Layout().laidOutRect, (Rect{0, 0, view->width(), view->height()}));
+        EXPECT_TRUE(view->Readout().LayoutDone());
+        EXPECT_EQ(view->Readout().Layout().laidOutRect, (Rect{0, 0, view->width(), view->height()}));
     }
-    QColor Pixel(int x, int y) const { return PixelAt(view->BackBuffer(), x, y); }
+    QColor Pixel(int x, int y) const { return PixelAt(view->Readout().BackBuffer(), x, y); }
 
     CRecordingHost host;
     CRecordingSoundPlayer sounds;
@@ -685,35 +685,36 @@ TEST(EarlyPicture, IsTheFirstScreenPixelForPixelAndTheGameBeginsAtTheRelease)
     {
         CHeldView unheld(1000, 700);
         unheld.view->ReleaseFirstPaint();
-        ASSERT_TRUE(unheld.view->LaidOut());
-        plain = unheld.view->BackBuffer().copy();
-        pages = unheld.view->ScreenPages();
+        ASSERT_TRUE(unheld.view->Readout().LayoutDone());
+        plain = unheld.view->Readout().BackBuffer().copy();
+        pages = unheld.view->Readout().ScreenPages();
     }
     ASSERT_GT(pages.pageCount, 1);
 
     CHeldView v(1000, 700);
     // The exposure already showed the Menu, before anything confirmed the size.
-    EXPECT_GT(v.view->WholeScreenDraws(), 0) << "the exposure of a held view drew no Menu";
+    EXPECT_GT(v.view->Readout().WholeScreenDraws(), 0) << "the exposure of a held view drew no Menu";
     EXPECT_EQ(PixelAt(v.view->grab().toImage(), 2, 350), Colour(RGB(248, 244, 202)));
     v.DrawEarly();
     EXPECT_EQ(v.Pixel(2, 350), Colour(RGB(248, 244, 202)));
-    EXPECT_TRUE(v.view->BackBuffer() == plain) << "the picture differs from the first paint";
+    EXPECT_TRUE(v.view->Readout().BackBuffer() == plain) << "the picture differs from the first paint";
     EXPECT_TRUE(v.sounds.calls.empty()) << "the introduction waits for the game";
 
     // A picture takes no input: no category is chosen, no page shown.
-    const Rect first = v.view->Layout().categoryOvals[0];
+    const Rect first = v.view->Readout().Layout().categoryOvals[0];
     QTest::mouseClick(v.view.get(), Qt::LeftButton, Qt::NoModifier, FillPoint(first));
     QTest::keyClick(v.view.get(), Qt::Key_F1);
-    EXPECT_EQ(v.view->Session().mode, Menu);
+    EXPECT_EQ(v.view->Readout().Session().mode, Menu);
 
     v.view->ReleaseFirstPaint();
-    EXPECT_TRUE(v.view->BackBuffer() == plain);
+    EXPECT_TRUE(v.view->Readout().BackBuffer() == plain);
     EXPECT_EQ(v.sounds.calls, std::vector<CRecordingSoundPlayer::Call>{introduction});
     EXPECT_EQ(v.host.endCount, 0);
     // The picture needed only the Menu; the game has the Instructions' pages.
-    EXPECT_TRUE(SamePages(v.view->ScreenPages(), pages)) << "the Instructions were not paginated for the game";
+    EXPECT_TRUE(SamePages(v.view->Readout().ScreenPages(), pages))
+        << "the Instructions were not paginated for the game";
     QTest::mouseClick(v.view.get(), Qt::LeftButton, Qt::NoModifier, FillPoint(first));
-    EXPECT_EQ(v.view->Session().mode, Play);
+    EXPECT_EQ(v.view->Readout().Session().mode, Play);
 
     // From the release on, the size is fixed as after any first paint.
     v.view->resize(900, 650);
@@ -728,22 +729,22 @@ TEST(EarlyPicture, AtASizeThatChangesIsLaidOutAgainAndTheGameGoesOn)
 {
     CHeldView v(1000, 700);
     v.DrawEarly();
-    ASSERT_EQ(v.view->Layout().laidOutRect, (Rect{0, 0, 1000, 700}));
+    ASSERT_EQ(v.view->Readout().Layout().laidOutRect, (Rect{0, 0, 1000, 700}));
 
-    const int before = v.view->WholeScreenDraws();
+    const int before = v.view->Readout().WholeScreenDraws();
     v.view->resize(900, 650);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return v.view->WholeScreenDraws() > before; }, 10000));
-    EXPECT_EQ(v.view->Layout().laidOutRect, (Rect{0, 0, 900, 650}));
-    EXPECT_EQ(v.view->BackBuffer().deviceIndependentSize(), QSizeF(900, 650));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return v.view->Readout().WholeScreenDraws() > before; }, 10000));
+    EXPECT_EQ(v.view->Readout().Layout().laidOutRect, (Rect{0, 0, 900, 650}));
+    EXPECT_EQ(v.view->Readout().BackBuffer().deviceIndependentSize(), QSizeF(900, 650));
     EXPECT_EQ(v.Pixel(2, 325), Colour(RGB(248, 244, 202)));
 
     // A change the picture never saw: the release lays the game out for it.
     v.view->resize(950, 680);
     v.view->ReleaseFirstPaint();
     EXPECT_EQ(v.host.endCount, 0);
-    EXPECT_TRUE(v.view->LaidOut());
-    EXPECT_EQ(v.view->Layout().laidOutRect, (Rect{0, 0, 950, 680}));
-    EXPECT_EQ(v.view->Layout().categoryOvals[0], (CViewHarness(950, 680).Layout().categoryOvals[0]));
+    EXPECT_TRUE(v.view->Readout().LayoutDone());
+    EXPECT_EQ(v.view->Readout().Layout().laidOutRect, (Rect{0, 0, 950, 680}));
+    EXPECT_EQ(v.view->Readout().Layout().categoryOvals[0], (CViewHarness(950, 680).Layout().categoryOvals[0]));
     EXPECT_EQ(v.Pixel(2, 340), Colour(RGB(248, 244, 202)));
     EXPECT_EQ(v.sounds.calls, std::vector<CRecordingSoundPlayer::Call>{introduction});
 }
@@ -753,8 +754,8 @@ TEST(EarlyPicture, AtASizeTheRulesRefuseIsNotDrawnAndTheReleaseShowsTheMessage)
 {
     CHeldView v(779, 600);
     v.view->repaint();
-    EXPECT_EQ(v.view->WholeScreenDraws(), 0);
-    EXPECT_FALSE(v.view->LaidOut());
+    EXPECT_EQ(v.view->Readout().WholeScreenDraws(), 0);
+    EXPECT_FALSE(v.view->Readout().LayoutDone());
     EXPECT_TRUE(v.host.messages.empty());
     EXPECT_EQ(v.host.endCount, 0);
 
@@ -776,37 +777,38 @@ TEST(EarlyPicture, PreparedIsShownAtTheExposureWithoutDrawingAgain)
     {
         CHeldView unheld(1000, 700);
         unheld.view->ReleaseFirstPaint();
-        plain = unheld.view->BackBuffer().copy();
-        pages = unheld.view->ScreenPages();
+        plain = unheld.view->Readout().BackBuffer().copy();
+        pages = unheld.view->Readout().ScreenPages();
     }
     ASSERT_GT(pages.pageCount, 1);
 
     CHeldView v(1000, 700);
     v.view->PreparePicture();
     EXPECT_EQ(v.view->Phase(), StartUpPhase::Held);
-    EXPECT_TRUE(v.view->LaidOut()) << "the cold work is done at once";
+    EXPECT_TRUE(v.view->Readout().LayoutDone()) << "the cold work is done at once";
     EXPECT_TRUE(v.sounds.calls.empty());
     QTest::keyClick(v.view.get(), Qt::Key_F1);
-    EXPECT_EQ(v.view->Session().mode, Menu) << "a prepared view takes no input";
+    EXPECT_EQ(v.view->Readout().Session().mode, Menu) << "a prepared view takes no input";
 
     // At the size it was prepared for, the picture is the prepared buffer,
     // shown without drawing it again.
-    const int prepared = v.view->WholeScreenDraws();
+    const int prepared = v.view->Readout().WholeScreenDraws();
     const QImage picture = v.view->grab().toImage();
-    EXPECT_EQ(v.view->WholeScreenDraws(), prepared) << "the prepared Menu was drawn again";
+    EXPECT_EQ(v.view->Readout().WholeScreenDraws(), prepared) << "the prepared Menu was drawn again";
     EXPECT_EQ(PixelAt(picture, 2, 350), Colour(RGB(248, 244, 202)));
     EXPECT_TRUE(picture.convertToFormat(plain.format()) == plain) << "the picture differs from the first paint";
-    EXPECT_TRUE(v.view->BackBuffer() == plain);
+    EXPECT_TRUE(v.view->Readout().BackBuffer() == plain);
     EXPECT_TRUE(v.sounds.calls.empty());
 
     // The game's own first paint draws the screen and starts the introduction.
     EXPECT_TRUE(v.view->ReleaseFirstPaint()) << "the release fixes the size";
-    EXPECT_EQ(v.view->WholeScreenDraws(), prepared + 1);
-    EXPECT_TRUE(v.view->BackBuffer() == plain);
+    EXPECT_EQ(v.view->Readout().WholeScreenDraws(), prepared + 1);
+    EXPECT_TRUE(v.view->Readout().BackBuffer() == plain);
     EXPECT_EQ(v.sounds.calls, std::vector<CRecordingSoundPlayer::Call>{introduction});
-    EXPECT_TRUE(SamePages(v.view->ScreenPages(), pages)) << "the Instructions were not paginated for the game";
+    EXPECT_TRUE(SamePages(v.view->Readout().ScreenPages(), pages))
+        << "the Instructions were not paginated for the game";
     QTest::keyClick(v.view.get(), Qt::Key_F1);
-    EXPECT_EQ(v.view->Session().mode, Instructions);
+    EXPECT_EQ(v.view->Readout().Session().mode, Instructions);
 }
 
 // Drawn ahead on a thread while the window is shown (as on Wayland): taken
@@ -822,39 +824,39 @@ TEST(EarlyPicture, DrawnAheadForTheSizeGivenIsThePreparedPicture)
     {
         CHeldView unheld(1000, 700);
         unheld.view->ReleaseFirstPaint();
-        plain = unheld.view->BackBuffer().copy();
-        pages = unheld.view->ScreenPages();
-        face = unheld.view->SessionFont().sessionFaceName;
-        firstOval = unheld.view->Layout().categoryOvals[0];
+        plain = unheld.view->Readout().BackBuffer().copy();
+        pages = unheld.view->Readout().ScreenPages();
+        face = unheld.view->Readout().SessionFont().sessionFaceName;
+        firstOval = unheld.view->Readout().Layout().categoryOvals[0];
     }
 
     // As on Wayland: drawn ahead, shown, prepared, then exposed.
     CHeldView v(1000, 700, false);
-    const uchar* heldBuffer = v.view->BackBuffer().constBits();
+    const uchar* heldBuffer = v.view->Readout().BackBuffer().constBits();
     v.view->DrawMenuAhead(QSize(1000, 700));
     v.view->show();
     v.view->PreparePicture();
     v.Show();
     EXPECT_EQ(v.view->Phase(), StartUpPhase::Held);
-    EXPECT_NE(v.view->BackBuffer().constBits(), heldBuffer) << "the Menu drawn ahead was not taken";
-    EXPECT_EQ(v.view->WholeScreenDraws(), 1);
-    ASSERT_TRUE(v.view->LaidOut());
-    EXPECT_EQ(v.view->Layout().laidOutRect, (Rect{0, 0, 1000, 700}));
-    EXPECT_EQ(v.view->Layout().categoryOvals[0], firstOval);
-    EXPECT_EQ(v.view->SessionFont().sessionFaceName, face);
-    EXPECT_TRUE(v.view->BackBuffer() == plain) << "the Menu drawn ahead differs from the first paint";
+    EXPECT_NE(v.view->Readout().BackBuffer().constBits(), heldBuffer) << "the Menu drawn ahead was not taken";
+    EXPECT_EQ(v.view->Readout().WholeScreenDraws(), 1);
+    ASSERT_TRUE(v.view->Readout().LayoutDone());
+    EXPECT_EQ(v.view->Readout().Layout().laidOutRect, (Rect{0, 0, 1000, 700}));
+    EXPECT_EQ(v.view->Readout().Layout().categoryOvals[0], firstOval);
+    EXPECT_EQ(v.view->Readout().SessionFont().sessionFaceName, face);
+    EXPECT_TRUE(v.view->Readout().BackBuffer() == plain) << "the Menu drawn ahead differs from the first paint";
     EXPECT_TRUE(v.sounds.calls.empty());
 
     const QImage picture = v.view->grab().toImage();
-    EXPECT_EQ(v.view->WholeScreenDraws(), 1) << "the Menu drawn ahead was drawn again for the picture";
+    EXPECT_EQ(v.view->Readout().WholeScreenDraws(), 1) << "the Menu drawn ahead was drawn again for the picture";
     EXPECT_TRUE(picture.convertToFormat(plain.format()) == plain);
 
     EXPECT_TRUE(v.view->ReleaseFirstPaint());
-    EXPECT_TRUE(v.view->BackBuffer() == plain);
+    EXPECT_TRUE(v.view->Readout().BackBuffer() == plain);
     EXPECT_EQ(v.sounds.calls, std::vector<CRecordingSoundPlayer::Call>{introduction});
-    EXPECT_TRUE(SamePages(v.view->ScreenPages(), pages));
+    EXPECT_TRUE(SamePages(v.view->Readout().ScreenPages(), pages));
     QTest::mouseClick(v.view.get(), Qt::LeftButton, Qt::NoModifier, FillPoint(firstOval));
-    EXPECT_EQ(v.view->Session().mode, Play);
+    EXPECT_EQ(v.view->Readout().Session().mode, Play);
 }
 
 // Drawn ahead for a size the window system did not give, or one the rules
@@ -866,7 +868,7 @@ TEST(EarlyPicture, DrawnAheadForAnotherSizeIsLeft)
     {
         CHeldView unheld(1000, 700);
         unheld.view->ReleaseFirstPaint();
-        plain = unheld.view->BackBuffer().copy();
+        plain = unheld.view->Readout().BackBuffer().copy();
     }
     for (const QSize ahead : {QSize(1100, 720), QSize(700, 500)}) {
         SCOPED_TRACE(QString("drawn ahead at %1 x %2").arg(ahead.width()).arg(ahead.height()).toStdString());
@@ -877,11 +879,11 @@ TEST(EarlyPicture, DrawnAheadForAnotherSizeIsLeft)
         v.Show();
         // The thread drew no random number: the face's order was drawn once, here.
         EXPECT_EQ(v.drawsElsewhere, 0);
-        ASSERT_TRUE(v.view->LaidOut());
-        EXPECT_EQ(v.view->Layout().laidOutRect, (Rect{0, 0, 1000, 700}));
-        EXPECT_TRUE(v.view->BackBuffer() == plain) << "the picture is not the Menu at the view's size";
+        ASSERT_TRUE(v.view->Readout().LayoutDone());
+        EXPECT_EQ(v.view->Readout().Layout().laidOutRect, (Rect{0, 0, 1000, 700}));
+        EXPECT_TRUE(v.view->Readout().BackBuffer() == plain) << "the picture is not the Menu at the view's size";
         EXPECT_TRUE(v.view->ReleaseFirstPaint());
-        EXPECT_TRUE(v.view->BackBuffer() == plain);
+        EXPECT_TRUE(v.view->Readout().BackBuffer() == plain);
         EXPECT_EQ(v.host.endCount, 0);
     }
 }
@@ -896,23 +898,23 @@ TEST(EarlyPicture, PreparedAtAnotherSizeIsLaidOutAnewForThePicture)
     {
         CHeldView unheld(950, 680);
         unheld.view->ReleaseFirstPaint();
-        plain = unheld.view->BackBuffer().copy();
-        firstOval = unheld.view->Layout().categoryOvals[0];
+        plain = unheld.view->Readout().BackBuffer().copy();
+        firstOval = unheld.view->Readout().Layout().categoryOvals[0];
     }
 
     CHeldView v(1000, 700);
     v.view->PreparePicture();
-    ASSERT_EQ(v.view->Layout().laidOutRect, (Rect{0, 0, 1000, 700}));
+    ASSERT_EQ(v.view->Readout().Layout().laidOutRect, (Rect{0, 0, 1000, 700}));
     v.view->resize(950, 680);
     v.DrawEarly();
-    EXPECT_EQ(v.view->Layout().laidOutRect, (Rect{0, 0, 950, 680}));
-    EXPECT_TRUE(v.view->BackBuffer() == plain) << "the picture is not the Menu at the new size";
+    EXPECT_EQ(v.view->Readout().Layout().laidOutRect, (Rect{0, 0, 950, 680}));
+    EXPECT_TRUE(v.view->Readout().BackBuffer() == plain) << "the picture is not the Menu at the new size";
     EXPECT_TRUE(v.sounds.calls.empty());
 
     EXPECT_TRUE(v.view->ReleaseFirstPaint());
     EXPECT_EQ(v.host.endCount, 0);
-    EXPECT_EQ(v.view->Layout().categoryOvals[0], firstOval);
-    EXPECT_TRUE(v.view->BackBuffer() == plain);
+    EXPECT_EQ(v.view->Readout().Layout().categoryOvals[0], firstOval);
+    EXPECT_TRUE(v.view->Readout().BackBuffer() == plain);
     EXPECT_EQ(v.sounds.calls, std::vector<CRecordingSoundPlayer::Call>{introduction});
 }
 
@@ -923,12 +925,12 @@ TEST(EarlyPicture, PreparedAtAnotherSizeIsLaidOutAnewForThePicture)
 TEST(EarlyPicture, ThePicturesAndTheGameShareOneChoiceOfTheFont)
 {
     CHeldView v(1000, 700);
-    ASSERT_TRUE(v.view->LaidOut());
+    ASSERT_TRUE(v.view->Readout().LayoutDone());
     const int drawn = v.draws;
     ASSERT_GE(drawn, fontFaceCount) << "the picture drew no order of the faces";
-    const std::string face = v.view->SessionFont().sessionFaceName;
-    std::vector<std::int32_t> order(std::begin(v.view->SessionFont().fontOrder),
-                                    std::end(v.view->SessionFont().fontOrder));
+    const std::string face = v.view->Readout().SessionFont().sessionFaceName;
+    std::vector<std::int32_t> order(std::begin(v.view->Readout().SessionFont().fontOrder),
+                                    std::end(v.view->Readout().SessionFont().fontOrder));
 
     v.view->resize(900, 650);
     v.DrawEarly();
@@ -936,17 +938,18 @@ TEST(EarlyPicture, ThePicturesAndTheGameShareOneChoiceOfTheFont)
     EXPECT_TRUE(v.view->ReleaseFirstPaint());
     EXPECT_EQ(v.draws, drawn) << "a layout made again drew new random numbers";
     EXPECT_EQ(v.drawsElsewhere, 0);
-    EXPECT_EQ(v.view->SessionFont().sessionFaceName, face);
-    EXPECT_EQ(std::vector<std::int32_t>(std::begin(v.view->SessionFont().fontOrder),
-                                        std::end(v.view->SessionFont().fontOrder)),
+    EXPECT_EQ(v.view->Readout().SessionFont().sessionFaceName, face);
+    EXPECT_EQ(std::vector<std::int32_t>(std::begin(v.view->Readout().SessionFont().fontOrder),
+                                        std::end(v.view->Readout().SessionFont().fontOrder)),
               order);
     // At the heights of the last size: H / 14 or H / 17 of 680.
-    const int first = v.view->SessionFont().fontOrder[0];
-    EXPECT_EQ(v.view->SessionFont().fontHeights[first], first < fontFaceCount - 3 ? 48 : 40);
+    const int first = v.view->Readout().SessionFont().fontOrder[0];
+    EXPECT_EQ(v.view->Readout().SessionFont().fontHeights[first], first < fontFaceCount - 3 ? 48 : 40);
 
     // The first category's draws come after the font's, in the run's order.
-    QTest::mouseClick(v.view.get(), Qt::LeftButton, Qt::NoModifier, FillPoint(v.view->Layout().categoryOvals[0]));
-    EXPECT_EQ(v.view->Session().mode, Play);
+    QTest::mouseClick(v.view.get(), Qt::LeftButton, Qt::NoModifier,
+                      FillPoint(v.view->Readout().Layout().categoryOvals[0]));
+    EXPECT_EQ(v.view->Readout().Session().mode, Play);
     EXPECT_GT(v.draws, drawn);
 }
 

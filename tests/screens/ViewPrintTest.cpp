@@ -97,24 +97,24 @@ TEST(Printing, AJobFromTheInstructionsLeavesTheScreensAsTheyWere)
     CViewHarness h(1000, 700);
     h.Key(Qt::Key_F1);
     h.Key(Qt::Key_PageDown);
-    const int page = h.View().CurrentPage();
-    const CPageBuffer pages = h.View().ScreenPages();
-    const QImage shown = h.view->BackBuffer().copy();
+    const int page = h.View().Readout().CurrentPage();
+    const CPageBuffer pages = h.View().Readout().ScreenPages();
+    const QImage shown = h.view->Readout().BackBuffer().copy();
 
     PdfTarget pdf;
     ASSERT_TRUE(RunPrintJob(*h.view, pdf.printer, false));
     EXPECT_TRUE(pdf.Written());
-    EXPECT_GT(h.View().LastPrintJob().printPages.pageCount, 0);
-    EXPECT_EQ(pdf.Pages(), h.View().LastPrintJob().printPages.pageCount) << "every page in one job";
+    EXPECT_GT(h.View().Readout().LastPrintJob().printPages.pageCount, 0);
+    EXPECT_EQ(pdf.Pages(), h.View().Readout().LastPrintJob().printPages.pageCount) << "every page in one job";
 
     EXPECT_EQ(h.Session().mode, Instructions);
-    EXPECT_EQ(h.View().CurrentPage(), page);
-    EXPECT_EQ(h.View().ScreenPages().pageCount, pages.pageCount);
-    EXPECT_EQ(h.View().ScreenPages().lineHeight, pages.lineHeight);
-    ASSERT_EQ(h.View().ScreenPages().pages.size(), pages.pages.size());
+    EXPECT_EQ(h.View().Readout().CurrentPage(), page);
+    EXPECT_EQ(h.View().Readout().ScreenPages().pageCount, pages.pageCount);
+    EXPECT_EQ(h.View().Readout().ScreenPages().lineHeight, pages.lineHeight);
+    ASSERT_EQ(h.View().Readout().ScreenPages().pages.size(), pages.pages.size());
     for (size_t p = 0; p < pages.pages.size(); ++p)
-        EXPECT_EQ(h.View().ScreenPages().pages[p].lines, pages.pages[p].lines) << "page " << p;
-    EXPECT_EQ(h.view->BackBuffer(), shown);
+        EXPECT_EQ(h.View().Readout().ScreenPages().pages[p].lines, pages.pages[p].lines) << "page " << p;
+    EXPECT_EQ(h.view->Readout().BackBuffer(), shown);
 }
 
 TEST(Printing, TwoJobsInARowPrintTheSamePages)
@@ -122,9 +122,9 @@ TEST(Printing, TwoJobsInARowPrintTheSamePages)
     CViewHarness h(1000, 700);
     PdfTarget first, second;
     ASSERT_TRUE(RunPrintJob(*h.view, first.printer, false));
-    const CPageBuffer pages = h.View().LastPrintJob().printPages;
+    const CPageBuffer pages = h.View().Readout().LastPrintJob().printPages;
     ASSERT_TRUE(RunPrintJob(*h.view, second.printer, false));
-    EXPECT_EQ(h.View().LastPrintJob().printPages.pageCount, pages.pageCount);
+    EXPECT_EQ(h.View().Readout().LastPrintJob().printPages.pageCount, pages.pageCount);
     EXPECT_EQ(h.Session().mode, Menu);
 }
 

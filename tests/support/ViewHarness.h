@@ -33,7 +33,7 @@ public:
     void Attach(CVerbolandiaView& view)
     {
         QObject::connect(&view, &CVerbolandiaView::TitleSet, [this, &view] {
-            titles.push_back(view.WindowTitle());
+            titles.push_back(view.Readout().WindowTitle());
             events.push_back("title");
         });
         QObject::connect(&view, &CVerbolandiaView::AbortMessageDue, [this](const std::string& text) {
@@ -65,15 +65,15 @@ struct CViewHarness {
         view->show();
         (void)QTest::qWaitForWindowExposed(view.get());
         QApplication::processEvents();
-        if (!View().LaidOut() && host.endCount == 0)
+        if (!View().Readout().LayoutDone() && host.endCount == 0)
             view->repaint();
     }
 
     CVerbolandiaView& View() const { return *view; }
-    const CGameSession& Session() const { return view->Session(); }
-    const CScreenLayout& Layout() const { return View().Layout(); }
+    const CGameSession& Session() const { return view->Readout().Session(); }
+    const CScreenLayout& Layout() const { return View().Readout().Layout(); }
 
-    QColor Pixel(int x, int y) const { return PixelAt(view->BackBuffer(), x, y); }
+    QColor Pixel(int x, int y) const { return PixelAt(view->Readout().BackBuffer(), x, y); }
 
     void Click(int x, int y, Qt::MouseButton button = Qt::LeftButton) { ClickAt(*view, QPoint(x, y), button); }
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { PressKey(*view, key, modifiers); }
