@@ -15,8 +15,9 @@ extern const char* const pointsHeaderLabel;
 
 // The points on offer and the category name. Opens a surface of its own on
 // the client area, so it draws the same whatever state the caller's surface
-// is in; erases only the number's box, so it can be drawn alone after a wrong
-// answer and change nothing but the number.
+// is in; erases and draws only inside its three boxes (the layout's
+// pointsHeaderBand), so it can be drawn alone after a wrong answer and change
+// nothing but the number.
 void DrawPointsHeader(QPaintDevice& clientArea, const CScreenLayout& layout, const CPaintSet& paints,
                       const CGameSession& session);
 

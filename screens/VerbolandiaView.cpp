@@ -50,7 +50,7 @@ CVerbolandiaView::CVerbolandiaView(ISoundPlayer& sounds, QWidget* parent)
                         [this](CDrawingSurface& surface) { OnDraw(surface, DrawTarget::BackBuffer); });
                 },
                 [this] { ScreenDrawn(); }}),
-      readout_(*state_, backBuffer_, pager_)
+      readout_(*state_, backBuffer_, pager_, handlingInput_)
 {
     setFocusPolicy(Qt::StrongFocus);
     // Every paint covers the whole client area from the back buffer.

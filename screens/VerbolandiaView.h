@@ -80,7 +80,6 @@ public:
     // presses and keys the view receives go this way; so do the frame's
     // commands.
     void WhenInputHandled(std::function<void()> action);
-    bool HandlingInput() const { return handlingInput_; }
     // Where what arrives while input is handled waits instead of the view's
     // own queue: a holder that keeps it in order with the window system's
     // input held meanwhile, and gives it back through TakeHeldInput. Empty

@@ -517,7 +517,7 @@ public:
     {
         if (!view_ || element.kind != CScreenElement::Kind::Button)
             return;
-        if (view_->HandlingInput()) {
+        if (view_->Readout().HandlingInput()) {
             CVerbolandiaView* view = view_.data();
             view->WhenInputHandled(
                 [view, x = element.pressX, y = element.pressY] { view->OnLButtonDown(0, x, y); });

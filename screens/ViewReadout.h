@@ -23,8 +23,9 @@ struct CViewState;
 // their initial values.
 class CViewReadout {
 public:
-    CViewReadout(const CViewState& state, const CBackBuffer& backBuffer, const CInstructionsPager& pager)
-        : state_(state), backBuffer_(backBuffer), pager_(pager)
+    CViewReadout(const CViewState& state, const CBackBuffer& backBuffer, const CInstructionsPager& pager,
+                 const bool& handlingInput)
+        : state_(state), backBuffer_(backBuffer), pager_(pager), handlingInput_(handlingInput)
     {
     }
 
@@ -55,8 +56,12 @@ public:
     // How many Instructions pages were shown from those drawn ahead.
     int PagesShownDrawnAhead() const;
 
+    // A press, a key or a command is being handled (WhenInputHandled).
+    bool HandlingInput() const { return handlingInput_; }
+
 private:
     const CViewState& state_;
     const CBackBuffer& backBuffer_;
     const CInstructionsPager& pager_;
+    const bool& handlingInput_;
 };
