@@ -100,3 +100,19 @@ private:
     QTimer bound_;
     bool settled_ = false;
 };
+
+// The intervals of the rule for the program's main window, the one place
+// they are stated. A window manager gives the maximized size in a few steps
+// close together after the mapping (some map at the size asked for and
+// maximize a moment later, some add their frame afterwards, Mutter toggles
+// the maximized state once more at the same size). Once the window is placed
+// the size is the maximized one, and the short interval only has to outlast
+// those last steps; where nothing confirms the size the long one leaves room
+// for a loaded machine and for a compositor that shrinks the window later.
+inline constexpr CSizeSettleWatch::Intervals mainWindowSettle{
+    .quiet = std::chrono::milliseconds{500},
+    .confirmed = std::chrono::milliseconds{120},
+    // The longest the first paint waits for a window system that never
+    // confirms the size; the size at that moment is then taken as final.
+    .bound = std::chrono::milliseconds{5000},
+};

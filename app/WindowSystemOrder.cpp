@@ -5,26 +5,24 @@
 
 #include "screens/VerbolandiaView.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QObject>
 #include <QWidget>
 #include <QWindow>
-
-#if defined(VERBOLANDIA_WITH_XCB) && (!QT_CONFIG(xcb) || !defined(VERBOLANDIA_WITH_QPA))
-#undef VERBOLANDIA_WITH_XCB
-#endif
-
-#ifdef VERBOLANDIA_WITH_XCB
 #include <qpa/qwindowsysteminterface.h>
+
 #include <xcb/xcb.h>
 
+#include <cstdint>
 #include <cstring>
-#endif
+#include <functional>
+#include <map>
 
 namespace {
 
-#ifdef VERBOLANDIA_WITH_XCB
 xcb_connection_t* Connection()
 {
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
@@ -35,32 +33,28 @@ xcb_connection_t* Connection()
 // codes start at 8): an input event, so the toolkit holds it with the
 // others while a sound is waited for, and one no window ever gets from a key.
 constexpr std::uint8_t markerKeyCode = 0;
-#endif
 
 // The toolkit's key event that follows a marker: no key, a virtual key
 // code no keyboard sends, and the request's number in its modifiers.
 constexpr quint32 heldVirtualKey = 0x56424c44;
 
-} // namespace
+class CWindowSystemOrder final : public QObject, public QAbstractNativeEventFilter {
+public:
+    CWindowSystemOrder(CVerbolandiaView& view, QWidget& window) : view_(view), window_(window) {}
+    ~CWindowSystemOrder() override;
 
-std::unique_ptr<CWindowSystemOrder> CWindowSystemOrder::Install(CVerbolandiaView& view, QWidget& window)
-{
-#ifdef VERBOLANDIA_WITH_XCB
-    if (!Connection())
-        return nullptr;
-    std::unique_ptr<CWindowSystemOrder> order(new CWindowSystemOrder(view, window));
-    QCoreApplication::instance()->installNativeEventFilter(order.get());
-    QCoreApplication::instance()->installEventFilter(order.get());
-    view.HoldInputWith([o = order.get()](std::function<void()> request) { o->Hold(std::move(request)); });
-    return order;
-#else
-    (void)view;
-    (void)window;
-    return nullptr;
-#endif
-}
+    void Hold(std::function<void()> request);
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
-CWindowSystemOrder::CWindowSystemOrder(CVerbolandiaView& view, QWidget& window) : view_(view), window_(window) {}
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    CVerbolandiaView& view_;
+    QWidget& window_;
+    std::uint32_t next_ = 1;
+    std::map<std::uint32_t, std::function<void()>> waiting_;
+};
 
 CWindowSystemOrder::~CWindowSystemOrder()
 {
@@ -73,7 +67,6 @@ CWindowSystemOrder::~CWindowSystemOrder()
 
 void CWindowSystemOrder::Hold(std::function<void()> request)
 {
-#ifdef VERBOLANDIA_WITH_XCB
     xcb_connection_t* c = Connection();
     if (c) {
         const std::uint32_t id = next_++;
@@ -91,13 +84,11 @@ void CWindowSystemOrder::Hold(std::function<void()> request)
         xcb_flush(c);
         return;
     }
-#endif
     view_.TakeHeldInput(std::move(request));
 }
 
 bool CWindowSystemOrder::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*)
 {
-#ifdef VERBOLANDIA_WITH_XCB
     if (eventType != "xcb_generic_event_t")
         return false;
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
@@ -121,11 +112,6 @@ bool CWindowSystemOrder::nativeEventFilter(const QByteArray& eventType, void* me
                                                    heldVirtualKey, key->time, QString(), false, 1);
 #endif
     return true;
-#else
-    (void)eventType;
-    (void)message;
-    return false;
-#endif
 }
 
 bool CWindowSystemOrder::eventFilter(QObject*, QEvent* event)
@@ -142,4 +128,17 @@ bool CWindowSystemOrder::eventFilter(QObject*, QEvent* event)
         view_.TakeHeldInput(std::move(request));
     }
     return true;
+}
+
+} // namespace
+
+std::unique_ptr<QObject> KeepInputInX11Order(CVerbolandiaView& view, QWidget& window)
+{
+    if (!Connection())
+        return nullptr;
+    auto order = std::make_unique<CWindowSystemOrder>(view, window);
+    QCoreApplication::instance()->installNativeEventFilter(order.get());
+    QCoreApplication::instance()->installEventFilter(order.get());
+    view.HoldInputWith([o = order.get()](std::function<void()> request) { o->Hold(std::move(request)); });
+    return order;
 }
