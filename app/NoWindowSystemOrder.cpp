@@ -8,4 +8,4 @@
 
 #include <QObject>
 
-std::unique_ptr<QObject> KeepInputInX11Order(CVerbolandiaView&, QWidget&) { return nullptr; }
+std::unique_ptr<QObject> KeepInputInX11Order(xcb_connection_t*, CVerbolandiaView&, QWidget&) { return nullptr; }

@@ -23,12 +23,6 @@
 
 namespace {
 
-xcb_connection_t* Connection()
-{
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 ? x11->connection() : nullptr;
-}
-
 // The marker is a key press of key code 0, which no keyboard has (X key
 // codes start at 8): an input event, so the toolkit holds it with the
 // others while a sound is waited for, and one no window ever gets from a key.
@@ -40,7 +34,10 @@ constexpr quint32 heldVirtualKey = 0x56424c44;
 
 class CWindowSystemOrder final : public QObject, public QAbstractNativeEventFilter {
 public:
-    CWindowSystemOrder(CVerbolandiaView& view, QWidget& window) : view_(view), window_(window) {}
+    CWindowSystemOrder(xcb_connection_t* c, CVerbolandiaView& view, QWidget& window)
+        : c_(c), view_(view), window_(window)
+    {
+    }
     ~CWindowSystemOrder() override;
 
     void Hold(std::function<void()> request);
@@ -50,6 +47,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    xcb_connection_t* c_;
     CVerbolandiaView& view_;
     QWidget& window_;
     std::uint32_t next_ = 1;
@@ -67,24 +65,19 @@ CWindowSystemOrder::~CWindowSystemOrder()
 
 void CWindowSystemOrder::Hold(std::function<void()> request)
 {
-    xcb_connection_t* c = Connection();
-    if (c) {
-        const std::uint32_t id = next_++;
-        waiting_.emplace(id, std::move(request));
-        xcb_key_press_event_t marker;
-        std::memset(&marker, 0, sizeof marker);
-        marker.response_type = XCB_KEY_PRESS;
-        marker.detail = markerKeyCode;
-        // The request's number rides in the time field.
-        marker.time = id;
-        marker.event = static_cast<xcb_window_t>(window_.winId());
-        marker.same_screen = 1;
-        // With no event mask the server sends it to the window's creator: us.
-        xcb_send_event(c, 0, marker.event, 0, reinterpret_cast<const char*>(&marker));
-        xcb_flush(c);
-        return;
-    }
-    view_.TakeHeldInput(std::move(request));
+    const std::uint32_t id = next_++;
+    waiting_.emplace(id, std::move(request));
+    xcb_key_press_event_t marker;
+    std::memset(&marker, 0, sizeof marker);
+    marker.response_type = XCB_KEY_PRESS;
+    marker.detail = markerKeyCode;
+    // The request's number rides in the time field.
+    marker.time = id;
+    marker.event = static_cast<xcb_window_t>(window_.winId());
+    marker.same_screen = 1;
+    // With no event mask the server sends it to the window's creator: us.
+    xcb_send_event(c_, 0, marker.event, 0, reinterpret_cast<const char*>(&marker));
+    xcb_flush(c_);
 }
 
 bool CWindowSystemOrder::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*)
@@ -132,11 +125,9 @@ bool CWindowSystemOrder::eventFilter(QObject*, QEvent* event)
 
 } // namespace
 
-std::unique_ptr<QObject> KeepInputInX11Order(CVerbolandiaView& view, QWidget& window)
+std::unique_ptr<QObject> KeepInputInX11Order(xcb_connection_t* connection, CVerbolandiaView& view, QWidget& window)
 {
-    if (!Connection())
-        return nullptr;
-    auto order = std::make_unique<CWindowSystemOrder>(view, window);
+    auto order = std::make_unique<CWindowSystemOrder>(connection, view, window);
     QCoreApplication::instance()->installNativeEventFilter(order.get());
     QCoreApplication::instance()->installEventFilter(order.get());
     view.HoldInputWith([o = order.get()](std::function<void()> request) { o->Hold(std::move(request)); });

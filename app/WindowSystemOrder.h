@@ -8,6 +8,7 @@
 class CVerbolandiaView;
 class QObject;
 class QWidget;
+struct xcb_connection_t;
 
 // Keeps what arrives over the accessibility bus while the view handles a
 // press (a press on a button, a menu command) in order with the X server's
@@ -18,8 +19,9 @@ class QWidget;
 // marker, a key event of the toolkit's own is queued behind the input read
 // by then; when that comes in turn, the request is handed to the view.
 //
-// For as long as the returned object lives. Empty without an X connection,
-// and in a build without the toolkit's platform interface
+// For as long as the returned object lives, on the toolkit's X connection.
+// Empty in a build without the toolkit's platform interface
 // (NoWindowSystemOrder.cpp): the view then carries out the requests as soon
 // as the press is handled, before the window system's.
-std::unique_ptr<QObject> KeepInputInX11Order(CVerbolandiaView& view, QWidget& window);
+std::unique_ptr<QObject> KeepInputInX11Order(xcb_connection_t* connection, CVerbolandiaView& view,
+                                             QWidget& window);

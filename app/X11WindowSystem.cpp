@@ -411,7 +411,7 @@ void CX11WindowSystem::Watch(QWidget& window, std::function<void(EWindowSystemCh
 
 std::unique_ptr<QObject> CX11WindowSystem::KeepInputInOrder(CVerbolandiaView& view, QWidget& window)
 {
-    return KeepInputInX11Order(view, window);
+    return KeepInputInX11Order(c_, view, window);
 }
 
 void CX11WindowSystem::BeforeMapping(QWidget& window, const QRect& mappedAt)
