@@ -309,7 +309,7 @@ void CMainFrame::OnSizeSettled()
     ReleaseReservedFrameMemory();
     // The icon comes once the Menu is on the screen: its six images are
     // decoded when it is made, and again for the window system when it is
-    // given, which would put off the first picture by several milliseconds.
+    // given, which would put off the first picture.
     // Given to the application, it is every window's, the dialogs' too.
     if (QApplication::windowIcon().isNull())
         QApplication::setWindowIcon(AppIcon());
