@@ -43,7 +43,7 @@ class QWidget;
 // screen's edge is still being placed (it is mapped at the size it asked
 // for, and the window manager maximizes it a moment later), or is one the
 // window manager left at the size it asked for, which the program then asks
-// to fit (CWindowManagerHints::KeepOnScreen). Nothing in the rule asks for
+// to fit (IWindowSystem::KeepOnScreen). Nothing in the rule asks for
 // a maximized state: some window managers never set one, some take it off.
 // wait: none stops the interval; quiet and confirmed start that interval
 // anew, and the window has settled when it passes with no further change,
