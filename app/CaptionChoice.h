@@ -27,8 +27,8 @@ enum class EDecorationAnswer {
 
 // The rule, decided here for every platform. The game wants a caption with
 // no button and no action that changes the window's size.
-//   xcb      the window manager draws it, told by CWindowManagerHints what
-//            to leave out.
+//   xcb      the window manager draws it, told by CX11WindowSystem what to
+//            leave out.
 //   wayland  the window is frameless, so that the toolkit draws none of its
 //            own (Qt 6.4 always gives its own minimize, maximize and close)
 //            and asks the compositor for none. The game then draws the strip,
@@ -46,14 +46,7 @@ ECaptionDrawer ChooseCaptionDrawer(std::string_view platform, EDecorationAnswer 
 // and so never appears, is made, asked and destroyed. The question goes on
 // the toolkit's own connection, on an event queue of its own: a compositor
 // may do costly work for every new client (KWin reads the client's whole
-// program file, about 11 ms a megabyte here), and the recordings make this
-// program large. Takes two round trips (about a millisecond); gives up after
-// the bound. Needs a QGuiApplication on the Wayland platform.
+// program file, whose cost grows with its size), and the recordings make
+// this program large. Takes two round trips; gives up after the bound.
+// Needs a QGuiApplication on the Wayland platform (CWaylandWindowSystem).
 EDecorationAnswer AskCompositorAboutDecoration(std::chrono::milliseconds bound);
-
-// The choice for the platform the application runs on; asks the compositor
-// only on Wayland.
-ECaptionDrawer CaptionDrawerForThisDesktop();
-
-// True on the Wayland platform, where the main window is frameless.
-bool OnWayland();

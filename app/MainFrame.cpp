@@ -10,7 +10,7 @@
 #include "CommandIds.h"
 #include "SizeSettleWatch.h"
 #include "VerbolandiaDoc.h"
-#include "WindowSystemOrder.h"
+#include "WindowSystemChoice.h"
 
 #include "platform/DrawingSurface.h"
 #include "platform/FrameImage.h"
@@ -32,34 +32,17 @@
 #include <QTemporaryDir>
 #include <QWindow>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
 namespace {
 constexpr const char* applicationTitle = "Verbolandia";
 const QString openDialogName = QStringLiteral("openDialog");
-
-// How long the window's size and state must stay unchanged before the size
-// counts as settled (CSizeSettleWatch). A window manager gives the
-// maximized size in a few steps close together after the mapping (some map
-// at the size asked for and maximize a moment later, some add their frame
-// afterwards, Mutter toggles the maximized state once more at the same
-// size). Once the window and its frame fill the available area the size is
-// the maximized one, and the short interval only has to outlast those last
-// steps; where nothing confirms the size the long one leaves room for a
-// loaded machine and for a compositor that shrinks the window later.
-constexpr CSizeSettleWatch::Intervals settleIntervals{
-    .quiet = std::chrono::milliseconds{500},
-    .confirmed = std::chrono::milliseconds{120},
-    // The longest the first paint waits for a maximized state that a window
-    // manager never confirms; the size at that moment is then taken as final.
-    .bound = std::chrono::milliseconds{5000},
-};
 }
 
-CMainFrame::CMainFrame(CVerbolandiaDoc& document, ISoundPlayer& sounds, ECaptionDrawer caption, QWidget* parent)
-    : QMainWindow(parent), document_(document)
+CMainFrame::CMainFrame(CVerbolandiaDoc& document, ISoundPlayer& sounds, std::optional<ECaptionDrawer> caption,
+                       QWidget* parent)
+    : QMainWindow(parent), document_(document), windowSystem_(MakeWindowSystem())
 {
     // A caption and nothing else: no system menu, no minimize, maximize or
     // close box, no sizing border, wherever the window manager honours it.
@@ -69,11 +52,11 @@ CMainFrame::CMainFrame(CVerbolandiaDoc& document, ISoundPlayer& sounds, ECaption
     // window is frameless and the caption is the game's own or the
     // compositor's (CaptionChoice.h).
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-    if (OnWayland())
+    if (windowSystem_->Frameless())
         flags |= Qt::FramelessWindowHint;
     setWindowFlags(flags);
     setWindowTitle(QString::fromLatin1(applicationTitle));
-    if (caption == ECaptionDrawer::Game) {
+    if ((caption ? *caption : windowSystem_->CaptionDrawer()) == ECaptionDrawer::Game) {
         // Above the menu bar: the window's layout keeps the strip's height
         // free at the top.
         caption_ = new CCaptionStrip(*this);
@@ -89,7 +72,7 @@ CMainFrame::CMainFrame(CVerbolandiaDoc& document, ISoundPlayer& sounds, ECaption
     view_->setFocus();
     // What the accessibility bus asks for during a press keeps its place
     // among the window system's input.
-    inputOrder_ = CWindowSystemOrder::Install(*view_, *this);
+    inputOrder_ = windowSystem_->KeepInputInOrder(*view_, *this);
 
     // The layout is made once, at the first paint, and a later change of
     // size ends the game; the window system gives the window its size only
@@ -99,16 +82,16 @@ CMainFrame::CMainFrame(CVerbolandiaDoc& document, ISoundPlayer& sounds, ECaption
     // The native window is made here, so that the hints are on it before it
     // is mapped.
     winId();
-    windowManager_.BeforeMapping(*this, MappedGeometry());
+    windowSystem_->BeforeMapping(*this, MappedGeometry());
     settle_ = new CSizeSettleWatch(
-        *this, settleIntervals, [this] { return windowManager_.Framed(*this); },
-        [this] { return windowManager_.Placed(*this); }, [this] { OnSizeSettled(); });
-    settle_->AskTiled([this] { return windowManager_.Tiled(*this); });
-    windowManager_.Watch(*this, [this](EWindowSystemChange change) { OnWindowSystemChange(change); });
+        *this, mainWindowSettle, [this] { return windowSystem_->Framed(*this); },
+        [this] { return windowSystem_->Placed(*this); }, [this] { OnSizeSettled(); });
+    settle_->AskTiled([this] { return windowSystem_->Tiled(*this); });
+    windowSystem_->Watch(*this, [this](EWindowSystemChange change) { OnWindowSystemChange(change); });
     keepOnScreen_.setSingleShot(true);
-    keepOnScreen_.setInterval(settleIntervals.confirmed);
+    keepOnScreen_.setInterval(mainWindowSettle.confirmed);
     connect(&keepOnScreen_, &QTimer::timeout, this, [this] {
-        if (!settle_->Settled() && windowManager_.KeepOnScreen(*this))
+        if (!settle_->Settled() && windowSystem_->KeepOnScreen(*this))
             emit StartUpStep("asked for the work area less the frame");
     });
 
@@ -230,28 +213,30 @@ void CMainFrame::ShowMaximized()
 {
     if (const QRect at = MappedGeometry(); at.isValid())
         setGeometry(at);
-    if (windowManager_.Maximizes()) {
+    if (windowSystem_->Maximizes()) {
         // Maximized before it is mapped, as showMaximized would.
         setWindowState(windowState() | Qt::WindowMaximized);
     } else {
         // A window manager that cannot maximize: the size asked for is
-        // fixed, and kept when other windows come (WindowManagerHints.h).
+        // fixed, and kept when other windows come (X11WindowSystem.h).
         setFixedSize(size());
     }
-    // On Wayland showing waits for the compositor's first configure, which
-    // gives a maximized window the whole output on most compositors: laid
-    // out now as showing would lay it out, the view has the size it expects,
-    // and the Menu is drawn for it on a thread meanwhile. On X11 showing
-    // does not wait, and the Menu is prepared once the window manager tells
-    // the frame, while it maps the window; a thread there gained nothing.
-    if (OnWayland()) {
+    // Where showing waits for the window system to size the window (a
+    // Wayland compositor's first configure, which gives a maximized window
+    // the whole output on most compositors): laid out now as showing would
+    // lay it out, the view has the size it expects, and the Menu is drawn for
+    // it on a thread meanwhile. Where showing does not wait (X11), the Menu
+    // is prepared once the window manager tells the frame, while it maps the
+    // window; a thread there gained nothing.
+    const bool showWaits = windowSystem_->ShowWaitsForTheFirstSize();
+    if (showWaits) {
         ensurePolished();
         if (QLayout* frameLayout = layout())
             frameLayout->activate();
         view_->DrawMenuAhead(view_->size());
     }
     show();
-    if (OnWayland()) {
+    if (showWaits) {
         view_->PreparePicture();
         return;
     }
@@ -283,7 +268,7 @@ void CMainFrame::OnWindowSystemChange(EWindowSystemChange change)
     if (change == EWindowSystemChange::FrameTold)
         PrepareAtThePredictedSize();
     if (change == EWindowSystemChange::StateChanged && !predicted_ && !frameLateTold_ &&
-        windowManager_.FrameAskedBeforeMapping() && windowManager_.Managed(*this)) {
+        windowSystem_->FrameAskedBeforeMapping() && windowSystem_->Managed(*this)) {
         frameLateTold_ = true;
         emit StartUpStep("the frame asked for not told before the mapping");
     }
@@ -296,7 +281,7 @@ void CMainFrame::OnWindowSystemChange(EWindowSystemChange change)
 
 void CMainFrame::PrepareAtThePredictedSize()
 {
-    const std::optional<QRect> predicted = windowManager_.MaximizedGeometry(*this);
+    const std::optional<QRect> predicted = windowSystem_->MaximizedGeometry(*this);
     if (!predicted || predicted == predicted_)
         return;
     predicted_ = predicted;
@@ -318,13 +303,13 @@ void CMainFrame::PrepareAtThePredictedSize()
 void CMainFrame::OnSizeSettled()
 {
     if (view_->ReleaseFirstPaint())
-        windowManager_.FixSize(*this);
+        windowSystem_->FixSize(*this);
     // The first picture has been drawn, in the memory made ready for it or
     // without it.
     ReleaseReservedFrameMemory();
     // The icon comes once the Menu is on the screen: its six images are
     // decoded when it is made, and again for the window system when it is
-    // given, which would put off the first picture by several milliseconds.
+    // given, which would put off the first picture.
     // Given to the application, it is every window's, the dialogs' too.
     if (QApplication::windowIcon().isNull())
         QApplication::setWindowIcon(AppIcon());

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "CaptionChoice.h"
-#include "WindowManagerHints.h"
+#include "WindowSystem.h"
 
 #include <QMainWindow>
 #include <QTimer>
@@ -16,7 +16,6 @@
 
 class CCaptionStrip;
 class CSizeSettleWatch;
-class CWindowSystemOrder;
 class CVerbolandiaDoc;
 class CVerbolandiaView;
 class ISoundPlayer;
@@ -32,10 +31,11 @@ class CMainFrame : public QMainWindow {
     Q_OBJECT
 public:
     // The sound player is the caller's, so a test can hand in a fake; so is
-    // who draws the caption, which a test may set where the desktop is not
-    // asked.
-    CMainFrame(CVerbolandiaDoc& document, ISoundPlayer& sounds,
-               ECaptionDrawer caption = CaptionDrawerForThisDesktop(), QWidget* parent = nullptr);
+    // who draws the caption, which a test may set where the window system is
+    // not asked. The window system the frame is shown on is chosen here
+    // (MakeWindowSystem), and asked who draws the caption where none is given.
+    CMainFrame(CVerbolandiaDoc& document, ISoundPlayer& sounds, std::optional<ECaptionDrawer> caption = {},
+               QWidget* parent = nullptr);
     ~CMainFrame() override;
 
     CVerbolandiaView& View() const { return *view_; }
@@ -75,7 +75,7 @@ public:
     const std::optional<QRect>& PredictedGeometry() const { return predicted_; }
     // Whether the window manager was asked for the frame before the window
     // was mapped.
-    bool FrameAskedBeforeMapping() const { return windowManager_.FrameAskedBeforeMapping(); }
+    bool FrameAskedBeforeMapping() const { return windowSystem_->FrameAskedBeforeMapping(); }
 
     // True once the window system has settled the window's size and the
     // view's first paint has been let through.
@@ -112,10 +112,10 @@ private:
     CVerbolandiaView* view_ = nullptr;
     CCaptionStrip* caption_ = nullptr;
     std::map<int, QAction*> commands_;
-    CWindowManagerHints windowManager_;
+    std::unique_ptr<IWindowSystem> windowSystem_;
     CSizeSettleWatch* settle_ = nullptr;
     std::optional<QRect> predicted_;
-    std::unique_ptr<CWindowSystemOrder> inputOrder_;
+    std::unique_ptr<QObject> inputOrder_;
     bool frameLateTold_ = false;
     QTimer keepOnScreen_;
 };

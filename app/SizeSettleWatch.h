@@ -43,7 +43,7 @@ class QWidget;
 // screen's edge is still being placed (it is mapped at the size it asked
 // for, and the window manager maximizes it a moment later), or is one the
 // window manager left at the size it asked for, which the program then asks
-// to fit (CWindowManagerHints::KeepOnScreen). Nothing in the rule asks for
+// to fit (IWindowSystem::KeepOnScreen). Nothing in the rule asks for
 // a maximized state: some window managers never set one, some take it off.
 // wait: none stops the interval; quiet and confirmed start that interval
 // anew, and the window has settled when it passes with no further change,
@@ -99,4 +99,20 @@ private:
     QTimer quiet_;
     QTimer bound_;
     bool settled_ = false;
+};
+
+// The intervals of the rule for the program's main window, the one place
+// they are stated. A window manager gives the maximized size in a few steps
+// close together after the mapping (some map at the size asked for and
+// maximize a moment later, some add their frame afterwards, Mutter toggles
+// the maximized state once more at the same size). Once the window is placed
+// the size is the maximized one, and the short interval only has to outlast
+// those last steps; where nothing confirms the size the long one leaves room
+// for a loaded machine and for a compositor that shrinks the window later.
+inline constexpr CSizeSettleWatch::Intervals mainWindowSettle{
+    .quiet = std::chrono::milliseconds{500},
+    .confirmed = std::chrono::milliseconds{120},
+    // The longest the first paint waits for a window system that never
+    // confirms the size; the size at that moment is then taken as final.
+    .bound = std::chrono::milliseconds{5000},
 };

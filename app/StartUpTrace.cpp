@@ -3,13 +3,11 @@
 
 #include "StartUpTrace.h"
 
-#include "MainFrame.h"
-
-#include "screens/VerbolandiaView.h"
-
 #include <QEvent>
+#include <QObject>
 #include <QResizeEvent>
 #include <QTimer>
+#include <QWidget>
 #include <QWindow>
 
 #include <cstdio>
@@ -17,29 +15,27 @@
 
 namespace {
 
-// With VERBOLANDIA_STARTUP_TRACE set, the start-up's steps and the window's
-// events until the first paint go to stderr, each with the milliseconds
-// since a moment on the monotonic clock: the value of the variable where it
-// is a reading of that clock (a launcher's own, taken before the exec, so
-// the times count from there), else the first step. Off, it costs one look at
-// the environment.
-class CStartUpTrace final : public QObject {
+// Written to stderr, one line a step.
+class CStartUpTrace final : public QObject, public IStartUpTrace {
 public:
-    static CStartUpTrace* Instance()
+    explicit CStartUpTrace(double originMs) : originMs_(originMs) {}
+
+    void Step(const char* what) override { std::fprintf(stderr, "startup %7.1f ms %s\n", Now(), what); }
+
+    void Follow(QWidget& window, QWidget& view, std::function<bool()> held) override
     {
-        static CStartUpTrace* trace = Make();
-        return trace;
+        frame_ = &window;
+        view_ = &view;
+        held_ = std::move(held);
+        window.installEventFilter(this);
+        view.installEventFilter(this);
     }
 
-    void Step(const char* what) const { std::fprintf(stderr, "startup %7.1f ms %s\n", Now(), what); }
-
-    // Follows the window's events, and the view's paints, until the first
-    // paint that is not held.
-    void Follow(CMainFrame& frame)
+    static double MonotonicMs()
     {
-        frame_ = &frame;
-        frame.installEventFilter(this);
-        frame.View().installEventFilter(this);
+        timespec now{};
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
     }
 
 protected:
@@ -47,7 +43,7 @@ protected:
     {
         if (!frame_)
             return false;
-        QWidget* view = &frame_->View();
+        QWidget* view = view_;
         char line[160];
         line[0] = 0;
         switch (event->type()) {
@@ -72,8 +68,7 @@ protected:
             break;
         case QEvent::Paint:
             if (watched == view) {
-                const StartUpPhase phase = frame_->View().Phase();
-                const bool held = phase == StartUpPhase::Held;
+                const bool held = held_();
                 const char* kind = held ? "picture" : "first";
                 std::snprintf(line, sizeof line, "view paint %dx%d %s", view->width(), view->height(), kind);
                 // Runs once the toolkit has flushed what was painted to the window system.
@@ -88,10 +83,11 @@ protected:
                     }
                     if (!held && frame_) {
                         frame_->removeEventFilter(this);
-                        frame_->View().removeEventFilter(this);
+                        view_->removeEventFilter(this);
                         if (QWindow* native = frame_->windowHandle())
                             native->removeEventFilter(this);
                         frame_ = nullptr;
+                        view_ = nullptr;
                     }
                 });
             }
@@ -104,44 +100,32 @@ protected:
     }
 
 private:
-    static CStartUpTrace* Make()
-    {
-        if (!qEnvironmentVariableIsSet("VERBOLANDIA_STARTUP_TRACE"))
-            return nullptr;
-        auto* trace = new CStartUpTrace;
-        bool given = false;
-        const qint64 origin = qEnvironmentVariable("VERBOLANDIA_STARTUP_TRACE").toLongLong(&given);
-        const double now = MonotonicMs();
-        // A reading of the clock is a moment of the last minute; any other
-        // value (1, yes) counts from here.
-        trace->originMs_ = given && double(origin) <= now && now - double(origin) < 60000 ? double(origin) : now;
-        return trace;
-    }
-
-    static double MonotonicMs()
-    {
-        timespec now{};
-        clock_gettime(CLOCK_MONOTONIC, &now);
-        return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
-    }
-
     double Now() const { return MonotonicMs() - originMs_; }
 
     double originMs_ = 0;
-    CMainFrame* frame_ = nullptr;
+    QWidget* frame_ = nullptr;
+    QWidget* view_ = nullptr;
+    std::function<bool()> held_;
     bool ivoryTold_ = false;
+};
+
+class CNoStartUpTrace final : public IStartUpTrace {
+public:
+    void Step(const char*) override {}
+    void Follow(QWidget&, QWidget&, std::function<bool()>) override {}
 };
 
 } // namespace
 
-void TraceStartUpStep(const char* what)
+std::unique_ptr<IStartUpTrace> StartUpTraceFromEnvironment()
 {
-    if (const CStartUpTrace* trace = CStartUpTrace::Instance())
-        trace->Step(what);
-}
-
-void TraceStartUpOf(CMainFrame& frame)
-{
-    if (CStartUpTrace* trace = CStartUpTrace::Instance())
-        trace->Follow(frame);
+    if (!qEnvironmentVariableIsSet("VERBOLANDIA_STARTUP_TRACE"))
+        return std::make_unique<CNoStartUpTrace>();
+    bool given = false;
+    const qint64 origin = qEnvironmentVariable("VERBOLANDIA_STARTUP_TRACE").toLongLong(&given);
+    const double now = CStartUpTrace::MonotonicMs();
+    // A reading of the clock is a moment of the last minute; any other
+    // value (1, yes) counts from here.
+    return std::make_unique<CStartUpTrace>(
+        given && double(origin) <= now && now - double(origin) < 60000 ? double(origin) : now);
 }

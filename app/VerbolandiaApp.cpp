@@ -3,7 +3,6 @@
 
 #include "VerbolandiaApp.h"
 
-#include "CaptionChoice.h"
 #include "ChoiceItemAccessible.h"
 #include "MainFrame.h"
 #include "StartUpTrace.h"
@@ -28,11 +27,10 @@
 #include <string>
 #include <vector>
 
-CVerbolandiaApp::CVerbolandiaApp(int& argc, char** argv)
-    : facesAhead_((TraceStartUpStep("main"), std::make_unique<CFaceNamesResolvedAhead>())),
-      application_(argc, argv)
+CVerbolandiaApp::CVerbolandiaApp(int& argc, char** argv, IStartUpTrace& trace)
+    : trace_(trace), facesAhead_(std::make_unique<CFaceNamesResolvedAhead>()), application_(argc, argv)
 {
-    TraceStartUpStep("application made");
+    trace_.Step("application made");
     sessionBusAhead_ = std::jthread([] { (void)QDBusConnection::sessionBus().isConnected(); });
     // A maximized window's view is no larger than its screen.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -71,30 +69,33 @@ bool CVerbolandiaApp::InitInstance()
     document_ = std::make_unique<CVerbolandiaDoc>();
     if (!document_->OnNewDocument())
         return false;
-    TraceStartUpStep("settings, sounds and document made");
+    trace_.Step("settings, sounds and document made");
     frame_ = std::make_unique<CMainFrame>(*document_, *sounds_);
-    TraceStartUpStep("frame made");
-    TraceStartUpOf(*frame_);
+    trace_.Step("frame made");
+    CVerbolandiaView& view = frame_->View();
+    trace_.Follow(*frame_, view, [&view] { return view.Phase() == StartUpPhase::Held; });
 
     // The window is mapped in the maximized state; the Menu is prepared
     // unseen at the size the view will very likely get, where the window
     // system tells it, and every exposure shows it until the window system
     // has settled the size (CMainFrame).
-    QObject::connect(frame_.get(), &CMainFrame::Predicted, frame_.get(), [frame = frame_.get()](bool prepared) {
-        char line[160];
-        const QRect& predicted = *frame->PredictedGeometry();
-        const int n = std::snprintf(line, sizeof line, "frame told, the predicted geometry %dx%d+%d+%d, ",
-                                    predicted.width(), predicted.height(), predicted.x(), predicted.y());
-        if (n > 0 && std::size_t(n) < sizeof line)
-            std::snprintf(line + n, sizeof line - std::size_t(n),
-                          prepared ? "picture prepared at %dx%d" : "too late to prepare", frame->View().width(),
-                          frame->View().height());
-        TraceStartUpStep(line);
-    });
+    QObject::connect(frame_.get(), &CMainFrame::Predicted, frame_.get(),
+                     [this, frame = frame_.get()](bool prepared) {
+                         char line[160];
+                         const QRect& predicted = *frame->PredictedGeometry();
+                         const int n =
+                             std::snprintf(line, sizeof line, "frame told, the predicted geometry %dx%d+%d+%d, ",
+                                           predicted.width(), predicted.height(), predicted.x(), predicted.y());
+                         if (n > 0 && std::size_t(n) < sizeof line)
+                             std::snprintf(line + n, sizeof line - std::size_t(n),
+                                           prepared ? "picture prepared at %dx%d" : "too late to prepare",
+                                           frame->View().width(), frame->View().height());
+                         trace_.Step(line);
+                     });
     QObject::connect(frame_.get(), &CMainFrame::StartUpStep, frame_.get(),
-                     [](const char* what) { TraceStartUpStep(what); });
+                     [this](const char* what) { trace_.Step(what); });
     frame_->ShowMaximized();
-    TraceStartUpStep(frame_->FrameAskedBeforeMapping() ? "shown, the frame asked for" : "shown");
+    trace_.Step(frame_->FrameAskedBeforeMapping() ? "shown, the frame asked for" : "shown");
     return true;
 }
 

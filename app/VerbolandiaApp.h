@@ -14,6 +14,7 @@ class CFaceNamesResolvedAhead;
 class CMainFrame;
 class CVerbolandiaDoc;
 class ISoundPlayer;
+class IStartUpTrace;
 
 // The application: start-up in its fixed order (the toolkit, the settings,
 // the document, the frame with its view, the window shown maximized; its first
@@ -21,7 +22,9 @@ class ISoundPlayer;
 // loop and the normal end.
 class CVerbolandiaApp {
 public:
-    CVerbolandiaApp(int& argc, char** argv);
+    // The steps of the start-up are written to trace, which is the caller's
+    // and outlives the application.
+    CVerbolandiaApp(int& argc, char** argv, IStartUpTrace& trace);
     ~CVerbolandiaApp();
 
     // False when the window could not be made; the program then ends.
@@ -31,6 +34,7 @@ public:
     int Run();
 
 private:
+    IStartUpTrace& trace_;
     // Made before the application, done before it ends.
     std::unique_ptr<CFaceNamesResolvedAhead> facesAhead_;
     QApplication application_;

@@ -5,62 +5,54 @@
 
 #include "screens/VerbolandiaView.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QObject>
 #include <QWidget>
 #include <QWindow>
-
-#if defined(VERBOLANDIA_WITH_XCB) && (!QT_CONFIG(xcb) || !defined(VERBOLANDIA_WITH_QPA))
-#undef VERBOLANDIA_WITH_XCB
-#endif
-
-#ifdef VERBOLANDIA_WITH_XCB
 #include <qpa/qwindowsysteminterface.h>
+
 #include <xcb/xcb.h>
 
+#include <cstdint>
 #include <cstring>
-#endif
+#include <functional>
+#include <map>
 
 namespace {
-
-#ifdef VERBOLANDIA_WITH_XCB
-xcb_connection_t* Connection()
-{
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 ? x11->connection() : nullptr;
-}
 
 // The marker is a key press of key code 0, which no keyboard has (X key
 // codes start at 8): an input event, so the toolkit holds it with the
 // others while a sound is waited for, and one no window ever gets from a key.
 constexpr std::uint8_t markerKeyCode = 0;
-#endif
 
 // The toolkit's key event that follows a marker: no key, a virtual key
 // code no keyboard sends, and the request's number in its modifiers.
 constexpr quint32 heldVirtualKey = 0x56424c44;
 
-} // namespace
+class CWindowSystemOrder final : public QObject, public QAbstractNativeEventFilter {
+public:
+    CWindowSystemOrder(xcb_connection_t* c, CVerbolandiaView& view, QWidget& window)
+        : c_(c), view_(view), window_(window)
+    {
+    }
+    ~CWindowSystemOrder() override;
 
-std::unique_ptr<CWindowSystemOrder> CWindowSystemOrder::Install(CVerbolandiaView& view, QWidget& window)
-{
-#ifdef VERBOLANDIA_WITH_XCB
-    if (!Connection())
-        return nullptr;
-    std::unique_ptr<CWindowSystemOrder> order(new CWindowSystemOrder(view, window));
-    QCoreApplication::instance()->installNativeEventFilter(order.get());
-    QCoreApplication::instance()->installEventFilter(order.get());
-    view.HoldInputWith([o = order.get()](std::function<void()> request) { o->Hold(std::move(request)); });
-    return order;
-#else
-    (void)view;
-    (void)window;
-    return nullptr;
-#endif
-}
+    void Hold(std::function<void()> request);
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
-CWindowSystemOrder::CWindowSystemOrder(CVerbolandiaView& view, QWidget& window) : view_(view), window_(window) {}
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    xcb_connection_t* c_;
+    CVerbolandiaView& view_;
+    QWidget& window_;
+    std::uint32_t next_ = 1;
+    std::map<std::uint32_t, std::function<void()>> waiting_;
+};
 
 CWindowSystemOrder::~CWindowSystemOrder()
 {
@@ -73,31 +65,23 @@ CWindowSystemOrder::~CWindowSystemOrder()
 
 void CWindowSystemOrder::Hold(std::function<void()> request)
 {
-#ifdef VERBOLANDIA_WITH_XCB
-    xcb_connection_t* c = Connection();
-    if (c) {
-        const std::uint32_t id = next_++;
-        waiting_.emplace(id, std::move(request));
-        xcb_key_press_event_t marker;
-        std::memset(&marker, 0, sizeof marker);
-        marker.response_type = XCB_KEY_PRESS;
-        marker.detail = markerKeyCode;
-        // The request's number rides in the time field.
-        marker.time = id;
-        marker.event = static_cast<xcb_window_t>(window_.winId());
-        marker.same_screen = 1;
-        // With no event mask the server sends it to the window's creator: us.
-        xcb_send_event(c, 0, marker.event, 0, reinterpret_cast<const char*>(&marker));
-        xcb_flush(c);
-        return;
-    }
-#endif
-    view_.TakeHeldInput(std::move(request));
+    const std::uint32_t id = next_++;
+    waiting_.emplace(id, std::move(request));
+    xcb_key_press_event_t marker;
+    std::memset(&marker, 0, sizeof marker);
+    marker.response_type = XCB_KEY_PRESS;
+    marker.detail = markerKeyCode;
+    // The request's number rides in the time field.
+    marker.time = id;
+    marker.event = static_cast<xcb_window_t>(window_.winId());
+    marker.same_screen = 1;
+    // With no event mask the server sends it to the window's creator: us.
+    xcb_send_event(c_, 0, marker.event, 0, reinterpret_cast<const char*>(&marker));
+    xcb_flush(c_);
 }
 
 bool CWindowSystemOrder::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*)
 {
-#ifdef VERBOLANDIA_WITH_XCB
     if (eventType != "xcb_generic_event_t")
         return false;
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
@@ -121,11 +105,6 @@ bool CWindowSystemOrder::nativeEventFilter(const QByteArray& eventType, void* me
                                                    heldVirtualKey, key->time, QString(), false, 1);
 #endif
     return true;
-#else
-    (void)eventType;
-    (void)message;
-    return false;
-#endif
 }
 
 bool CWindowSystemOrder::eventFilter(QObject*, QEvent* event)
@@ -142,4 +121,15 @@ bool CWindowSystemOrder::eventFilter(QObject*, QEvent* event)
         view_.TakeHeldInput(std::move(request));
     }
     return true;
+}
+
+} // namespace
+
+std::unique_ptr<QObject> KeepInputInX11Order(xcb_connection_t* connection, CVerbolandiaView& view, QWidget& window)
+{
+    auto order = std::make_unique<CWindowSystemOrder>(connection, view, window);
+    QCoreApplication::instance()->installNativeEventFilter(order.get());
+    QCoreApplication::instance()->installEventFilter(order.get());
+    view.HoldInputWith([o = order.get()](std::function<void()> request) { o->Hold(std::move(request)); });
+    return order;
 }

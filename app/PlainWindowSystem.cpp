@@ -1,0 +1,13 @@
+// SPDX-FileCopyrightText: 2026 The Verbolandia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "PlainWindowSystem.h"
+
+#include <QObject>
+
+ECaptionDrawer CPlainWindowSystem::CaptionDrawer() const
+{
+    return ChooseCaptionDrawer("", EDecorationAnswer::NoAnswer);
+}
+
+std::unique_ptr<QObject> CPlainWindowSystem::KeepInputInOrder(CVerbolandiaView&, QWidget&) { return nullptr; }

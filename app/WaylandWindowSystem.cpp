@@ -1,0 +1,27 @@
+// SPDX-FileCopyrightText: 2026 The Verbolandia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "WaylandWindowSystem.h"
+
+#include <QMainWindow>
+
+ECaptionDrawer CWaylandWindowSystem::CaptionDrawer() const
+{
+    // An answer comes within two round trips; the bound is for a compositor
+    // that has stopped answering, which would hold the toolkit up as well.
+    return ChooseCaptionDrawer("wayland", AskCompositorAboutDecoration(std::chrono::milliseconds{2000}));
+}
+
+bool CWaylandWindowSystem::Tiled(QWidget& window) const { return window.windowState() == Qt::WindowNoState; }
+
+void CWaylandWindowSystem::FixSize(QMainWindow& window) const
+{
+    // The toolkit sends the compositor the window's minimum and maximum
+    // size; the size itself stays as it is. A tiling compositor may still
+    // configure the window smaller (sway 1.10), which Qt 6.8 then takes; the
+    // client area keeps the size it was laid out at and is cut off at the
+    // window's edge until the tile grows again.
+    window.setFixedSize(window.size());
+    if (QWidget* client = window.centralWidget())
+        client->setFixedSize(client->size());
+}
