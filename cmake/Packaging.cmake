@@ -24,7 +24,7 @@ set(VERBOLANDIA_INSTALL_BINDIR games CACHE STRING "Where the program is installe
 option(VERBOLANDIA_INSTALL_DOCS "Install the changelog and the copyright file" ON)
 set(verbolandia_doc_dir ${CMAKE_INSTALL_DATADIR}/doc/verbolandia)
 set(verbolandia_docs ${PROJECT_BINARY_DIR}/doc/verbolandia.6.gz ${PROJECT_BINARY_DIR}/doc/changelog.gz)
-configure_file(${PROJECT_SOURCE_DIR}/doc/verbolandia.6.in ${PROJECT_BINARY_DIR}/doc/verbolandia.6 @ONLY)
+configure_file(${PROJECT_SOURCE_DIR}/docs/verbolandia.6.in ${PROJECT_BINARY_DIR}/doc/verbolandia.6 @ONLY)
 add_custom_command(
   OUTPUT ${verbolandia_docs}
   COMMAND gzip -9nc ${PROJECT_BINARY_DIR}/doc/verbolandia.6 > ${PROJECT_BINARY_DIR}/doc/verbolandia.6.gz

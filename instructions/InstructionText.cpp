@@ -3,7 +3,10 @@
 
 #include "InstructionText.h"
 
+#include "FontFaceList.h"
+
 #include <iterator>
+#include <string>
 #include <utility>
 
 namespace {
@@ -14,7 +17,10 @@ namespace {
 // the sounds and the requirements are the exception: their wording and their
 // split are fixed, one list item per entry, trailing spaces included, because
 // readers of Slots() see the entries as they stand here.
-const char* const builtInText[] = {
+//
+// The text up to the font list, which is made from FontFaceList: one item a
+// face, the last one closing the paragraph.
+const char* const textBeforeFaces[] = {
     "[Introduction to VERBOLANDIA .. The object of this game is",
     "to find the English word that best matches a given Spanish word. When the program starts, you see the",
     "Menu screen, with an ivory background, instructions and six buttons. Clicking one of the buttons selects",
@@ -54,47 +60,18 @@ const char* const builtInText[] = {
     "once. The idea is to find the English word on the right that best matches the Spanish word on the",
     "left, and to click it with the left mouse button. Your first try earns four points, the second try",
     "two, the third try one, and later tries none. Clicking the Spanish word plays its sound again. .. ,, ",
+};
 
-    "[Fonts .. This game has a list of 35 fonts. Each time you start a session, one of these is selected randomly. If",
+// The count comes from the list, the wording around it is fixed.
+const char* const fontsHeadingBeforeCount = "[Fonts .. This game has a list of ";
+const char* const fontsIntroductionAfterCount[] = {
+    " fonts. Each time you start a session, one of these is selected randomly. If",
     "your computer has the selected font, it will be used. If not, a different one will be tried. Following is a",
     "list of these fonts. If you are missing one or more, you might get additional fonts and add them to the",
     "appropriate folder (usually Fonts, under WINDOWS, on the C drive): .. ",
-    "- :: Glowworm ,, ",
-    "- :: Yearbook Outline ,, ",
-    "- :: Comic Sans MS Bold ,, ",
-    "- :: DynameBlackSSK ,, ",
-    "- :: Franklin Gothic Heavy ,, ",
-    "- :: Bertram ,, ",
-    "- :: Challenge Extra Bold ,, ",
-    "- :: Ginko ,, ",
-    "- :: Mead Bold ,, ",
-    "- :: Ransom Bold ,, ",
-    "- :: Trebuchet MS Bold ,, ",
-    "- :: Artistik ,, ",
-    "- :: Bauhaus 93 ,, ",
-    "- :: TRENDY ,, ",
-    "- :: Weltron Urban ,, ",
-    "- :: Impact ,, ",
-    "- :: Croobie ,, ",
-    "- :: Alba ,, ",
-    "- :: Pussycat ,, ",
-    "- :: Vrinda ,, ",
-    "- :: Cooper Black ,, ",
-    "- :: Forte ,, ",
-    "- :: Harrington ,, ",
-    "- :: Jokerman ,, ",
-    "- :: Westminster ,, ",
-    "- :: Playbill ,, ",
-    "- :: Matisse ITC ,, ",
-    "- :: ShoestringSSK ,, ",
-    "- :: Snap ITC ,, ",
-    "- :: Stencil ,, ",
-    "- :: Verdana ,, ",
-    "- :: JOAN ,, ",
-    "- :: BATAVIA ,, ",
-    "- :: MICRODOT ,, ",
-    "- :: HELTERSKELTER ,, .. ",
+};
 
+const char* const textAfterFaces[] = {
     "[Sounds .. The following is a list of sounds and their meanings: ,, ",
     "- :: The Spanish word. When it first comes up and when you click on it. ,, ",
     "- :: A short beep means you got the right answer. You may replace the short beep with the sound of applause by clicking on the ",
@@ -113,12 +90,21 @@ const char* const builtInText[] = {
     "- :: Mouse and Keyboard ,, ",
 };
 
+std::vector<std::string> BuiltInText()
+{
+    std::vector<std::string> lines(std::begin(textBeforeFaces), std::end(textBeforeFaces));
+    lines.push_back(fontsHeadingBeforeCount + std::to_string(fontFaceCount) + fontsIntroductionAfterCount[0]);
+    lines.insert(lines.end(), std::next(std::begin(fontsIntroductionAfterCount)),
+                 std::end(fontsIntroductionAfterCount));
+    for (int f = 0; f < fontFaceCount; ++f)
+        lines.push_back(std::string("- :: ") + FontFaceList[f] + (f + 1 < fontFaceCount ? " ,, " : " ,, .. "));
+    lines.insert(lines.end(), std::begin(textAfterFaces), std::end(textAfterFaces));
+    return lines;
+}
+
 } // namespace
 
-CInstructionLines::CInstructionLines()
-    : CInstructionLines(std::vector<std::string>(std::begin(builtInText), std::end(builtInText)))
-{
-}
+CInstructionLines::CInstructionLines() : CInstructionLines(BuiltInText()) {}
 
 CInstructionLines::CInstructionLines(std::vector<std::string> textLines) : slots_(std::move(textLines))
 {

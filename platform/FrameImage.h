@@ -13,8 +13,8 @@
 // The toolkit copies an image to the window row by row with memcpy. On
 // processors whose string moves stall on 4K aliasing, a row whose
 // destination starts exactly 16 bytes above its source, counted within the
-// 4096-byte page, copies about ten times slower (docs/performance.md has
-// the figures). Two images of one size allocated one after the other on
+// 4096-byte page, copies many times slower (docs/performance.md has the
+// figures and the command that measures them). Two images of one size allocated one after the other on
 // the heap sit exactly so (16 bytes is the allocator's chunk header), and a
 // window's own buffer is such an image on some platforms. So the back buffer
 // chooses where in the page its rows start.
@@ -40,14 +40,13 @@ QImage NewFrameImage(QSize pixels, qreal ratio, std::size_t pageOffset);
 
 // Memory for the first frame image, made ready ahead, on the calling thread:
 // a fresh allocation of a frame's size costs a page fault per 4 KiB when it
-// is first drawn (about 2 ms for a 1280 x 800 frame), which a thread can take
-// while the window is being mapped. Room for an image of bytes at any page
-// offset is allocated and every page of it touched; the next NewFrameImage
-// that fits in it and needs at least half of it takes it (a frame of a
-// screen's size, not the pixel a view starts with). A reserve made while one
-// is held replaces it. Returns
-// the reserved block (null when nothing could be allocated), so that a
-// caller can tell an image made in it.
+// is first drawn, which a thread can take while the window is being mapped.
+// Room for an image of bytes at any page offset is allocated and every page
+// of it touched; the next NewFrameImage that fits in it and needs at least
+// half of it takes it (a frame of a screen's size, not the pixel a view
+// starts with). A reserve made while one is held replaces it. Returns the
+// reserved block (null when nothing could be allocated), so that a caller
+// can tell an image made in it.
 const void* ReserveFrameMemory(std::size_t bytes);
 
 // Frees the reserved memory that no image took, once the first frame is

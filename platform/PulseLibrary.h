@@ -37,8 +37,8 @@
 
 // The client library, loaded by the player's own thread when it starts
 // rather than with the program: the library and those it brings (the codecs
-// of every sound file format) take a few milliseconds to load and relocate,
-// which the program would otherwise spend before its first line runs.
+// of every sound file format) take time to load and relocate, which the
+// program would otherwise spend before its first line runs.
 struct CPulseLibrary {
 #define VERBOLANDIA_PULSE_POINTER(name) decltype(&pa_##name) name = nullptr;
     VERBOLANDIA_PULSE_FUNCTIONS(VERBOLANDIA_PULSE_POINTER)

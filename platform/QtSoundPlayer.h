@@ -23,7 +23,7 @@
 // without one it simply sleeps.
 //
 // Every call first stops the sound that is playing (what the server already
-// holds of it, its latency of some 30 ms, still plays), then plays the new
+// holds of it, the length of its latency, still plays), then plays the new
 // recording from its beginning; a recording that cannot be found or decoded
 // is skipped silently, leaving the sound that plays alone, and the call
 // returns at once. A wait also ends when another call, made from an event

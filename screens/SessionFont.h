@@ -3,15 +3,11 @@
 
 #pragma once
 
+#include "instructions/FontFaceList.h"
 #include "platform/DrawingSurface.h"
 
 #include <cstdint>
 #include <string>
-
-constexpr int fontFaceCount = 35;
-
-// The decorative faces a run may draw its words in, tried in a random order.
-extern const char* const FontFaceList[fontFaceCount];
 
 // Makes a font current and reports the face the system actually realised for
 // it. The real one selects the font into a surface; a test decides which faces

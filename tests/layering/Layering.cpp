@@ -165,9 +165,9 @@ std::string Allowed(const CLayerTable& table, const std::string& folder)
 
 } // namespace
 
-std::optional<CLayerTable> ParseLayerTable(const std::string& readme)
+std::optional<CLayerTable> ParseLayerTable(const std::string& text)
 {
-    std::stringstream in(readme);
+    std::stringstream in(text);
     std::string line;
     std::size_t folderColumn = 0;
     std::size_t linksColumn = 0;
@@ -225,7 +225,7 @@ std::vector<CLayeringFinding> CheckLayering(const fs::path& rootPath, const CLay
         if (entry.is_directory() && fs::exists(entry.path() / "CMakeLists.txt") && !table.folders.count(name))
             findings.push_back(
                 {"unlisted " + name + "/",
-                 name + "/ is built (it has a CMakeLists.txt) but has no row in the README's table"});
+                 name + "/ is built (it has a CMakeLists.txt) but has no row in the table of " + layerTableFile});
     }
 
     std::vector<fs::path> files;
@@ -288,16 +288,17 @@ std::vector<CLayeringFinding> CheckLayering(const fs::path& rootPath, const CLay
         if (inc.angled) {
             if (layered && inc.spelled.front() == 'Q' && !table.mayUseQt.count(folder))
                 findings.push_back({inc.from + " -> <" + inc.spelled + ">",
-                                    where + "includes <" + inc.spelled + ">, but the README's table gives " +
-                                        folder + "/ no Qt"});
+                                    where + "includes <" + inc.spelled + ">, but the table of " +
+                                        std::string(layerTableFile) + " gives " + folder + "/ no Qt"});
             continue;
         }
         if (layered && !inc.toFolder.empty() && inc.toFolder != folder &&
             !table.mayInclude.at(folder).count(inc.toFolder)) {
             const std::string target = inc.to.empty() ? inc.spelled : inc.to;
             findings.push_back({inc.from + " -> " + target,
-                                where + "includes " + target + ", but the README's table lets " + folder +
-                                    "/ include " + Allowed(table, folder)});
+                                where + "includes " + target + ", but the table of " +
+                                    std::string(layerTableFile) + " lets " + folder + "/ include " +
+                                    Allowed(table, folder)});
         }
         if (!inc.to.empty()) {
             fileEdges[inc.from].insert(inc.to);

@@ -10,11 +10,13 @@
 #include <string>
 #include <vector>
 
-// Which folder may include which, as the contributors' table of README.md
-// states it: a row per folder, and in its "links" column the folders it may
-// include and whether it may use Qt. A row whose "links" cell is empty
-// (tests, tools, benchmarks) is outside the layering: it may include any
-// folder, and no folder of the layering may include it.
+// The file of the tree, relative to its root, that holds the layering's
+// table.
+constexpr const char* layerTableFile = "docs/architecture.md";
+
+// Which folder may include which, as the table of layerTableFile states it: a row per folder, and in its "links"
+// column the folders it may include and whether it may use Qt. A row whose "links" cell is empty (tests, tools,
+// benchmarks) is outside the layering: it may include any folder, and no folder of the layering may include it.
 struct CLayerTable {
     std::set<std::string> folders;
     std::map<std::string, std::set<std::string>> mayInclude;
@@ -24,7 +26,7 @@ struct CLayerTable {
 
 // Reads the first Markdown table whose header names a "folder" and a "links"
 // column. Nothing when the text holds no such table.
-std::optional<CLayerTable> ParseLayerTable(const std::string& readme);
+std::optional<CLayerTable> ParseLayerTable(const std::string& text);
 
 // One rule broken. The key names the fault without line numbers, so that a
 // list of known faults survives edits elsewhere in a file.

@@ -20,7 +20,8 @@ std::string ReadFile(const std::filesystem::path& file)
 }
 
 // layering_check ROOT [KNOWN]: checks the tree at ROOT against the table of
-// ROOT/README.md; KNOWN lists the faults that are known and may stand.
+// ROOT/docs/architecture.md; KNOWN lists the faults that are known and may
+// stand.
 int main(int argc, char** argv)
 {
     if (argc < 2 || argc > 3) {
@@ -28,10 +29,10 @@ int main(int argc, char** argv)
         return 2;
     }
     const std::filesystem::path root = argv[1];
-    const std::filesystem::path readme = root / "README.md";
-    const auto table = ParseLayerTable(ReadFile(readme));
+    const std::filesystem::path tableFile = root / layerTableFile;
+    const auto table = ParseLayerTable(ReadFile(tableFile));
     if (!table || table->folders.empty()) {
-        std::cerr << readme << " holds no table with a \"folder\" and a \"links\" column\n";
+        std::cerr << tableFile << " holds no table with a \"folder\" and a \"links\" column\n";
         return 2;
     }
     const std::set<std::string> known = argc == 3 ? ParseKnownKeys(ReadFile(argv[2])) : std::set<std::string>{};
@@ -40,6 +41,6 @@ int main(int argc, char** argv)
         std::cout << message << '\n';
     if (!unexpected.empty())
         return 1;
-    std::cout << "the includes follow the README's table\n";
+    std::cout << "the includes follow the table of " << layerTableFile << '\n';
     return 0;
 }

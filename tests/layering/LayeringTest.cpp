@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* const fixtureReadme = R"(# A small tree
+const char* const fixtureTable = R"(# A small tree
 
 | folder | what it holds | links |
 |---|---|---|
@@ -46,10 +46,9 @@ fs::path MakePrivateFolder()
 // A tree written into a folder of its own, removed afterwards.
 class CFixtureTree {
 public:
-    explicit CFixtureTree(const Files& files, const std::string& readme = fixtureReadme)
-        : root_(MakePrivateFolder())
+    explicit CFixtureTree(const Files& files, const std::string& table = fixtureTable) : root_(MakePrivateFolder())
     {
-        Write("README.md", readme);
+        Write(layerTableFile, table);
         for (const auto& [path, text] : files)
             Write(path, text);
     }
@@ -59,7 +58,7 @@ public:
 
     std::set<std::string> FindingKeys() const
     {
-        const auto table = ParseLayerTable(Read("README.md"));
+        const auto table = ParseLayerTable(Read(layerTableFile));
         EXPECT_TRUE(table.has_value());
         std::set<std::string> keys;
         if (table)
@@ -70,7 +69,7 @@ public:
 
     std::vector<CLayeringFinding> Findings() const
     {
-        return CheckLayering(root_, *ParseLayerTable(Read("README.md")));
+        return CheckLayering(root_, *ParseLayerTable(Read(layerTableFile)));
     }
 
 private:
@@ -167,9 +166,9 @@ INSTANTIATE_TEST_SUITE_P(
                                  {"unlisted extra/"}}),
     [](const testing::TestParamInfo<LayeringCase>& param) { return std::string(param.param.name); });
 
-TEST(LayerTable, IsReadFromTheReadmeRows)
+TEST(LayerTable, IsReadFromTheTableRows)
 {
-    const auto table = ParseLayerTable(fixtureReadme);
+    const auto table = ParseLayerTable(fixtureTable);
     ASSERT_TRUE(table.has_value());
     EXPECT_EQ(table->folders, (std::set<std::string>{"core", "gfx", "tests", "ui"}));
     EXPECT_EQ(table->mayInclude.at("ui"), (std::set<std::string>{"core", "gfx"}));
@@ -179,17 +178,17 @@ TEST(LayerTable, IsReadFromTheReadmeRows)
     EXPECT_EQ(table->outside, (std::set<std::string>{"tests"}));
 }
 
-TEST(LayerTable, IsMissingFromAReadmeWithoutAFolderAndALinksColumn)
+TEST(LayerTable, IsMissingFromATextWithoutAFolderAndALinksColumn)
 {
     EXPECT_FALSE(ParseLayerTable("| name | holds |\n|---|---|\n| `core/` | rules |\n").has_value());
 }
 
-TEST(LayerTable, ANewArrowInTheReadmeAllowsTheInclude)
+TEST(LayerTable, ANewArrowInTheTableAllowsTheInclude)
 {
-    std::string readme = fixtureReadme;
+    std::string text = fixtureTable;
     const std::string row = "| `gfx/` | the drawing | Qt Gui |";
-    readme.replace(readme.find(row), row.size(), "| `gfx/` | the drawing | core, Qt Gui |");
-    const CFixtureTree tree(With(cleanTree, {{"gfx/Canvas.cpp", "#include \"core/Rules.h\"\n"}}), readme);
+    text.replace(text.find(row), row.size(), "| `gfx/` | the drawing | core, Qt Gui |");
+    const CFixtureTree tree(With(cleanTree, {{"gfx/Canvas.cpp", "#include \"core/Rules.h\"\n"}}), text);
     EXPECT_TRUE(tree.FindingKeys().empty());
 }
 
@@ -199,8 +198,10 @@ TEST(LayeringFinding, NamesTheFileTheLineAndWhatTheRowAllows)
         With(cleanTree, {{"gfx/Canvas.cpp", "#include \"Canvas.h\"\n\n#include \"ui/Names.h\"\n"}}));
     const auto findings = tree.Findings();
     ASSERT_EQ(findings.size(), 1u);
-    EXPECT_EQ(findings[0].message,
-              "gfx/Canvas.cpp:3: includes ui/Names.h, but the README's table lets gfx/ include no other folder");
+    EXPECT_EQ(
+        findings[0].message,
+        "gfx/Canvas.cpp:3: includes ui/Names.h, but the table of docs/architecture.md lets gfx/ include no other "
+        "folder");
 }
 
 const Files twoUnitCycle =

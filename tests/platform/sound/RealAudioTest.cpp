@@ -258,8 +258,8 @@ TEST_F(RealAudio, AnOutputThatNeverPlaysCannotHoldUpAWait)
 }
 
 // The server's faults. Each bound below is the player's own (the recording's
-// length and its half-second margin) plus a second for a loaded machine: a
-// hung server used to hold these calls for 30 s.
+// length and its half-second margin) plus a second for a loaded machine, so
+// that a call a hung server holds fails the test.
 constexpr double slack = 1.0;
 
 double SecondsTaken(const std::function<void()>& call)
