@@ -8,10 +8,10 @@
 #include "StartUpTrace.h"
 #include "VerbolandiaDoc.h"
 
+#include "platform/FontRequest.h"
 #include "platform/FontResolver.h"
 #include "platform/FrameImage.h"
 #include "platform/QtSoundPlayer.h"
-#include "screens/ScreenLayout.h"
 #include "screens/SessionFont.h"
 #include "screens/VerbolandiaView.h"
 #include "screens/ViewAccessibility.h"

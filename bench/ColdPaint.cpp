@@ -20,6 +20,7 @@
 #include "instructions/PageBuffer.h"
 #include "instructions/PaginateOnSurface.h"
 #include "platform/DrawingSurface.h"
+#include "platform/FontRequest.h"
 #include "print/PrintInstructions.h"
 #include "screens/MenuScreen.h"
 #include "screens/RunLayout.h"
@@ -113,7 +114,7 @@ int PrinterPagination(int dpi)
         QImage screen(64, 64, QImage::Format_RGB32);
         CDrawingSurface screenSurface(screen);
         CFontObject screenFont;
-        screenFont.Create(FontRequest{"Arial Bold", 40});
+        screenFont.Create(FixedFont(FixedFace::ArialBold, 40));
         screenSurface.SelectFont(&screenFont);
         screenSurface.GetTextExtent("MW");
     }

@@ -4,6 +4,7 @@
 #include "PaginateOnSurface.h"
 
 #include "platform/DrawingSurface.h"
+#include "platform/FontRequest.h"
 
 #include <cstdlib>
 
@@ -81,7 +82,7 @@ void PaginateForScreen(const CInstructionLines& text, int W, int H, CDrawingSurf
 {
     const int usableWidth = (W * 16) / 17;
     const int usableHeight = (H * 16) / 17;
-    bodyFont.Create(FontRequest{"Arial Bold", H / 27, FW_DONTCARE, false, FontParameters::Fixed});
+    bodyFont.Create(FixedFont(FixedFace::ArialBold, H / 27));
     PaginateInFont(text, surface, bodyFont, usableWidth, usableHeight, screenLinesPerPageCap, screenPages);
 }
 
@@ -89,8 +90,7 @@ void PaginateForPrinter(const CInstructionLines& text, int usableWidth, int usab
                         CDrawingSurface& printer, CFontObject& printHeadingFont, CFontObject& printBodyFont,
                         CPageBuffer& printPages)
 {
-    printHeadingFont.Create(
-        FontRequest{"Arial Bold", (fontHeight * 3) / 2, FW_DONTCARE, true, FontParameters::Fixed});
-    printBodyFont.Create(FontRequest{"Arial Bold", fontHeight, FW_DONTCARE, false, FontParameters::Fixed});
+    printHeadingFont.Create(FixedFont(FixedFace::ArialBold, (fontHeight * 3) / 2, FW_DONTCARE, true));
+    printBodyFont.Create(FixedFont(FixedFace::ArialBold, fontHeight));
     PaginateInFont(text, printer, printBodyFont, usableWidth, usableHeight, printerLinesPerPageCap, printPages);
 }

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <cstddef>
+#include <iterator>
 #include <string>
 
 constexpr int FW_DONTCARE = 0;
@@ -20,3 +22,20 @@ struct FontRequest {
     bool underline = false;
     FontParameters parameters = FontParameters::Fixed;
 };
+
+// The faces every screen, the Instructions and the print job ask for by name,
+// with the fixed parameters. Requests for them are made by FixedFont alone, and
+// the start-up finds each face in fixedFaceNames before the first paint asks,
+// so a face added here is found ahead with the others.
+enum class FixedFace { ArialBold, Arial, count };
+
+// Indexed by FixedFace. "Arial Bold" is a full face name asked for with no
+// weight, not Arial made bold.
+inline constexpr const char* fixedFaceNames[] = {"Arial Bold", "Arial"};
+static_assert(std::size(fixedFaceNames) == static_cast<std::size_t>(FixedFace::count),
+              "every fixed face has its name");
+
+inline FontRequest FixedFont(FixedFace face, int height, int weight = FW_DONTCARE, bool underline = false)
+{
+    return {fixedFaceNames[static_cast<std::size_t>(face)], height, weight, underline, FontParameters::Fixed};
+}

@@ -5,6 +5,7 @@
 
 #include "instructions/InstructionsScreen.h"
 #include "instructions/PaginateOnSurface.h"
+#include "platform/FontRequest.h"
 
 #include <QPainter>
 #include <QPrintDialog>
@@ -52,7 +53,7 @@ void PrintInstructionsPage(CDrawingSurface& printer, const std::string& windowTi
     const int f = layout.fontHeight;
     const Rect headerBox{layout.leftMargin - lh, lh, layout.rightEdge + lh, lh + f};
 
-    state.printHeaderFont.Create(FontRequest{"Arial", (f * 4) / 5, FW_DONTCARE, false, FontParameters::Fixed});
+    state.printHeaderFont.Create(FixedFont(FixedFace::Arial, (f * 4) / 5));
     const CFontObject* previous = printer.SelectFont(&state.printHeaderFont);
     printer.DrawText(windowTitle + "    ", headerBox, DT_SINGLELINE | DT_VCENTER | DT_LEFT);
     if (state.printPageIndex > 0) {

@@ -9,6 +9,7 @@
 
 #include "game/GameSession.h"
 #include "game/WordTable.h"
+#include "platform/FontRequest.h"
 
 #include <cstdio>
 
@@ -24,11 +25,6 @@ std::string Padded(int value)
     char text[16];
     std::snprintf(text, sizeof text, "%6i", value);
     return text;
-}
-
-FontRequest MenuFont(const char* face, int height)
-{
-    return {face, height, FW_DONTCARE, false, FontParameters::Fixed};
 }
 
 } // namespace
@@ -47,9 +43,9 @@ CMenuTextBoxes MenuTextBoxes(int W, int H, Extent title, Extent help, Extent sco
 void MakeMenuFonts(CDrawingSurface& surface, const Rect& clientRect, CMenuFonts& fonts)
 {
     const int H = clientRect.bottom;
-    fonts.menuTitleFont.Create(MenuFont("Arial Bold", H / 28));
-    fonts.helpFont.Create(MenuFont("Arial", H / 39));
-    fonts.scoreLineFont.Create(MenuFont("Arial", H / 32));
+    fonts.menuTitleFont.Create(FixedFont(FixedFace::ArialBold, H / 28));
+    fonts.helpFont.Create(FixedFont(FixedFace::Arial, H / 39));
+    fonts.scoreLineFont.Create(FixedFont(FixedFace::Arial, H / 32));
     const auto extentIn = [&surface](const CFontObject& font) {
         surface.SelectFont(&font);
         return surface.GetTextExtent("W");

@@ -3,6 +3,8 @@
 
 #include "ScreenLayout.h"
 
+#include "platform/FontRequest.h"
+
 namespace {
 
 // The Menu sets the category ovals two to a row; the Play screen shows the
@@ -63,11 +65,10 @@ void CScreenLayout::PlaceFaceName(CDrawingSurface& surface, const std::string& f
 
 void CScreenLayout::MakeFixedFonts(int H)
 {
-    // "Arial Bold" is a face name asked for with no weight, not Arial made bold.
-    faceNameFont.Create({"Arial", H / 53, FW_DONTCARE, false, FontParameters::Fixed});
-    pointsFont.Create({"Arial Bold", H / 23, FW_DONTCARE, false, FontParameters::Fixed});
-    headingFont.Create({"Arial Bold", (2 * H) / 39, FW_DONTCARE, true, FontParameters::Fixed});
-    pageNumberFont.Create({"Arial Bold", H / 46, FW_DONTCARE, false, FontParameters::Fixed});
+    faceNameFont.Create(FixedFont(FixedFace::Arial, H / 53));
+    pointsFont.Create(FixedFont(FixedFace::ArialBold, H / 23));
+    headingFont.Create(FixedFont(FixedFace::ArialBold, (2 * H) / 39, FW_DONTCARE, true));
+    pageNumberFont.Create(FixedFont(FixedFace::ArialBold, H / 46));
 }
 
 Rect CScreenLayout::AnswerColumn() const

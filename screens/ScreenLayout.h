@@ -55,10 +55,6 @@ struct CScreenLayout {
     Rect AnswerColumn() const;
 };
 
-// The face names of the fixed fonts of every screen and of the print job,
-// resolved ahead of the first paint (CFaceNamesResolvedAhead).
-inline constexpr const char* fixedFaceNames[] = {"Arial Bold", "Arial"};
-
 // Edges count: the category, Spanish and choice ovals are hit by their whole
 // bounding rectangle, borders included.
 constexpr bool ContainsInclusive(const Rect& r, int x, int y)

@@ -4,6 +4,7 @@
 #include "SessionFont.h"
 
 #include "game/ShuffledOrder.h"
+#include "platform/FontRequest.h"
 #include "platform/FontResolver.h"
 
 #include <algorithm>
@@ -71,7 +72,7 @@ void CSessionFont::KeepChoiceOf(const CSessionFont& other)
 void CSessionFont::MakeChosen(IFaceProbe& probe)
 {
     if (chosenFace_ == fallbackChosen) {
-        font.Create({"Arial", fontHeights[fontOrder[0]], FW_BOLD, false, FontParameters::Fixed});
+        font.Create(FixedFont(FixedFace::Arial, fontHeights[fontOrder[0]], FW_BOLD));
     } else {
         const std::string listed = FontFaceList[chosenFace_];
         font.Create(
@@ -117,6 +118,6 @@ void CSessionFont::Choose(IFaceProbe& probe)
     }
 
     chosenFace_ = fallbackChosen;
-    font.Create({"Arial", fontHeights[fontOrder[0]], FW_BOLD, false, FontParameters::Fixed});
+    font.Create(FixedFont(FixedFace::Arial, fontHeights[fontOrder[0]], FW_BOLD));
     sessionFaceName = ReadFace(probe, font);
 }
