@@ -108,6 +108,10 @@ wait_for_new_screen() {
 # top: a right answer brings the next word with its 4 points on offer (the
 # points box looks as at the word's start), a wrong one halves them (it
 # looks different), and the fifth right answer brings back the ivory Menu.
+# Before each answer the pointer leaves for the view's corner: the next word's
+# right answer can stand where the last one did, and two presses at one point
+# within the toolkit's double-click interval are a double-click, whose second
+# press the game ignores, as a player's quick double-click.
 play_category_by_clicks() {
     local _view=$1 _k=$2 _into=$3 _word _p _four _before _x _y _w _h _wrong=0
     read -r _x _y _w _h <<<"$_view"
@@ -122,6 +126,7 @@ play_category_by_clicks() {
         for _p in 0 1 2; do
             read -r _x _y <<<"$(choice_centre "$_view" "$_p")"
             _before=$(view_hash "$_view")
+            move $((_left + 1)) $((_top + 1))
             click "$_x" "$_y"
             wait_for_new_screen "$_view" "$_before"
             if [ "$(pixel $((_left + 1)) $((_top + 1)))" = "$ivory" ]; then

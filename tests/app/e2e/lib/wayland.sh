@@ -164,6 +164,8 @@ shot() {
 }
 
 click() { remote click "$1" "$2"; }
+# move X Y: the pointer to X,Y of the screen, without a click.
+move() { remote move "$1" "$2"; }
 # key KEYS: types the keys (alt+F4) into the active window.
 key() {
     if [ "$desktop" = sway ]; then

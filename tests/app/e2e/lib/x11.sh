@@ -212,6 +212,8 @@ shot() {
 # XTest events reach the server in order, so the click lands where the pointer
 # was moved to. (No --sync: it stalls when the pointer is already there.)
 click() { xdotool mousemove "$1" "$2" click 1; }
+# move X Y: the pointer to X,Y of the screen, without a click.
+move() { xdotool mousemove "$1" "$2"; }
 
 # key KEYS...: types the keys (xdotool's names, alt+F4) into the active window.
 key() { xdotool key "$@"; }
