@@ -330,6 +330,44 @@ TEST(PlayScreenPixels, RepaintOfTheSameWordDrawsTheSameScreenSilently)
     EXPECT_EQ(h.sounds.calls, calls);
 }
 
+// The paint routine on a surface of its own draws the whole screen, changed
+// or not (the Instructions page lands in the back buffer, which is shown).
+// Drawn twice, each screen is the same picture both times and the game is
+// where it was: the session has not moved and nothing has sounded.
+TEST(ViewPaint, DrawingAScreenAgainLeavesTheGameAsItWas)
+{
+    CViewHarness h(1000, 700);
+    enum class Lands { OnTheSurface, InTheBackBuffer };
+    const auto drawTwice = [&h](const char* screen, Lands lands) {
+        const CGameSession session = h.Session();
+        const auto calls = h.sounds.calls;
+        std::vector<QImage> pictures;
+        for (int time = 0; time < 2; ++time) {
+            QImage image(1000, 700, QImage::Format_RGB32);
+            image.fill(Qt::magenta);
+            {
+                CDrawingSurface surface(image);
+                h.View().OnDraw(surface);
+            }
+            pictures.push_back(lands == Lands::OnTheSurface ? image : h.view->Readout().BackBuffer().copy());
+        }
+        EXPECT_NE(pictures[0].pixelColor(500, 350), QColor(Qt::magenta)) << screen << " was not drawn";
+        EXPECT_TRUE(pictures[0] == pictures[1]) << screen << " drawn again differs";
+        EXPECT_EQ(h.Session(), session) << "drawing the " << screen << " moved the game";
+        EXPECT_EQ(h.sounds.calls, calls) << "drawing the " << screen << " made a sound";
+    };
+    drawTwice("Menu", Lands::OnTheSurface);
+    h.Key(Qt::Key_F1);
+    h.Key(Qt::Key_PageDown);
+    ASSERT_EQ(h.Session().mode, Instructions);
+    drawTwice("Instructions", Lands::InTheBackBuffer);
+    h.Key(Qt::Key_End);
+    const QPoint c = FillPoint(h.Layout().categoryOvals[4]);
+    h.Click(c.x(), c.y());
+    ASSERT_EQ(h.Session().mode, Play);
+    drawTwice("Play screen", Lands::OnTheSurface);
+}
+
 // The label and the category name are drawn again over themselves, so only
 // the header band may change, and the number's box must.
 TEST(PlayScreenPixels, WrongAnswerRedrawsOnlyTheHeader)
