@@ -202,6 +202,15 @@ CAccessibilityOutlet outlet{&QAccessible::isActive, &QAccessible::updateAccessib
 
 void Send(QAccessibleEvent&& event) { outlet.send(&event); }
 
+// The screens a reader is told of are the game's. The Menu shown while the
+// window's size settles is a picture that takes no key and no press, so it
+// is told once the game begins, at the release: a player who hears the Menu
+// can act on it at once.
+bool GameBegun(const CVerbolandiaView& view)
+{
+    return view.Readout().LayoutDone() && view.Phase() == StartUpPhase::Running;
+}
+
 class CViewAccessible;
 
 // One element of the shown screen. It lives as long as its screen: a new
@@ -440,7 +449,7 @@ public:
             Send(QAccessibleEvent(screen_, QAccessible::ObjectDestroyed));
         }
         DropScreen();
-        if (!view_->Readout().LayoutDone())
+        if (!GameBegun(*view_))
             return;
         QString description = ScreenSummary(view_->Readout().Session().mode, elements);
         if (right)
@@ -549,7 +558,7 @@ private:
     static ScreenKey KeyOf(const CVerbolandiaView& view)
     {
         const CGameSession& s = view.Readout().Session();
-        if (!view.Readout().LayoutDone())
+        if (!GameBegun(view))
             return {};
         return {s.mode,
                 s.category,

@@ -410,6 +410,41 @@ TEST_F(AccessibleView, ScreenChangesAreAnnounced)
     EXPECT_TRUE(sent.empty());
 }
 
+// The Menu shown while the window's size settles is a picture that takes no
+// key (the frame holds the first paint): the bus tells no screen until the
+// game begins at the release, and then tells the Menu, with the focus on it.
+TEST_F(AccessibleView, TheMenuIsToldWhenTheGameBeginsNotWhileItsPictureIsHeld)
+{
+    CRecordingSoundPlayer sounds;
+    CVerbolandiaView held(sounds);
+    held.HoldFirstPaint();
+    held.resize(1000, 700);
+    held.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&held));
+    held.activateWindow();
+    held.setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&held));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(held.Readout().LayoutDone()) << "the exposure drew no picture";
+    const auto told = [](QAccessible::Event type) {
+        return std::count_if(sent.begin(), sent.end(),
+                             [type](const Sent& e) { return e.type == type && e.name == "Menu"; });
+    };
+    QAccessibleInterface* view = QAccessible::queryAccessibleInterface(&held);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->childCount(), 0) << "a picture's screen is in the tree";
+    EXPECT_EQ(told(QAccessible::ObjectCreated), 0);
+    EXPECT_EQ(told(QAccessible::Focus), 0);
+
+    sent.clear();
+    ASSERT_TRUE(held.ReleaseFirstPaint());
+    ASSERT_EQ(view->childCount(), 1);
+    EXPECT_EQ(view->child(0)->text(QAccessible::Name), "Menu");
+    EXPECT_EQ(view->child(0)->childCount(), 10);
+    EXPECT_EQ(told(QAccessible::ObjectCreated), 1);
+    EXPECT_EQ(told(QAccessible::Focus), 1);
+}
+
 // What each screen says when it comes, written out from what it shows.
 TEST_F(AccessibleView, EachScreenSaysWhatASightedPlayerTakesInFirst)
 {
