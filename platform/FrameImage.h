@@ -14,10 +14,11 @@
 // processors whose string moves stall on 4K aliasing, a row whose
 // destination starts exactly 16 bytes above its source, counted within the
 // 4096-byte page, copies many times slower (docs/performance.md has the
-// figures and the command that measures them). Two images of one size allocated one after the other on
-// the heap sit exactly so (16 bytes is the allocator's chunk header), and a
-// window's own buffer is such an image on some platforms. So the back buffer
-// chooses where in the page its rows start.
+// figures and the command that measures them). Two images of one size
+// allocated one after the other on the heap sit exactly so (16 bytes is the
+// allocator's chunk header), and a window's own buffer is such an image on
+// some platforms. So the back buffer chooses where in the page its rows
+// start.
 constexpr std::size_t framePageBytes = 4096;
 
 // Where in its page the byte at p lies.

@@ -53,7 +53,6 @@ void DrawPlayPage(CDrawingSurface& surface, QPaintDevice& clientArea, const CScr
 void DrawPlayWord(CDrawingSurface& surface, const CScreenLayout& layout, const CPaintSet& paints,
                   const CSessionFont& sessionFont, const CGameSession& session)
 {
-
     const Rect* ovals[CWordTable::columnsPerRow] = {&layout.spanishOval, &layout.choiceOvals[0],
                                                     &layout.choiceOvals[1], &layout.choiceOvals[2]};
     for (int i = 0; i < CWordTable::columnsPerRow; ++i) {

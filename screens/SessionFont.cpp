@@ -118,6 +118,5 @@ void CSessionFont::Choose(IFaceProbe& probe)
     }
 
     chosenFace_ = fallbackChosen;
-    font.Create(FixedFont(FixedFace::Arial, fontHeights[fontOrder[0]], FW_BOLD));
-    sessionFaceName = ReadFace(probe, font);
+    MakeChosen(probe);
 }

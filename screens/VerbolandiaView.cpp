@@ -50,7 +50,7 @@ CVerbolandiaView::CVerbolandiaView(ISoundPlayer& sounds, QWidget* parent)
                         [this](CDrawingSurface& surface) { OnDraw(surface, DrawTarget::BackBuffer); });
                 },
                 [this] { ScreenDrawn(); }}),
-      readout_(*state_, backBuffer_, pager_, handlingInput_)
+      readout_(*state_, backBuffer_, pager_, startUp_, handlingInput_)
 {
     setFocusPolicy(Qt::StrongFocus);
     // Every paint covers the whole client area from the back buffer.
@@ -248,13 +248,6 @@ void CVerbolandiaView::DrawPointsHeaderNow()
     emit ScreenChanged();
 }
 
-bool CVerbolandiaView::AcceptsInput() const
-{
-    // Before the first paint there is no layout to hit (a picture is not yet
-    // the game); once ending, nothing acts.
-    return state_->runLayout.layout.layoutDone && Phase() == StartUpPhase::Running;
-}
-
 void CVerbolandiaView::WhenInputHandled(std::function<void()> action)
 {
     if (handlingInput_ && holder_) {
@@ -291,7 +284,7 @@ void CVerbolandiaView::OnLButtonDown(unsigned, int x, int y)
 {
     CViewState& s = *state_;
     CGameSession& session = s.run.session;
-    if (!AcceptsInput())
+    if (!readout_.AcceptsInput())
         return;
 
     if (session.mode == Menu) {
@@ -330,7 +323,7 @@ void CVerbolandiaView::OnLButtonDown(unsigned, int x, int y)
 
 void CVerbolandiaView::OnKeyDown(unsigned key, unsigned, unsigned)
 {
-    if (!AcceptsInput())
+    if (!readout_.AcceptsInput())
         return;
     CGameRun& run = state_->run;
     const KeyAction action = RouteKey(key, run.session.mode, run.session.IsGameOver());
@@ -343,7 +336,7 @@ void CVerbolandiaView::OnKeyDown(unsigned key, unsigned, unsigned)
 
 void CVerbolandiaView::OnFileNew()
 {
-    if (AcceptsInput())
+    if (readout_.AcceptsInput())
         DrawScreenNow();
     else
         update();

@@ -167,7 +167,6 @@ private:
     void DrawInstructionsNow();
     void DrawPointsHeaderNow();
 
-    bool AcceptsInput() const;
     void HandleInput(std::function<void()> handler);
     bool PrintingAllowedNow() const;
 

@@ -202,15 +202,6 @@ CAccessibilityOutlet outlet{&QAccessible::isActive, &QAccessible::updateAccessib
 
 void Send(QAccessibleEvent&& event) { outlet.send(&event); }
 
-// The screens a reader is told of are the game's. The Menu shown while the
-// window's size settles is a picture that takes no key and no press, so it
-// is told once the game begins, at the release: a player who hears the Menu
-// can act on it at once.
-bool GameBegun(const CVerbolandiaView& view)
-{
-    return view.Readout().LayoutDone() && view.Phase() == StartUpPhase::Running;
-}
-
 class CViewAccessible;
 
 // One element of the shown screen. It lives as long as its screen: a new
@@ -449,7 +440,11 @@ public:
             Send(QAccessibleEvent(screen_, QAccessible::ObjectDestroyed));
         }
         DropScreen();
-        if (!GameBegun(*view_))
+        // A reader is told only of a screen that takes input: the Menu shown
+        // while the window's size settles is a picture that takes no key and
+        // no press, so it is told at the release, when the game begins, and a
+        // player who hears the Menu can act on it at once.
+        if (!view_->Readout().AcceptsInput())
             return;
         QString description = ScreenSummary(view_->Readout().Session().mode, elements);
         if (right)
@@ -558,7 +553,7 @@ private:
     static ScreenKey KeyOf(const CVerbolandiaView& view)
     {
         const CGameSession& s = view.Readout().Session();
-        if (!GameBegun(view))
+        if (!view.Readout().AcceptsInput())
             return {};
         return {s.mode,
                 s.category,

@@ -5,6 +5,7 @@
 
 #include "BackBuffer.h"
 #include "InstructionsPager.h"
+#include "ViewStartUp.h"
 #include "ViewState.h"
 
 const CGameSession& CViewReadout::Session() const { return state_.run.session; }
@@ -16,6 +17,7 @@ const CSessionFont& CViewReadout::SessionFont() const { return state_.runLayout.
 const CMenuFonts& CViewReadout::MenuFonts() const { return state_.runLayout.menuFonts; }
 const CPageBuffer& CViewReadout::ScreenPages() const { return state_.runLayout.screenPages; }
 const CFontObject& CViewReadout::BodyFont() const { return state_.runLayout.bodyFont; }
+bool CViewReadout::AcceptsInput() const { return LayoutDone() && startUp_.Phase() == StartUpPhase::Running; }
 int CViewReadout::CurrentPage() const { return state_.run.currentPage; }
 const CPrintJobState& CViewReadout::LastPrintJob() const { return state_.printJob; }
 int CViewReadout::WholeScreenDraws() const { return backBuffer_.WholeScreenDraws(); }

@@ -9,6 +9,7 @@ class CBackBuffer;
 class CFontObject;
 class CGameSession;
 class CInstructionsPager;
+class CViewStartUp;
 class QImage;
 struct CMenuFonts;
 struct CPageBuffer;
@@ -24,8 +25,8 @@ struct CViewState;
 class CViewReadout {
 public:
     CViewReadout(const CViewState& state, const CBackBuffer& backBuffer, const CInstructionsPager& pager,
-                 const bool& handlingInput)
-        : state_(state), backBuffer_(backBuffer), pager_(pager), handlingInput_(handlingInput)
+                 const CViewStartUp& startUp, const bool& handlingInput)
+        : state_(state), backBuffer_(backBuffer), pager_(pager), startUp_(startUp), handlingInput_(handlingInput)
     {
     }
 
@@ -56,6 +57,10 @@ public:
     // How many Instructions pages were shown from those drawn ahead.
     int PagesShownDrawnAhead() const;
 
+    // Whether presses and keys act: the run is laid out and the game has
+    // begun. Before, there is no layout to hit, or the screen is a picture
+    // shown while the window's size settles; once ending, nothing acts.
+    bool AcceptsInput() const;
     // A press, a key or a command is being handled (WhenInputHandled).
     bool HandlingInput() const { return handlingInput_; }
 
@@ -63,5 +68,6 @@ private:
     const CViewState& state_;
     const CBackBuffer& backBuffer_;
     const CInstructionsPager& pager_;
+    const CViewStartUp& startUp_;
     const bool& handlingInput_;
 };
