@@ -15,7 +15,7 @@
 constexpr const char* layerTableFile = "docs/architecture.md";
 
 // Which folder may include which, as the table of layerTableFile states it: a row per folder, and in its "links"
-// column the folders it may include and whether it may use Qt. A row whose "links" cell is empty (tests, tools,
+// column the folders it may include and whether it may use Qt. A row whose "links" cell is empty (tests, scripts,
 // benchmarks) is outside the layering: it may include any folder, and no folder of the layering may include it.
 struct CLayerTable {
     std::set<std::string> folders;

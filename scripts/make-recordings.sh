@@ -6,7 +6,7 @@
 # files byte for byte: sox runs in repeatable mode without dither, and the
 # applause takes its timing from bash's generator with a fixed seed.
 #
-#   tools/make-recordings.sh [output folder]     default: resources/sounds
+#   scripts/make-recordings.sh [output folder]     default: resources/sounds
 #
 # Every file is RIFF WAVE, PCM, mono, 22050 Hz, 16-bit: the one format the
 # player keeps its audio output in, so nothing is converted at run time.

@@ -6,7 +6,7 @@
 # 1600 x 900 X server under openbox, the Menu screen is taken as it first
 # appears, then the first category is chosen and the Play screen taken.
 # The picture is the window's client area: the menu bar and the game.
-#   tools/make-screenshots.sh path/to/verbolandia
+#   scripts/make-screenshots.sh path/to/verbolandia
 # Needs what the end-to-end tests need (Xvfb, openbox, xdotool, ImageMagick);
 # the build does not run it. The session font, the choices and their colours
 # are random, so every run gives other pictures of the same screens.
