@@ -69,10 +69,11 @@ CMainFrame::CMainFrame(CVerbolandiaDoc& document, ISoundPlayer& sounds, std::opt
             [this] { setWindowTitle(DecodeCp1252(view_->Readout().WindowTitle())); });
     connect(view_, &CVerbolandiaView::AbortMessageDue, this, &CMainFrame::ShowAbortMessage);
     connect(view_, &CVerbolandiaView::RunEnded, this, [this] { EndProgram(); });
+    connect(view_, &CVerbolandiaView::CommandDue, this, [this](int id) {
+        if (const auto found = handlers_.find(id); found != handlers_.end())
+            found->second();
+    });
     view_->setFocus();
-    // What the accessibility bus asks for during a press keeps its place
-    // among the window system's input.
-    inputOrder_ = windowSystem_->KeepInputInOrder(*view_, *this);
 
     // The layout is made once, at the first paint, and a later change of
     // size ends the game; the window system gives the window its size only
@@ -128,12 +129,13 @@ QAction* CMainFrame::AddCommand(int id, const QString& text, const QKeySequence&
     auto* action = new QAction(text, this);
     if (!key.isEmpty())
         action->setShortcut(key);
-    // A command can be triggered over the accessibility bus while the view
-    // waits for a sound in the middle of a press: it is carried out after
-    // that press, as the window system's own input would be.
-    connect(action, &QAction::triggered, this,
-            [this, handler = std::move(handler)] { view_->WhenInputHandled(handler); });
+    // A command takes its turn with the presses and keys: chosen while the
+    // view waits for a sound (from the menu, by its key or over the
+    // accessibility bus), it is carried out after that sound, in the order
+    // it came (CommandDue).
+    connect(action, &QAction::triggered, this, [this, id] { view_->Receive(CCommandInput{id}); });
     commands_[id] = action;
+    handlers_[id] = std::move(handler);
     return action;
 }
 

@@ -112,10 +112,11 @@ private:
     CVerbolandiaView* view_ = nullptr;
     CCaptionStrip* caption_ = nullptr;
     std::map<int, QAction*> commands_;
+    // What each command does when its turn comes.
+    std::map<int, std::function<void()>> handlers_;
     std::unique_ptr<IWindowSystem> windowSystem_;
     CSizeSettleWatch* settle_ = nullptr;
     std::optional<QRect> predicted_;
-    std::unique_ptr<QObject> inputOrder_;
     bool frameLateTold_ = false;
     QTimer keepOnScreen_;
 };

@@ -9,5 +9,3 @@ ECaptionDrawer CPlainWindowSystem::CaptionDrawer() const
 {
     return ChooseCaptionDrawer("", EDecorationAnswer::NoAnswer);
 }
-
-std::unique_ptr<QObject> CPlainWindowSystem::KeepInputInOrder(CVerbolandiaView&, QWidget&) { return nullptr; }

@@ -19,7 +19,6 @@ public:
     void BeforeMapping(QWidget&, const QRect&) override {}
     bool FrameAskedBeforeMapping() const override { return false; }
     void Watch(QWidget&, std::function<void(EWindowSystemChange)>) override {}
-    std::unique_ptr<QObject> KeepInputInOrder(CVerbolandiaView& view, QWidget& window) override;
     std::optional<QRect> MaximizedGeometry(QWidget&) const override { return std::nullopt; }
     bool Managed(QWidget&) const override { return false; }
     bool Framed(QWidget&) const override { return true; }

@@ -11,9 +11,7 @@
 #include <memory>
 #include <optional>
 
-class CVerbolandiaView;
 class QMainWindow;
-class QObject;
 class QWidget;
 
 // The window system's events about the main window that the toolkit sends no
@@ -66,12 +64,6 @@ public:
     // Tells changed, on the thread of the toolkit's events, each event of
     // the window system about window that can change where it stands.
     virtual void Watch(QWidget& window, std::function<void(EWindowSystemChange)> changed) = 0;
-    // Keeps what the accessibility bus asks for during a press in order with
-    // the window system's own input (CWindowSystemOrder), for as long as the
-    // returned object lives; nothing where the window system gives no such
-    // order, and the view then carries the requests out as soon as the press
-    // is handled.
-    virtual std::unique_ptr<QObject> KeepInputInOrder(CVerbolandiaView& view, QWidget& window) = 0;
 
     // The window's geometry, in the toolkit's pixels, once the window system
     // has maximized it, as far as it is told before that; empty until then,

@@ -4,7 +4,6 @@
 #include "X11WindowSystem.h"
 
 #include "WindowManagerHints.h"
-#include "WindowSystemOrder.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
@@ -407,11 +406,6 @@ ECaptionDrawer CX11WindowSystem::CaptionDrawer() const
 void CX11WindowSystem::Watch(QWidget& window, std::function<void(EWindowSystemChange)> changed)
 {
     watch_ = std::make_unique<CEventWatch>(c_, window, std::move(changed));
-}
-
-std::unique_ptr<QObject> CX11WindowSystem::KeepInputInOrder(CVerbolandiaView& view, QWidget& window)
-{
-    return KeepInputInX11Order(c_, view, window);
 }
 
 void CX11WindowSystem::BeforeMapping(QWidget& window, const QRect& mappedAt)

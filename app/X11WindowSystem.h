@@ -49,7 +49,6 @@ public:
     // FrameTold: _NET_FRAME_EXTENTS set or changed; StateChanged: WM_STATE
     // or _NET_WM_STATE set or changed; Configured: a ConfigureNotify.
     void Watch(QWidget& window, std::function<void(EWindowSystemChange)> changed) override;
-    std::unique_ptr<QObject> KeepInputInOrder(CVerbolandiaView& view, QWidget& window) override;
 
     // From the frame the window manager last told (before taking the window
     // in, or as it does) and the available area of its screen. Empty until

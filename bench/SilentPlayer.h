@@ -6,9 +6,9 @@
 #include "platform/SoundPlayer.h"
 
 // What a benchmarked view is given in place of the speakers: nothing is
-// played, and every call returns at once, so a timed frame holds no sound.
+// played and nothing is waited for, so a timed frame holds no sound.
 class CSilentPlayer final : public ISoundPlayer {
 public:
     void StartSound(int) override {}
-    void PlaySoundAndWait(int) override {}
+    bool StartWaitedSound(int) override { return false; }
 };

@@ -6,11 +6,9 @@
 #include "PulseLibrary.h"
 #include "WaveFile.h"
 
-#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QFile>
 #include <QSocketNotifier>
-#include <QThread>
 #include <QTimer>
 
 #include <atomic>
@@ -432,7 +430,8 @@ thread_local CSoundConnection* CSoundConnection::current = nullptr;
 
 class CQtSoundPlayer::Impl {
 public:
-    explicit Impl(QString recordings) : folder(std::move(recordings)), link(std::make_shared<CSoundLink>())
+    Impl(CQtSoundPlayer& owner, QString recordings)
+        : player(owner), folder(std::move(recordings)), link(std::make_shared<CSoundLink>())
     {
         if (!link->Usable())
             return;
@@ -441,12 +440,18 @@ public:
         if (name.isEmpty())
             name = "sound player";
         worker = std::thread([connection = CSoundConnection(link, name)]() mutable { connection.Run(); });
-        if (QCoreApplication::instance()) {
-            // Wakes a wait on this thread's event loop when the server reports.
-            reports = std::make_unique<QSocketNotifier>(link->reports, QSocketNotifier::Read);
-            QObject::connect(reports.get(), &QSocketNotifier::activated,
-                             [this] { CSoundLink::Clear(link->reports); });
-        }
+        // The connection's thread reports a sound's end on the report
+        // descriptor; the waited sound's end is told from there, or at its
+        // bound, whichever comes first.
+        reports = std::make_unique<QSocketNotifier>(link->reports, QSocketNotifier::Read);
+        QObject::connect(reports.get(), &QSocketNotifier::activated, &player, [this] {
+            CSoundLink::Clear(link->reports);
+            if (waited && link->ended.load() >= *waited)
+                EndWait();
+        });
+        bound.setSingleShot(true);
+        bound.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&bound, &QTimer::timeout, &player, [this] { EndWait(); });
     }
 
     ~Impl()
@@ -460,7 +465,7 @@ public:
             worker.detach(); // it holds its own share of the link
     }
 
-    bool Start(int number)
+    bool Start(int number, bool waitFor)
     {
         if (!worker.joinable())
             return false;
@@ -473,46 +478,32 @@ public:
         cue = Clock::now();
         due = cue + Length(*pcm) + endMargin;
         link->Hand(Request{generation, std::move(pcm), cue});
+        // The sound waited for so far is stopped by this one: its wait ends,
+        // told from the event loop like any other end.
+        if (waited)
+            QMetaObject::invokeMethod(
+                &player, [this] { emit player.WaitedSoundEnded(); }, Qt::QueuedConnection);
+        waited.reset();
+        bound.stop();
+        if (waitFor) {
+            waited = generation;
+            bound.start(std::chrono::ceil<std::chrono::milliseconds>(due - cue));
+        }
         return true;
-    }
-
-    void Wait()
-    {
-        const quint64 mine = generation;
-        const bool eventLoop =
-            QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread();
-        QTimer bound;
-        if (eventLoop) {
-            bound.setSingleShot(true);
-            bound.setTimerType(Qt::PreciseTimer);
-            const auto left = std::chrono::ceil<std::chrono::milliseconds>(due - Clock::now()).count();
-            bound.start(int(std::max<qint64>(left, 0)));
-        }
-        // User input stays queued in the window system until the sound has
-        // ended; timers and paints go on being served.
-        while (generation == mine && link->ended.load() < mine && Clock::now() < due) {
-            if (eventLoop) {
-                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
-                                                QEventLoop::WaitForMoreEvents);
-            } else {
-                pollfd wake{link->reports, POLLIN, 0};
-                const auto left = std::chrono::ceil<std::chrono::milliseconds>(due - Clock::now()).count();
-                if (poll(&wake, 1, int(std::max<qint64>(left, 0))) > 0)
-                    CSoundLink::Clear(link->reports);
-            }
-        }
-        // The X11 backend parks the input it held back in a queue of its own
-        // and looks at it again only when the X server sends something new:
-        // a click made during the sound would wait for the next mouse move.
-        // Waking the event loop makes it deliver the held input now.
-        if (eventLoop)
-            if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance())
-                dispatcher->wakeUp();
     }
 
     bool IsPlaying() const { return generation > 0 && link->ended.load() < generation && Clock::now() < due; }
 
 private:
+    // The waited sound has ended: told once.
+    void EndWait()
+    {
+        if (!waited)
+            return;
+        waited.reset();
+        bound.stop();
+        emit player.WaitedSoundEnded();
+    }
     std::shared_ptr<const Pcm> Load(int number)
     {
         auto found = cache.find(number);
@@ -536,27 +527,27 @@ private:
         return pcm;
     }
 
+    CQtSoundPlayer& player;
     QString folder;
     std::map<int, std::shared_ptr<const Pcm>> cache;
     std::shared_ptr<CSoundLink> link;
     std::thread worker;
     std::unique_ptr<QSocketNotifier> reports;
+    QTimer bound;
 
     quint64 generation = 0;
+    // The generation of the sound waited for, until its end is told.
+    std::optional<quint64> waited;
     Clock::time_point cue;
     Clock::time_point due;
 };
 
-CQtSoundPlayer::CQtSoundPlayer(QString recordings) : impl(std::make_unique<Impl>(std::move(recordings))) {}
+CQtSoundPlayer::CQtSoundPlayer(QString recordings) : impl(std::make_unique<Impl>(*this, std::move(recordings))) {}
 
 CQtSoundPlayer::~CQtSoundPlayer() = default;
 
-void CQtSoundPlayer::StartSound(int number) { impl->Start(number); }
+void CQtSoundPlayer::StartSound(int number) { impl->Start(number, false); }
 
-void CQtSoundPlayer::PlaySoundAndWait(int number)
-{
-    if (impl->Start(number))
-        impl->Wait();
-}
+bool CQtSoundPlayer::StartWaitedSound(int number) { return impl->Start(number, true); }
 
 bool CQtSoundPlayer::IsPlaying() const { return impl->IsPlaying(); }

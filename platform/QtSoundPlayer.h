@@ -14,20 +14,17 @@
 //
 // The connection to the server lives on a thread of its own, which is handed
 // each sound and never blocks the caller: a server that is absent, stopped,
-// suspended or slow costs the calling thread nothing. StartSound returns at
-// once; PlaySoundAndWait returns when the server reports the sound played
+// suspended or slow costs the calling thread nothing. Both calls return at
+// once. The end of a waited sound is told when the server reports it played
 // out, and never later than the recording's length plus half a second after
-// the call, whatever the server does. Meanwhile the calling thread serves
-// paints and timers, and user input waits, to be handled afterwards in order;
-// the wait needs a QCoreApplication on the calling thread for that, and
-// without one it simply sleeps.
+// the call, whatever the server does; telling it needs the event loop of a
+// QCoreApplication on the calling thread.
 //
 // Every call first stops the sound that is playing (what the server already
 // holds of it, the length of its latency, still plays), then plays the new
 // recording from its beginning; a recording that cannot be found or decoded
-// is skipped silently, leaving the sound that plays alone, and the call
-// returns at once. A wait also ends when another call, made from an event
-// served meanwhile, stops its sound.
+// is skipped silently, leaving the sound that plays alone. A waited sound
+// stopped by a newer one has ended, and is told so.
 //
 // Between sounds the stream is paused at the server, so nothing is sent and
 // no timer runs. A server that goes away is connected again at the next
@@ -35,6 +32,7 @@
 // that cannot start within a quarter of a second of its call is dropped
 // rather than played late. The player never starts a sound server.
 class CQtSoundPlayer final : public ISoundPlayer {
+    Q_OBJECT
 public:
     // recordings: the folder holding <number>.wav, a resource path by default.
     explicit CQtSoundPlayer(QString recordings = QStringLiteral(":/sounds"));
@@ -45,7 +43,7 @@ public:
     CQtSoundPlayer& operator=(const CQtSoundPlayer&) = delete;
 
     void StartSound(int number) override;
-    void PlaySoundAndWait(int number) override;
+    bool StartWaitedSound(int number) override;
 
     // Whether the sound last started is still to be heard: from the call
     // until the server reports it played out, the player gives it up (no

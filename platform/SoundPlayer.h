@@ -3,18 +3,27 @@
 
 #pragma once
 
+#include <QObject>
+
 // Plays the built-in recordings by number. At most one sound plays: every call
 // that plays a recording stops the sound that is playing. A recording that
-// cannot be found, decoded or played is skipped silently and the call returns
-// at once.
-class ISoundPlayer {
+// cannot be found, decoded or played is skipped silently. No call blocks.
+class ISoundPlayer : public QObject {
+    Q_OBJECT
 public:
-    virtual ~ISoundPlayer() = default;
+    ~ISoundPlayer() override = default;
     // Starts the recording and returns at once.
     virtual void StartSound(int number) = 0;
-    // Returns when the recording has ended. Meanwhile paints are served and
-    // mouse and key events wait, to be handled afterwards in order. The wait
-    // is bounded by the recording's own length, so a machine without an audio
-    // device never hangs.
-    virtual void PlaySoundAndWait(int number) = 0;
+    // Starts a recording that the caller waits for, and returns at once.
+    // False when there is nothing to wait for (the recording cannot be had,
+    // or there is no player): nothing was started, and the caller goes on at
+    // once. True: WaitedSoundEnded follows exactly once, from the event loop
+    // of the calling thread and never from inside a call, when the sound has
+    // been played out, when a newer sound stops it, or at the recording's
+    // own length plus a margin, whichever comes first; so a machine without
+    // an audio device never keeps the caller waiting for long.
+    virtual bool StartWaitedSound(int number) = 0;
+
+signals:
+    void WaitedSoundEnded();
 };

@@ -50,8 +50,10 @@ CVerbolandiaView::CVerbolandiaView(ISoundPlayer& sounds, QWidget* parent)
                         [this](CDrawingSurface& surface) { OnDraw(surface, DrawTarget::BackBuffer); });
                 },
                 [this] { ScreenDrawn(); }}),
-      readout_(*state_, backBuffer_, pager_, startUp_, handlingInput_)
+      input_([this](const CInput& input) { CarryOut(input); }),
+      readout_(*state_, backBuffer_, pager_, startUp_, input_)
 {
+    connect(&sounds_, &ISoundPlayer::WaitedSoundEnded, this, [this] { input_.EndWait(); });
     setFocusPolicy(Qt::StrongFocus);
     // Every paint covers the whole client area from the back buffer.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -248,36 +250,24 @@ void CVerbolandiaView::DrawPointsHeaderNow()
     emit ScreenChanged();
 }
 
-void CVerbolandiaView::WhenInputHandled(std::function<void()> action)
+void CVerbolandiaView::Receive(CInput input) { input_.Arrive(std::move(input)); }
+
+void CVerbolandiaView::CarryOut(const CInput& input)
 {
-    if (handlingInput_ && holder_) {
-        holder_(std::move(action));
-        return;
-    }
-    TakeHeldInput(std::move(action));
+    if (const auto* press = std::get_if<CPressInput>(&input))
+        OnLButtonDown(0, press->x, press->y);
+    else if (const auto* key = std::get_if<CKeyInput>(&input))
+        OnKeyDown(key->key, 1, 0);
+    else if (const auto* command = std::get_if<CCommandInput>(&input))
+        emit CommandDue(command->id);
 }
 
-void CVerbolandiaView::TakeHeldInput(std::function<void()> action)
+void CVerbolandiaView::PlaySoundAndWait(int number, std::function<void()> then)
 {
-    if (handlingInput_) {
-        heldInput_.push_back(std::move(action));
-        return;
-    }
-    HandleInput(std::move(action));
-}
-
-void CVerbolandiaView::HandleInput(std::function<void()> handler)
-{
-    handlingInput_ = true;
-    handler();
-    // What arrived meanwhile may itself wait for a sound or open a dialog;
-    // whatever arrives then is held in turn, behind it.
-    while (!heldInput_.empty()) {
-        std::function<void()> next = std::move(heldInput_.front());
-        heldInput_.pop_front();
-        next();
-    }
-    handlingInput_ = false;
+    if (sounds_.StartWaitedSound(number))
+        input_.WaitThen(std::move(then));
+    else
+        then();
 }
 
 void CVerbolandiaView::OnLButtonDown(unsigned, int x, int y)
@@ -300,21 +290,23 @@ void CVerbolandiaView::OnLButtonDown(unsigned, int x, int y)
 
     switch (PlayTargetAt(s.runLayout.layout, session, x, y)) {
     case PlayTarget::SpanishWord:
-        sounds_.PlaySoundAndWait(CWordTable::WordSoundId(session.category, session.CurrentWordRow()));
+        PlaySoundAndWait(CWordTable::WordSoundId(session.category, session.CurrentWordRow()), [] {});
         break;
     case PlayTarget::RightChoice:
-        sounds_.PlaySoundAndWait(session.RightAnswerSound());
-        session.AnswerRight();
-        DrawScreenNow();
+        PlaySoundAndWait(session.RightAnswerSound(), [this, &session] {
+            session.AnswerRight();
+            DrawScreenNow();
+        });
         break;
     case PlayTarget::AnswerColumn: {
         COLORREF shown = 0;
         backBuffer_.Read([&](CDrawingSurface& clientArea) { shown = clientArea.GetPixel(x, y); });
         if (!CountsAsWrongAnswer(shown))
             break;
-        sounds_.PlaySoundAndWait(SOUND_WRONG);
-        session.AnswerWrong();
-        DrawPointsHeaderNow();
+        PlaySoundAndWait(SOUND_WRONG, [this, &session] {
+            session.AnswerWrong();
+            DrawPointsHeaderNow();
+        });
         break;
     }
     case PlayTarget::Nothing: break;
@@ -413,7 +405,7 @@ void CVerbolandiaView::mousePressEvent(QMouseEvent* event)
     const QPointF at = event->position();
     const int x = static_cast<int>(std::floor(at.x()));
     const int y = static_cast<int>(std::floor(at.y()));
-    WhenInputHandled([this, x, y] { OnLButtonDown(0, x, y); });
+    Receive(CPressInput{x, y});
     event->accept();
 }
 
@@ -431,7 +423,7 @@ void CVerbolandiaView::keyPressEvent(QKeyEvent* event)
         QWidget::keyPressEvent(event);
         return;
     }
-    WhenInputHandled([this, key] { OnKeyDown(key, 1, 0); });
+    Receive(CKeyInput{key});
     event->accept();
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "BackBuffer.h"
+#include "InputQueue.h"
 #include "InstructionsPager.h"
 #include "StartUpPhase.h"
 #include "ViewReadout.h"
@@ -15,7 +16,6 @@
 #include <QImage>
 #include <QWidget>
 
-#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -70,24 +70,17 @@ public:
     // True when that paint laid the screen out, so its size is now fixed.
     bool ReleaseFirstPaint();
 
+    // What the player does: carried out in the order it arrives, each against
+    // the state the one before it left. While a handler waits for its sound
+    // to end (a right or wrong answer, the word repeated), what arrives is
+    // held and carried out afterwards, in order. The view's own presses and
+    // keys arrive here, and so do the accessibility bus's presses and the
+    // window's commands, which come back as CommandDue in their turn.
+    void Receive(CInput input);
+
+    // The handlers, as the queue carries them out.
     void OnLButtonDown(unsigned flags, int x, int y);
     void OnKeyDown(unsigned key, unsigned repeatCount, unsigned flags);
-
-    // Runs an action now, or, while a press, a key or a command is being
-    // handled (a sound the handler waits for serves the accessibility bus,
-    // whose presses and menu commands would otherwise act in the middle of
-    // it), once that is done, after those held before it, in order. The
-    // presses and keys the view receives go this way; so do the frame's
-    // commands.
-    void WhenInputHandled(std::function<void()> action);
-    // Where what arrives while input is handled waits instead of the view's
-    // own queue: a holder that keeps it in order with the window system's
-    // input held meanwhile, and gives it back through TakeHeldInput. Empty
-    // for the view's own queue.
-    void HoldInputWith(std::function<void(std::function<void()>)> holder) { holder_ = std::move(holder); }
-    // A held action given back: carried out now, or, while input is still
-    // handled, after what is handled and held already.
-    void TakeHeldInput(std::function<void()> action);
 
     // Commands of the frame and their enable rules.
     void OnFileNew();   // repaints; the game is unchanged
@@ -122,6 +115,9 @@ signals:
     // The back buffer holds a whole new screen, or the points header after a
     // wrong answer: what the screen tells has changed.
     void ScreenChanged();
+    // A command of the window received (Receive) is due: the window carries
+    // it out now.
+    void CommandDue(int id);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -167,7 +163,9 @@ private:
     void DrawInstructionsNow();
     void DrawPointsHeaderNow();
 
-    void HandleInput(std::function<void()> handler);
+    void CarryOut(const CInput& input);
+    // Plays the sound to its end, then runs then; meanwhile, what arrives waits.
+    void PlaySoundAndWait(int number, std::function<void()> then);
     bool PrintingAllowedNow() const;
 
     ISoundPlayer& sounds_;
@@ -175,8 +173,6 @@ private:
     CBackBuffer backBuffer_;
     CInstructionsPager pager_;
     CViewStartUp startUp_;
+    CInputQueue input_;
     CViewReadout readout_;
-    bool handlingInput_ = false;
-    std::deque<std::function<void()>> heldInput_;
-    std::function<void(std::function<void()>)> holder_;
 };

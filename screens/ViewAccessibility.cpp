@@ -515,16 +515,14 @@ public:
     // A left press and its release at the button's point, posted to the
     // view as the pointer's would arrive: the handler runs from the event
     // loop, never from inside the bus call that asked for it. While the view
-    // handles a press (a sound it waits for serves the bus), the press joins
-    // the presses and commands held meanwhile, in the order they came.
+    // waits for a sound, the press is received at once, so that it keeps its
+    // place among the presses and commands received meanwhile.
     void Press(const CScreenElement& element) const
     {
         if (!view_ || element.kind != CScreenElement::Kind::Button)
             return;
-        if (view_->Readout().HandlingInput()) {
-            CVerbolandiaView* view = view_.data();
-            view->WhenInputHandled(
-                [view, x = element.pressX, y = element.pressY] { view->OnLButtonDown(0, x, y); });
+        if (view_->Readout().WaitingForSound()) {
+            view_->Receive(CPressInput{element.pressX, element.pressY});
             return;
         }
         const QPointF local(element.pressX, element.pressY);

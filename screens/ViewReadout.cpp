@@ -4,6 +4,7 @@
 #include "ViewReadout.h"
 
 #include "BackBuffer.h"
+#include "InputQueue.h"
 #include "InstructionsPager.h"
 #include "ViewStartUp.h"
 #include "ViewState.h"
@@ -22,3 +23,4 @@ int CViewReadout::CurrentPage() const { return state_.run.currentPage; }
 const CPrintJobState& CViewReadout::LastPrintJob() const { return state_.printJob; }
 int CViewReadout::WholeScreenDraws() const { return backBuffer_.WholeScreenDraws(); }
 int CViewReadout::PagesShownDrawnAhead() const { return pager_.PagesShownDrawnAhead(); }
+bool CViewReadout::WaitingForSound() const { return input_.Waiting(); }

@@ -8,6 +8,7 @@
 class CBackBuffer;
 class CFontObject;
 class CGameSession;
+class CInputQueue;
 class CInstructionsPager;
 class CViewStartUp;
 class QImage;
@@ -25,8 +26,8 @@ struct CViewState;
 class CViewReadout {
 public:
     CViewReadout(const CViewState& state, const CBackBuffer& backBuffer, const CInstructionsPager& pager,
-                 const CViewStartUp& startUp, const bool& handlingInput)
-        : state_(state), backBuffer_(backBuffer), pager_(pager), startUp_(startUp), handlingInput_(handlingInput)
+                 const CViewStartUp& startUp, const CInputQueue& input)
+        : state_(state), backBuffer_(backBuffer), pager_(pager), startUp_(startUp), input_(input)
     {
     }
 
@@ -61,13 +62,13 @@ public:
     // begun. Before, there is no layout to hit, or the screen is a picture
     // shown while the window's size settles; once ending, nothing acts.
     bool AcceptsInput() const;
-    // A press, a key or a command is being handled (WhenInputHandled).
-    bool HandlingInput() const { return handlingInput_; }
+    // A handler waits for its sound to end; what arrives meanwhile is held.
+    bool WaitingForSound() const;
 
 private:
     const CViewState& state_;
     const CBackBuffer& backBuffer_;
     const CInstructionsPager& pager_;
     const CViewStartUp& startUp_;
-    const bool& handlingInput_;
+    const CInputQueue& input_;
 };

@@ -65,12 +65,18 @@ struct CFrameHarness {
     const CGameSession& Session() const { return View().Readout().Session(); }
     QAction& Command(int id) const { return *frame->CommandAction(id); }
 
-    void Click(const Rect& r) const { ClickAt(View(), Centre(r)); }
+    // A click or a key, and the sound it waits for played out.
+    void Click(const Rect& r) const
+    {
+        ClickAt(View(), Centre(r));
+        sounds.FinishWaits();
+    }
     void ChooseFirstCategory() const { Click(View().Readout().Layout().categoryOvals[0]); }
     void AnswerRight() const { Click(View().Readout().Layout().choiceOvals[Session().CorrectPosition()]); }
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const
     {
         PressKey(View(), key, modifiers);
+        sounds.FinishWaits();
     }
 
     // Opens a menu the way the player does, so its update rules run, and closes it again.

@@ -115,13 +115,14 @@ protected:
         return {h.view->mapFromGlobal(r.topLeft()), r.size()};
     }
     // A press as a switch device or a screen reader makes it, then the event
-    // loop that delivers what it posted.
-    static void Press(QAccessibleInterface* button)
+    // loop that delivers what it posted, and the sound it waits for played out.
+    void Press(QAccessibleInterface* button) const
     {
         ASSERT_NE(button, nullptr);
         ASSERT_NE(button->actionInterface(), nullptr);
         button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QCoreApplication::processEvents();
+        h.sounds.FinishWaits();
     }
     const CExpectedRow& Row() const { return expectedRows[h.Session().category][h.Session().CurrentWordRow()]; }
 

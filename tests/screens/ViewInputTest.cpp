@@ -250,6 +250,7 @@ TEST(PlayInput, DoubleClickOnAWrongChoiceCountsOnce)
     QTest::mouseClick(h.view.get(), Qt::LeftButton, Qt::NoModifier, w);
     QTest::mouseDClick(h.view.get(), Qt::LeftButton, Qt::NoModifier, w);
     QTest::mouseRelease(h.view.get(), Qt::LeftButton, Qt::NoModifier, w);
+    h.sounds.FinishWaits();
     EXPECT_EQ(h.Session().pointsOnOffer, 2);
     EXPECT_EQ(h.sounds.calls, (std::vector<Call>{{SOUND_WRONG, Mode::Wait}}));
 }

@@ -18,7 +18,12 @@ namespace {
 class CSnapshotPlayer final : public ISoundPlayer {
 public:
     void StartSound(int number) override { Snap(number); }
-    void PlaySoundAndWait(int number) override { Snap(number); }
+    // Nothing to wait for: the handler goes on at once.
+    bool StartWaitedSound(int number) override
+    {
+        Snap(number);
+        return false;
+    }
 
     const CVerbolandiaView* view = nullptr;
     std::vector<std::pair<int, QImage>> shots;

@@ -75,8 +75,17 @@ struct CViewHarness {
 
     QColor Pixel(int x, int y) const { return PixelAt(view->Readout().BackBuffer(), x, y); }
 
-    void Click(int x, int y, Qt::MouseButton button = Qt::LeftButton) { ClickAt(*view, QPoint(x, y), button); }
-    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { PressKey(*view, key, modifiers); }
+    // A click or a key, and the sound it waits for played out.
+    void Click(int x, int y, Qt::MouseButton button = Qt::LeftButton)
+    {
+        ClickAt(*view, QPoint(x, y), button);
+        sounds.FinishWaits();
+    }
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        PressKey(*view, key, modifiers);
+        sounds.FinishWaits();
+    }
 
     CRecordingHost host;
     CRecordingSoundPlayer sounds;

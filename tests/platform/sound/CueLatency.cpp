@@ -13,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -86,16 +87,21 @@ int main(int argc, char** argv)
     });
 
     CQtSoundPlayer player(tones.path());
+    const auto PlayToItsEnd = [](CQtSoundPlayer& p, int number) {
+        QSignalSpy ended(&p, &ISoundPlayer::WaitedSoundEnded);
+        if (p.StartWaitedSound(number))
+            ended.wait(10000);
+    };
     // The capture delivers its first second late and in bulk, and its first
     // sound comes back cut: a second of it, and a sound, go uncounted.
     QTest::qWait(1000);
-    player.PlaySoundAndWait(1);
+    PlayToItsEnd(player, 1);
     std::vector<double> latencies;
     for (int i = 0; i < cues; ++i) {
         // Idle long enough for the stream to be paused again.
         QTest::qWait(700);
         const Clock::time_point cue = Clock::now();
-        player.PlaySoundAndWait(1);
+        PlayToItsEnd(player, 1);
         QTest::qWait(100);
         std::lock_guard lock(mutex);
         for (const Piece& piece : pieces) {

@@ -3,6 +3,7 @@
 
 #include "GivesUpSoon.h"
 
+#include "PlayedToItsEnd.h"
 #include "platform/PulseLibrary.h"
 #include "platform/QtSoundPlayer.h"
 
@@ -25,7 +26,7 @@ TEST(NoSoundLibrary, EverySoundEndsAtOnceAndNoCallHangs)
         player.StartSound(101);
         EXPECT_TRUE(GivesUpSoon(player)) << round;
     }
-    player.PlaySoundAndWait(101);
+    PlayToItsEnd(player, 101);
     EXPECT_FALSE(player.IsPlaying());
 }
 

@@ -3,6 +3,7 @@
 
 #include "GivesUpSoon.h"
 
+#include "PlayedToItsEnd.h"
 #include "platform/QtSoundPlayer.h"
 
 #include <QDeadlineTimer>
@@ -56,7 +57,7 @@ TEST_P(NoSoundServerPlays, NothingAndNeitherCallHangs)
 
     QElapsedTimer clock;
     clock.start();
-    player.PlaySoundAndWait(c.number);
+    PlayToItsEnd(player, c.number);
     // A bound against hanging, not a measure of speed: the recording's own
     // length, the player's half-second margin, and a second for a loaded
     // machine.
@@ -88,7 +89,7 @@ TEST_F(NoSoundServer, AWaitForALongRecordingEndsWhenTheConnectionFails)
     CQtSoundPlayer player;
     QElapsedTimer clock;
     clock.start();
-    player.PlaySoundAndWait(101);
+    PlayToItsEnd(player, 101);
     EXPECT_LT(clock.elapsed(), 1000);
 }
 

@@ -5,6 +5,7 @@
 #include "ToneAnalysis.h"
 #include "WaveBuilder.h"
 
+#include "PlayedToItsEnd.h"
 #include "platform/QtSoundPlayer.h"
 
 #include <QCoreApplication>
@@ -76,7 +77,7 @@ protected:
     CWaveSound Capture(CQtSoundPlayer& player, const std::function<void()>& scenario)
     {
         EXPECT_TRUE(sink->StartCapture());
-        player.PlaySoundAndWait(marker.number);
+        PlayToItsEnd(player, marker.number);
         scenario();
         WaitUntilQuiet(player);
         QTest::qWait(400);
@@ -136,7 +137,7 @@ TEST_F(RealAudio, ABuiltInRecordingReachesTheServerAsLongAsItIs)
     CQtSoundPlayer markers(tones.path());
     CQtSoundPlayer game;
     EXPECT_TRUE(sink->StartCapture());
-    markers.PlaySoundAndWait(marker.number);
+    PlayToItsEnd(markers, marker.number);
     game.StartSound(106);
     WaitUntilQuiet(game);
     QTest::qWait(400);
@@ -176,7 +177,7 @@ TEST_F(RealAudio, PlaySoundAndWaitReturnsOnlyAfterItsSoundHasEnded)
 {
     CQtSoundPlayer player(tones.path());
     const CWaveSound capture = Capture(player, [&] {
-        player.PlaySoundAndWait(longTone.number);
+        PlayToItsEnd(player, longTone.number);
         // Had the wait returned early, this would cut the first tone short.
         player.StartSound(shortTone.number);
     });
@@ -199,7 +200,7 @@ TEST_F(RealAudio, AWaitEndsWhenAnEventServedMeanwhileStartsAnotherSound)
         player.StartSound(shortTone.number);
         started = true;
     });
-    player.PlaySoundAndWait(longTone.number);
+    PlayToItsEnd(player, longTone.number);
     // The wait was for a sound that is gone; it must not go on waiting for
     // the one that replaced it, which is still playing.
     EXPECT_TRUE(started);
@@ -229,7 +230,7 @@ TEST_P(RealAudioUnplayable, IsSkippedBothWaysAndLeavesTheSoundPlaying)
         ASSERT_TRUE(player.IsPlaying());
         player.StartSound(GetParam());
         EXPECT_TRUE(player.IsPlaying());
-        player.PlaySoundAndWait(GetParam());
+        PlayToItsEnd(player, GetParam());
         EXPECT_TRUE(player.IsPlaying());
         WaitUntilQuiet(player);
         EXPECT_FALSE(player.IsPlaying());
@@ -248,7 +249,7 @@ TEST_F(RealAudio, AnOutputThatNeverPlaysCannotHoldUpAWait)
     CQtSoundPlayer player(tones.path());
     QElapsedTimer clock;
     clock.start();
-    player.PlaySoundAndWait(longTone.number);
+    PlayToItsEnd(player, longTone.number);
     const double waited = static_cast<double>(clock.elapsed()) / 1000.0;
     EXPECT_TRUE(sink->Pactl({QStringLiteral("suspend-sink"), QStringLiteral("nul"), QStringLiteral("0")}));
     // A bound against hanging, not a measure of speed: the recording's length
@@ -284,9 +285,9 @@ protected:
     {
         for (int round = 0; round < 2; ++round) {
             EXPECT_LT(SecondsTaken([&] { player.StartSound(longTone.number); }), slack);
-            EXPECT_LT(SecondsTaken([&] { player.PlaySoundAndWait(shortTone.number); }),
+            EXPECT_LT(SecondsTaken([&] { PlayToItsEnd(player, shortTone.number); }),
                       shortTone.seconds + 0.5 + slack);
-            EXPECT_LT(SecondsTaken([&] { player.PlaySoundAndWait(longTone.number); }),
+            EXPECT_LT(SecondsTaken([&] { PlayToItsEnd(player, longTone.number); }),
                       longTone.seconds + 0.5 + slack);
         }
     }
@@ -316,7 +317,7 @@ TEST_F(RealAudioServerFault, AServerStoppedBeforeThePlayerStartsHoldsUpNoCall)
 TEST_F(RealAudioServerFault, AServerStoppedDuringASoundHoldsUpNoCall)
 {
     CQtSoundPlayer player(tones.path());
-    player.PlaySoundAndWait(shortTone.number);
+    PlayToItsEnd(player, shortTone.number);
     player.StartSound(longTone.number);
     QTest::qWait(200);
     ASSERT_TRUE(sink->Signal(SIGSTOP));
