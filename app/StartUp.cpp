@@ -49,7 +49,11 @@ CStartUp::CStartUp(QMainWindow& window, CVerbolandiaView& view, IWindowSystem& w
     connect(&view_, &CVerbolandiaView::RunEnded, this, [this] { (void)Move(StartUpEvent::SizeRefused); });
 }
 
-CStartUp::~CStartUp() = default;
+CStartUp::~CStartUp()
+{
+    // The watch is the window's, which outlives this: it asks nothing more.
+    delete settle_;
+}
 
 bool CStartUp::Move(StartUpEvent event)
 {
@@ -118,8 +122,12 @@ void CStartUp::Foretell()
         // The view is given the size the frame's layout will give it at the
         // size foretold: what the menu bar and the caption strip take of the
         // frame stays as the toolkit has laid it out. The window system's
-        // maximized size then leaves the view at that size.
-        view_.DrawPicture(foretold_->size() - (window_.size() - view_.size()));
+        // maximized size then leaves the view at that size. Measured before
+        // the view is first given a size of its own, which the frame's
+        // layout does not know of.
+        if (!frameMargin_)
+            frameMargin_ = window_.size() - view_.size();
+        view_.DrawPicture(foretold_->size() - *frameMargin_);
     }
     if (!trace_)
         return;

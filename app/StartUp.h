@@ -9,6 +9,7 @@
 
 #include <QObject>
 #include <QRect>
+#include <QSize>
 #include <QTimer>
 
 #include <optional>
@@ -86,6 +87,8 @@ private:
     CWindowSystemSaid said_;
     bool saidFresh_ = false;
     std::optional<QRect> foretold_;
+    // What the frame takes of its size around the view.
+    std::optional<QSize> frameMargin_;
     QTimer keepOnScreen_;
     IStartUpTrace* trace_ = nullptr;
 };

@@ -378,7 +378,7 @@ void CVerbolandiaView::DrawPicture(QSize size, PictureDraw draw)
         startUp_.DrawMenuAhead(size);
         return;
     }
-    if (size != this->size())
+    if (Phase() == StartUpPhase::Held && size != this->size())
         resize(size);
     startUp_.PreparePicture();
 }
