@@ -3,9 +3,7 @@
 
 #include "CaptionChoice.h"
 
-ECaptionDrawer ChooseCaptionDrawer(std::string_view platform, EDecorationAnswer answer)
+ECaptionDrawer ChooseCaptionDrawer(EDecorationAnswer answer)
 {
-    if (platform != "wayland")
-        return ECaptionDrawer::WindowSystem;
     return answer == EDecorationAnswer::ServerSide ? ECaptionDrawer::WindowSystem : ECaptionDrawer::Game;
 }

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <chrono>
-#include <string_view>
 
 // Who draws the main window's caption: the window system (an X11 window
 // manager, or a Wayland compositor that decorates every window), or the
@@ -25,21 +24,19 @@ enum class EDecorationAnswer {
     NoAnswer,
 };
 
-// The rule, decided here for every platform. The game wants a caption with
-// no button and no action that changes the window's size.
-//   xcb      the window manager draws it, told by CX11WindowSystem what to
-//            leave out.
-//   wayland  the window is frameless, so that the toolkit draws none of its
-//            own (Qt 6.4 always gives its own minimize, maximize and close)
-//            and asks the compositor for none. The game then draws the strip,
-//            unless the compositor answers that it decorates even a window
-//            that asks to decorate itself: there its title bar (which has no
-//            buttons on the compositors that do so) is the caption, and a
-//            second would stand under it. A compositor that cannot be asked,
-//            or does not answer, gets the strip: a window with no caption
-//            at all is the worse fault.
-//   other    (the tests' offscreen platform) nothing draws one.
-ECaptionDrawer ChooseCaptionDrawer(std::string_view platform, EDecorationAnswer answer);
+// The rule on Wayland, from the compositor's answer alone. The game wants a
+// caption with no button and no action that changes the window's size. The
+// window is frameless, so that the toolkit draws none of its own (Qt 6.4
+// always gives its own minimize, maximize and close) and asks the
+// compositor for none. The game then draws the strip, unless the compositor
+// answers that it decorates even a window that asks to decorate itself:
+// there its title bar (which has no buttons on the compositors that do so)
+// is the caption, and a second would stand under it. A compositor that
+// cannot be asked, or does not answer, gets the strip: a window with no
+// caption at all is the worse fault. On X11 the window manager draws the
+// caption, told by CX11WindowSystem what to leave out; on a platform that
+// tells nothing (the tests' offscreen one), nothing draws one.
+ECaptionDrawer ChooseCaptionDrawer(EDecorationAnswer answer);
 
 // Asks the toolkit's Wayland compositor what it does with a toplevel that
 // asks to draw its own decorations: a toplevel that is never given a buffer,

@@ -4,16 +4,14 @@
 #include "MainFrame.h"
 
 #include "AboutBox.h"
-#include "AppIcon.h"
 #include "CaptionStrip.h"
 #include "ChoiceItemAccessible.h"
 #include "CommandIds.h"
-#include "SizeSettleWatch.h"
+#include "StartUp.h"
 #include "VerbolandiaDoc.h"
 #include "WindowSystemChoice.h"
 
 #include "platform/DrawingSurface.h"
-#include "platform/FrameImage.h"
 #include "screens/ScreenLayout.h"
 #include "screens/VerbolandiaView.h"
 
@@ -22,17 +20,13 @@
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QFileSystemModel>
-#include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QResizeEvent>
-#include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QWindow>
 
-#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -49,12 +43,9 @@ CMainFrame::CMainFrame(CVerbolandiaDoc& document, ISoundPlayer& sounds, std::opt
     // Qt still offers moving and resizing to the window manager, and must:
     // openbox keeps a window maximized only while both are allowed (it does
     // not move a maximized window by its caption either way). On Wayland the
-    // window is frameless and the caption is the game's own or the
-    // compositor's (CaptionChoice.h).
-    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-    if (windowSystem_->Frameless())
-        flags |= Qt::FramelessWindowHint;
-    setWindowFlags(flags);
+    // window system makes the window frameless, and the caption is the
+    // game's own or the compositor's (CaptionChoice.h).
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowTitle(QString::fromLatin1(applicationTitle));
     if ((caption ? *caption : windowSystem_->CaptionDrawer()) == ECaptionDrawer::Game) {
         // Above the menu bar: the window's layout keeps the strip's height
@@ -63,7 +54,11 @@ CMainFrame::CMainFrame(CVerbolandiaDoc& document, ISoundPlayer& sounds, std::opt
         setContentsMargins(0, caption_->height(), 0, 0);
     }
 
-    view_ = new CVerbolandiaView(sounds, this);
+    // The layout is made once, at the first paint, and a later change of
+    // size ends the game; the window system gives the window its size only
+    // after the window is mapped. So the view's first paint waits until the
+    // size has settled; until then every paint shows the Menu as a picture.
+    view_ = new CVerbolandiaView(sounds, this, CVerbolandiaView::FirstPaint::AtBegin);
     setCentralWidget(view_);
     connect(view_, &CVerbolandiaView::TitleSet, this,
             [this] { setWindowTitle(DecodeCp1252(view_->Readout().WindowTitle())); });
@@ -75,26 +70,7 @@ CMainFrame::CMainFrame(CVerbolandiaDoc& document, ISoundPlayer& sounds, std::opt
     });
     view_->setFocus();
 
-    // The layout is made once, at the first paint, and a later change of
-    // size ends the game; the window system gives the window its size only
-    // after the window is mapped. So the view's first paint waits until the
-    // size has settled; until then every paint shows the Menu as a picture.
-    view_->HoldFirstPaint();
-    // The native window is made here, so that the hints are on it before it
-    // is mapped.
-    winId();
-    windowSystem_->BeforeMapping(*this, MappedGeometry());
-    settle_ = new CSizeSettleWatch(
-        *this, mainWindowSettle, [this] { return windowSystem_->Framed(*this); },
-        [this] { return windowSystem_->Placed(*this); }, [this] { OnSizeSettled(); });
-    settle_->AskTiled([this] { return windowSystem_->Tiled(*this); });
-    windowSystem_->Watch(*this, [this](EWindowSystemChange change) { OnWindowSystemChange(change); });
-    keepOnScreen_.setSingleShot(true);
-    keepOnScreen_.setInterval(mainWindowSettle.confirmed);
-    connect(&keepOnScreen_, &QTimer::timeout, this, [this] {
-        if (!settle_->Settled() && windowSystem_->KeepOnScreen(*this))
-            emit StartUpStep("asked for the work area less the frame");
-    });
+    startUp_ = std::make_unique<CStartUp>(*this, *view_, *windowSystem_);
 
     BuildMenus();
     BuildAccelerators();
@@ -201,123 +177,9 @@ void CMainFrame::BuildAccelerators()
     addAction(close);
 }
 
-// The start-up of the window, in the order it happens:
-//   1. ShowMaximized: asked for the maximized state at the available area,
-//      and shown; on Wayland the Menu is drawn ahead meanwhile.
-//   2. OnWindowSystemChange, at each answer of the window system before the
-//      size settles: the frame told before the mapping gives the size to
-//      prepare the Menu at; a window left running past the screen's edge is
-//      asked to fit the work area; the settle rule is applied again.
-//   3. Every exposure until then paints the Menu at the present size, as a
-//      picture (the view's held phase).
-//   4. OnSizeSettled: the first paint, the size fixed, the icon.
-void CMainFrame::ShowMaximized()
-{
-    if (const QRect at = MappedGeometry(); at.isValid())
-        setGeometry(at);
-    if (windowSystem_->Maximizes()) {
-        // Maximized before it is mapped, as showMaximized would.
-        setWindowState(windowState() | Qt::WindowMaximized);
-    } else {
-        // A window manager that cannot maximize: the size asked for is
-        // fixed, and kept when other windows come (X11WindowSystem.h).
-        setFixedSize(size());
-    }
-    // Where showing waits for the window system to size the window (a
-    // Wayland compositor's first configure, which gives a maximized window
-    // the whole output on most compositors): laid out now as showing would
-    // lay it out, the view has the size it expects, and the Menu is drawn for
-    // it on a thread meanwhile. Where showing does not wait (X11), the Menu
-    // is prepared once the window manager tells the frame, while it maps the
-    // window; a thread there gained nothing.
-    const bool showWaits = windowSystem_->ShowWaitsForTheFirstSize();
-    if (showWaits) {
-        ensurePolished();
-        if (QLayout* frameLayout = layout())
-            frameLayout->activate();
-        view_->DrawMenuAhead(view_->size());
-    }
-    show();
-    if (showWaits) {
-        view_->PreparePicture();
-        return;
-    }
-    // The window manager may take a while to answer (xfwm4 on a loaded
-    // machine answers the frame's question only after the mapping): while
-    // it does, the cold work of the Menu (its fonts, the session font's
-    // choice) is done at the size the window was mapped at, unseen, so that
-    // the picture at the exposure only lays the Menu out again.
-    QTimer::singleShot(0, this, [this] {
-        const QWindow* native = windowHandle();
-        if (!predicted_ && native && !native->isExposed() && !settle_->Settled())
-            view_->PreparePicture();
-    });
-}
+void CMainFrame::ShowMaximized(IStartUpTrace& trace) { startUp_->Show(trace); }
 
-QRect CMainFrame::MappedGeometry()
-{
-    // Mapped at the screen's work area: the size the window returns to
-    // should it leave the maximized state, a new size, which ends the game
-    // (Openbox lets the player do so).
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? screen->availableGeometry() : QRect();
-}
-
-void CMainFrame::OnWindowSystemChange(EWindowSystemChange change)
-{
-    if (settle_->Settled())
-        return;
-    if (change == EWindowSystemChange::FrameTold)
-        PrepareAtThePredictedSize();
-    if (change == EWindowSystemChange::StateChanged && !predicted_ && !frameLateTold_ &&
-        windowSystem_->FrameAskedBeforeMapping() && windowSystem_->Managed(*this)) {
-        frameLateTold_ = true;
-        emit StartUpStep("the frame asked for not told before the mapping");
-    }
-    // A window manager may take the maximized state off for a moment and
-    // give it back (Mutter): the window is asked to fit only once nothing
-    // has changed for a while.
-    keepOnScreen_.start();
-    settle_->Reconsider();
-}
-
-void CMainFrame::PrepareAtThePredictedSize()
-{
-    const std::optional<QRect> predicted = windowSystem_->MaximizedGeometry(*this);
-    if (!predicted || predicted == predicted_)
-        return;
-    predicted_ = predicted;
-    const QWindow* native = windowHandle();
-    // Too late once the window is on the screen: its exposure has drawn the
-    // Menu at the size it then had.
-    const bool prepare = native && !native->isExposed();
-    if (prepare) {
-        // The view is given the size the frame's layout will give it at the
-        // predicted size: what the menu bar and the caption strip take of
-        // the frame stays as the toolkit has laid it out. The window
-        // manager's maximized size then leaves the view at that size.
-        view_->resize(predicted_->size() - (size() - view_->size()));
-        view_->PreparePicture();
-    }
-    emit Predicted(prepare);
-}
-
-void CMainFrame::OnSizeSettled()
-{
-    if (view_->ReleaseFirstPaint())
-        windowSystem_->FixSize(*this);
-    // The first picture has been drawn, in the memory made ready for it or
-    // without it.
-    ReleaseReservedFrameMemory();
-    // The icon comes once the Menu is on the screen: its six images are
-    // decoded when it is made, and again for the window system when it is
-    // given, which would put off the first picture.
-    // Given to the application, it is every window's, the dialogs' too.
-    if (QApplication::windowIcon().isNull())
-        QApplication::setWindowIcon(AppIcon());
-}
-
-bool CMainFrame::SizeSettled() const { return settle_->Settled(); }
+bool CMainFrame::SizeSettled() const { return startUp_->Settled(); }
 
 QAction* CMainFrame::CommandAction(int id) const
 {

@@ -7,7 +7,6 @@
 #include "WindowSystem.h"
 
 #include <QMainWindow>
-#include <QTimer>
 
 #include <functional>
 #include <map>
@@ -15,10 +14,11 @@
 #include <optional>
 
 class CCaptionStrip;
-class CSizeSettleWatch;
+class CStartUp;
 class CVerbolandiaDoc;
 class CVerbolandiaView;
 class ISoundPlayer;
+class IStartUpTrace;
 class QAction;
 class QKeySequence;
 
@@ -63,31 +63,13 @@ public:
     void OnSoundsApplause();
     void OnSoundsBeep();
 
-    // Maps the window in the maximized state, at the screen's available
-    // area (the start-up's steps are listed in MainFrame.cpp). Where the
-    // window system tells, before the window is on the screen, the size it
-    // will give the window (X11: the available area less the frame the
-    // window manager says it will put around the window), the view is given
-    // that size and the Menu is prepared for it (Predicted).
-    void ShowMaximized();
-    // The window's geometry predicted for the maximized state, or empty
-    // where nothing told it (yet).
-    const std::optional<QRect>& PredictedGeometry() const { return predicted_; }
-    // Whether the window manager was asked for the frame before the window
-    // was mapped.
-    bool FrameAskedBeforeMapping() const { return windowSystem_->FrameAskedBeforeMapping(); }
-
+    // Maps the window at the screen's available area, as the window system
+    // shows a window, and runs the start-up to the game's first paint
+    // (CStartUp); its steps go to trace.
+    void ShowMaximized(IStartUpTrace& trace);
     // True once the window system has settled the window's size and the
     // view's first paint has been let through.
     bool SizeSettled() const;
-
-signals:
-    // The window's geometry was predicted (PredictedGeometry), and the Menu
-    // prepared at it if the window was not yet on the screen.
-    void Predicted(bool prepared);
-    // A step of the start-up that the window system's answers decided, for
-    // the start-up trace.
-    void StartUpStep(const char* what);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -99,15 +81,6 @@ private:
     QAction* AddAccelerator(int id, const QList<QKeySequence>& keys, std::function<void()> handler);
     void BuildMenus();
     void BuildAccelerators();
-    // The window system has answered or changed something of the window
-    // before its size settled.
-    void OnWindowSystemChange(EWindowSystemChange change);
-    void PrepareAtThePredictedSize();
-    static QRect MappedGeometry();
-    // The window has its final size: the view's first paint, then the size
-    // is fixed where the window manager allows it.
-    void OnSizeSettled();
-
     CVerbolandiaDoc& document_;
     CVerbolandiaView* view_ = nullptr;
     CCaptionStrip* caption_ = nullptr;
@@ -115,8 +88,5 @@ private:
     // What each command does when its turn comes.
     std::map<int, std::function<void()>> handlers_;
     std::unique_ptr<IWindowSystem> windowSystem_;
-    CSizeSettleWatch* settle_ = nullptr;
-    std::optional<QRect> predicted_;
-    bool frameLateTold_ = false;
-    QTimer keepOnScreen_;
+    std::unique_ptr<CStartUp> startUp_;
 };

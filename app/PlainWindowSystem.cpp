@@ -3,9 +3,20 @@
 
 #include "PlainWindowSystem.h"
 
-#include <QObject>
+#include "StartUpTrace.h"
 
-ECaptionDrawer CPlainWindowSystem::CaptionDrawer() const
+#include <QMainWindow>
+
+void CPlainWindowSystem::Prepare(QMainWindow& window, const QRect&, std::function<void(EWindowSystemChange)>)
 {
-    return ChooseCaptionDrawer("", EDecorationAnswer::NoAnswer);
+    window.winId();
+}
+
+void CPlainWindowSystem::Show(QMainWindow& window, IStartUpPicture& picture, IStartUpTrace& trace)
+{
+    // Maximized before it is mapped, as showMaximized would.
+    window.setWindowState(window.windowState() | Qt::WindowMaximized);
+    window.show();
+    trace.Step("shown");
+    PrepareOnceTheEventsAreRead(window, picture);
 }

@@ -9,21 +9,18 @@
 // platform, or X11 in a build without the xcb headers): the window is asked
 // for the maximized state and nothing stands in the way of its size, which
 // settles by the quiet interval; the window system draws the caption, if
-// anything does.
-class CPlainWindowSystem : public IWindowSystem {
+// anything does (nothing on the offscreen platform).
+class CPlainWindowSystem final : public IWindowSystem {
 public:
-    ECaptionDrawer CaptionDrawer() const override;
-    bool Frameless() const override { return false; }
-    bool ShowWaitsForTheFirstSize() const override { return false; }
-    bool Maximizes() const override { return true; }
-    void BeforeMapping(QWidget&, const QRect&) override {}
-    bool FrameAskedBeforeMapping() const override { return false; }
-    void Watch(QWidget&, std::function<void(EWindowSystemChange)>) override {}
+    ECaptionDrawer CaptionDrawer() const override { return ECaptionDrawer::WindowSystem; }
+    // The native window made, so that the window is as it will be mapped.
+    void Prepare(QMainWindow& window, const QRect& mappedAt,
+                 std::function<void(EWindowSystemChange)> changed) override;
+    // Maximized and shown; the Menu's cold work done unseen while the
+    // window is not yet exposed.
+    void Show(QMainWindow& window, IStartUpPicture& picture, IStartUpTrace& trace) override;
+    CWindowSystemSaid Said(QWidget&) const override { return {}; }
     std::optional<QRect> MaximizedGeometry(QWidget&) const override { return std::nullopt; }
-    bool Managed(QWidget&) const override { return false; }
-    bool Framed(QWidget&) const override { return true; }
-    bool Placed(QWidget&) const override { return false; }
-    bool Tiled(QWidget&) const override { return false; }
     bool KeepOnScreen(QWidget&) override { return false; }
-    void FixSize(QMainWindow&) const override {}
+    void FixSize(QMainWindow&) override {}
 };

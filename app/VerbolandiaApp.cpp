@@ -13,7 +13,6 @@
 #include "platform/FrameImage.h"
 #include "platform/QtSoundPlayer.h"
 #include "screens/SessionFont.h"
-#include "screens/VerbolandiaView.h"
 #include "screens/ViewAccessibility.h"
 
 #include <QDBusConnection>
@@ -22,7 +21,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <cstdio>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -72,30 +70,11 @@ bool CVerbolandiaApp::InitInstance()
     trace_.Step("settings, sounds and document made");
     frame_ = std::make_unique<CMainFrame>(*document_, *sounds_);
     trace_.Step("frame made");
-    CVerbolandiaView& view = frame_->View();
-    trace_.Follow(*frame_, view, [&view] { return view.Phase() == StartUpPhase::Held; });
-
     // The window is mapped in the maximized state; the Menu is prepared
     // unseen at the size the view will very likely get, where the window
     // system tells it, and every exposure shows it until the window system
-    // has settled the size (CMainFrame).
-    QObject::connect(frame_.get(), &CMainFrame::Predicted, frame_.get(),
-                     [this, frame = frame_.get()](bool prepared) {
-                         char line[160];
-                         const QRect& predicted = *frame->PredictedGeometry();
-                         const int n =
-                             std::snprintf(line, sizeof line, "frame told, the predicted geometry %dx%d+%d+%d, ",
-                                           predicted.width(), predicted.height(), predicted.x(), predicted.y());
-                         if (n > 0 && std::size_t(n) < sizeof line)
-                             std::snprintf(line + n, sizeof line - std::size_t(n),
-                                           prepared ? "picture prepared at %dx%d" : "too late to prepare",
-                                           frame->View().width(), frame->View().height());
-                         trace_.Step(line);
-                     });
-    QObject::connect(frame_.get(), &CMainFrame::StartUpStep, frame_.get(),
-                     [this](const char* what) { trace_.Step(what); });
-    frame_->ShowMaximized();
-    trace_.Step(frame_->FrameAskedBeforeMapping() ? "shown, the frame asked for" : "shown");
+    // has settled the size (CStartUp).
+    frame_->ShowMaximized(trace_);
     return true;
 }
 

@@ -3,18 +3,42 @@
 
 #include "WaylandWindowSystem.h"
 
+#include "StartUpTrace.h"
+
+#include <QLayout>
 #include <QMainWindow>
 
 ECaptionDrawer CWaylandWindowSystem::CaptionDrawer() const
 {
     // An answer comes within two round trips; the bound is for a compositor
     // that has stopped answering, which would hold the toolkit up as well.
-    return ChooseCaptionDrawer("wayland", AskCompositorAboutDecoration(std::chrono::milliseconds{2000}));
+    return ChooseCaptionDrawer(AskCompositorAboutDecoration(std::chrono::milliseconds{2000}));
 }
 
-bool CWaylandWindowSystem::Tiled(QWidget& window) const { return window.windowState() == Qt::WindowNoState; }
+void CWaylandWindowSystem::Prepare(QMainWindow& window, const QRect&, std::function<void(EWindowSystemChange)>)
+{
+    window.setWindowFlag(Qt::FramelessWindowHint);
+    window.winId();
+}
 
-void CWaylandWindowSystem::FixSize(QMainWindow& window) const
+void CWaylandWindowSystem::Show(QMainWindow& window, IStartUpPicture& picture, IStartUpTrace& trace)
+{
+    window.setWindowState(window.windowState() | Qt::WindowMaximized);
+    window.ensurePolished();
+    if (QLayout* frameLayout = window.layout())
+        frameLayout->activate();
+    picture.DrawAhead();
+    window.show();
+    trace.Step("shown");
+    picture.PrepareUnseen();
+}
+
+CWindowSystemSaid CWaylandWindowSystem::Said(QWidget& window) const
+{
+    return {.tiled = window.windowState() == Qt::WindowNoState};
+}
+
+void CWaylandWindowSystem::FixSize(QMainWindow& window)
 {
     // The toolkit sends the compositor the window's minimum and maximum
     // size; the size itself stays as it is. A tiling compositor may still

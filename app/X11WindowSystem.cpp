@@ -3,6 +3,7 @@
 
 #include "X11WindowSystem.h"
 
+#include "StartUpTrace.h"
 #include "WindowManagerHints.h"
 
 #include <QAbstractNativeEventFilter>
@@ -68,7 +69,7 @@
 // states, it cannot be asked to maximize: the window is mapped at a fixed
 // size, which the tiling ones that honour it float (i3, bspwm, xmonad), so
 // that another window opened later takes a place of its own rather than half
-// of the game's (Maximizes).
+// of the game's (Show).
 //
 // The size a maximized window will get is known before the mapping where the
 // window manager lists _NET_REQUEST_FRAME_EXTENTS: the available area less
@@ -79,7 +80,7 @@
 // on by default), which leaves the caption without the border above it, as
 // high as the border below (MaximizedFrameOf). KWin lists no such request
 // and answers none. Nothing waits for the answer: it is read when it comes
-// (Watch), and fluxbox lists the request and never answers it.
+// (Prepare's changed), and fluxbox lists the request and never answers it.
 
 namespace {
 
@@ -398,27 +399,22 @@ CX11WindowSystem::CX11WindowSystem(xcb_connection_t* connection) : c_(connection
 
 CX11WindowSystem::~CX11WindowSystem() = default;
 
-ECaptionDrawer CX11WindowSystem::CaptionDrawer() const
-{
-    return ChooseCaptionDrawer("xcb", EDecorationAnswer::NoAnswer);
-}
-
-void CX11WindowSystem::Watch(QWidget& window, std::function<void(EWindowSystemChange)> changed)
-{
-    watch_ = std::make_unique<CEventWatch>(c_, window, std::move(changed));
-}
-
-void CX11WindowSystem::BeforeMapping(QWidget& window, const QRect& mappedAt)
+void CX11WindowSystem::Prepare(QMainWindow& window, const QRect& mappedAt,
+                               std::function<void(EWindowSystemChange)> changed)
 {
     mappedAt_ = mappedAt;
     const xcb_window_t id = WindowOf(window);
+    changed_ = std::move(changed);
+    watch_ = std::make_unique<CEventWatch>(c_, window, [this, &window](EWindowSystemChange change) {
+        TellChange(window, change);
+    });
     WriteMotifHints(c_, id, name_);
     if (!requestsFrameExtents_)
         return;
     // The window manager answers for the state it finds, and the toolkit
     // writes the window's state only as it maps the window (adding to what
-    // is there): the maximized state, the one the program's window is
-    // always mapped in (CMainFrame::ShowMaximized), goes on first.
+    // is there): the maximized state, the one the window is mapped in where
+    // the window manager can maximize (Show), goes on first.
     const std::uint32_t maximized[2] = {Atom(c_, "_NET_WM_STATE_MAXIMIZED_VERT"),
                                         Atom(c_, "_NET_WM_STATE_MAXIMIZED_HORZ")};
     SetCardinals(c_, id, "_NET_WM_STATE", "ATOM", maximized, 2);
@@ -426,6 +422,36 @@ void CX11WindowSystem::BeforeMapping(QWidget& window, const QRect& mappedAt)
     // manager may never answer (fluxbox lists the request and does not).
     RequestFrameExtents(c_, id);
     extentsAskedBeforeMapping_ = true;
+}
+
+void CX11WindowSystem::TellChange(QWidget& window, EWindowSystemChange change)
+{
+    changed_(change);
+    // Told once the start-up has read the change: a window manager that has
+    // taken the window in with no frame told, where one was asked for.
+    if (change == EWindowSystemChange::StateChanged && trace_ && extentsAskedBeforeMapping_ && !foretold_ &&
+        !lateFrameTold_ && IsManaged(c_, WindowOf(window))) {
+        lateFrameTold_ = true;
+        trace_->Step("the frame asked for not told before the mapping");
+    }
+}
+
+void CX11WindowSystem::Show(QMainWindow& window, IStartUpPicture& picture, IStartUpTrace& trace)
+{
+    trace_ = &trace;
+    if (maximizes_) {
+        // Maximized before it is mapped, as showMaximized would.
+        window.setWindowState(window.windowState() | Qt::WindowMaximized);
+    } else {
+        // The size asked for is fixed, and kept when other windows come.
+        window.setFixedSize(window.size());
+    }
+    window.show();
+    trace.Step(extentsAskedBeforeMapping_ ? "shown, the frame asked for" : "shown");
+    // Showing does not wait for the window manager: the Menu is prepared
+    // once it tells the frame, while it maps the window; a thread there
+    // gains nothing.
+    PrepareOnceTheEventsAreRead(window, picture);
 }
 
 std::optional<QRect> CX11WindowSystem::MaximizedGeometry(QWidget& window) const
@@ -451,26 +477,18 @@ std::optional<QRect> CX11WindowSystem::MaximizedGeometry(QWidget& window) const
     // The toolkit reads the screen's available area from _NET_WORKAREA.
     const CFrameExtents frame =
         MaximizedFrameOf(name_, {.left = left, .right = right, .top = top, .bottom = bottom});
-    return ClientWithin(screen->availableGeometry(), frame, window.devicePixelRatioF());
+    std::optional<QRect> geometry = ClientWithin(screen->availableGeometry(), frame, window.devicePixelRatioF());
+    foretold_ = foretold_ || geometry.has_value();
+    return geometry;
 }
 
-bool CX11WindowSystem::Managed(QWidget& window) const { return IsManaged(c_, WindowOf(window)); }
-
-bool CX11WindowSystem::Framed(QWidget& window) const
+CWindowSystemSaid CX11WindowSystem::Said(QWidget& window) const
 {
-    const xcb_window_t id = WindowOf(window);
-    const bool managed = IsManaged(c_, id);
+    const CPlacement placement = ReadPlacement(c_, window, extentsListed_, mappedAt_);
     // No window manager at all, or one that never takes a window in as
     // ICCCM says: nothing to wait for.
-    if (!managed && name_.empty())
-        return true;
-    return FramedBy(
-        {.managed = managed, .extentsListed = extentsListed_, .extentsSet = FrameExtents(c_, id).has_value()});
-}
-
-bool CX11WindowSystem::Placed(QWidget& window) const
-{
-    return PlacedBy(ReadPlacement(c_, window, extentsListed_, mappedAt_));
+    const bool framed = (!placement.managed && name_.empty()) || FramedBy(placement);
+    return {.framed = framed, .placed = PlacedBy(placement), .tiled = false};
 }
 
 bool CX11WindowSystem::KeepOnScreen(QWidget& window)
@@ -500,7 +518,7 @@ bool CX11WindowSystem::KeepOnScreen(QWidget& window)
                                     std::uint32_t(device.height())};
     const std::uint32_t size[2] = {std::uint32_t(device.width()), std::uint32_t(device.height())};
     if (!maximizes_) {
-        // The size is fixed (Maximizes): the toolkit writes the new one into
+        // The size is fixed (Show): the toolkit writes the new one into
         // the size hints as it asks for it; the place is asked for here.
         window.setFixedSize(client->size());
         if (move)
@@ -516,8 +534,10 @@ bool CX11WindowSystem::KeepOnScreen(QWidget& window)
     return true;
 }
 
-void CX11WindowSystem::FixSize(QMainWindow& window) const
+void CX11WindowSystem::FixSize(QMainWindow& window)
 {
+    // The start-up is over: nothing more goes to its trace.
+    lateFrameTold_ = true;
     if (IsOpenbox(name_))
         return;
     // The functions once more, in case the toolkit wrote its own over them

@@ -38,7 +38,7 @@ InstructionsScreenResources InstructionsLook(const CViewState& s)
 
 } // namespace
 
-CVerbolandiaView::CVerbolandiaView(ISoundPlayer& sounds, QWidget* parent)
+CVerbolandiaView::CVerbolandiaView(ISoundPlayer& sounds, QWidget* parent, FirstPaint firstPaint)
     : QWidget(parent),
       sounds_(sounds),
       state_(std::make_unique<CViewState>()),
@@ -49,7 +49,8 @@ CVerbolandiaView::CVerbolandiaView(ISoundPlayer& sounds, QWidget* parent)
                     backBuffer_.Draw(
                         [this](CDrawingSurface& surface) { OnDraw(surface, DrawTarget::BackBuffer); });
                 },
-                [this] { ScreenDrawn(); }}),
+                [this] { ScreenDrawn(); }},
+               firstPaint == FirstPaint::AtBegin),
       input_([this](const CInput& input) { CarryOut(input); }),
       readout_(*state_, backBuffer_, pager_, startUp_, input_)
 {
@@ -363,13 +364,20 @@ void CVerbolandiaView::OnPrint(CDrawingSurface& printer, const Rect& rectDraw)
 
 void CVerbolandiaView::OnFilePrint() { RunPrintCommand(*this); }
 
-void CVerbolandiaView::HoldFirstPaint() { startUp_.HoldFirstPaint(); }
-void CVerbolandiaView::DrawMenuAhead(QSize size) { startUp_.DrawMenuAhead(size); }
-void CVerbolandiaView::PreparePicture() { startUp_.PreparePicture(); }
-
-bool CVerbolandiaView::ReleaseFirstPaint()
+void CVerbolandiaView::DrawPicture(QSize size, PictureDraw draw)
 {
-    if (!startUp_.ReleaseFirstPaint())
+    if (draw == PictureDraw::Ahead) {
+        startUp_.DrawMenuAhead(size);
+        return;
+    }
+    if (Phase() == StartUpPhase::Held && size != this->size())
+        resize(size);
+    startUp_.PreparePicture();
+}
+
+bool CVerbolandiaView::Begin()
+{
+    if (!startUp_.Begin())
         return false;
     if (isVisible())
         repaint();

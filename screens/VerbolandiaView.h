@@ -39,7 +39,12 @@ class QPrinter;
 class CVerbolandiaView : public QWidget, public IPrintHooks {
     Q_OBJECT
 public:
-    explicit CVerbolandiaView(ISoundPlayer& sounds, QWidget* parent = nullptr);
+    // When the first paint may come: at the first paint event, or, for a
+    // window that holds it until the window system has settled the size
+    // (CStartUp), at Begin.
+    enum class FirstPaint { AtOnce, AtBegin };
+    explicit CVerbolandiaView(ISoundPlayer& sounds, QWidget* parent = nullptr,
+                              FirstPaint firstPaint = FirstPaint::AtOnce);
     ~CVerbolandiaView() override;
 
     // The paint routine on any surface: the title, the size rules, the
@@ -49,26 +54,28 @@ public:
     // drawn again.
     void OnDraw(CDrawingSurface& surface);
 
-    // The start-up (StartUpPhase.h). The window that holds the view holds
-    // its first paint until the window system has settled the size; a view
-    // nobody holds paints from its first paint event.
+    // The start-up (StartUpPhase.h). Until Begin, every paint of a view held
+    // at its first paint draws the Menu as a picture, at the size it finds.
     StartUpPhase Phase() const { return startUp_.Phase(); }
-    // Only the first paint can be held back: afterwards the size is fixed.
-    void HoldFirstPaint();
-    // The window is about to be shown, and the view expects to get this
-    // size: the Menu is laid out and drawn for it on a thread of its own
-    // meanwhile, for PreparePicture to take if the size comes true.
-    void DrawMenuAhead(QSize size);
-    // The view has the size it will very likely be exposed at: lays the
-    // Menu out for the view's present size and draws it into the back
-    // buffer, unseen, so that a picture at that size shows the buffer
-    // without drawing and the first paint finds the cold work done; a
-    // picture at another size lays the screen out anew. Held paints draw
-    // the Menu as a picture whether or not it was prepared.
-    void PreparePicture();
+    // How DrawPicture makes the picture.
+    enum class PictureDraw {
+        // Now, into the back buffer, unseen.
+        Here,
+        // On a thread of its own, while the window is shown (showing waits
+        // for the window system's first size): the next DrawPicture here at
+        // that size takes it.
+        Ahead,
+    };
+    // The view will very likely be exposed at size: the Menu is laid out and
+    // drawn for it as a picture, so that an exposure at that size shows the
+    // back buffer without drawing and the first paint finds the cold work
+    // done; a picture at another size lays the screen out anew. Here, the
+    // view is given size first. Nothing of the game starts; a view that
+    // has begun, or is not held, draws nothing.
+    void DrawPicture(QSize size, PictureDraw draw = PictureDraw::Here);
     // Lets the first paint through and paints at once, if the view is shown.
     // True when that paint laid the screen out, so its size is now fixed.
-    bool ReleaseFirstPaint();
+    bool Begin();
 
     // What the player does: carried out in the order it arrives, each against
     // the state the one before it left. While a handler waits for its sound

@@ -16,15 +16,12 @@ QSize DevicePixels(QSize size, qreal ratio)
     return {static_cast<int>(std::ceil(size.width() * ratio)), static_cast<int>(std::ceil(size.height() * ratio))};
 }
 
-CViewStartUp::CViewStartUp(CViewState& state, CBackBuffer& backBuffer, CHost host)
-    : state_(state), backBuffer_(backBuffer), host_(std::move(host))
+CViewStartUp::CViewStartUp(CViewState& state, CBackBuffer& backBuffer, CHost host, bool held)
+    : state_(state),
+      backBuffer_(backBuffer),
+      host_(std::move(host)),
+      phase_(held ? NextStartUpPhase(StartUpPhase::Running, StartUpEvent::Hold) : StartUpPhase::Running)
 {
-}
-
-void CViewStartUp::HoldFirstPaint()
-{
-    if (!state_.runLayout.layout.layoutDone)
-        phase_ = NextStartUpPhase(phase_, StartUpEvent::Hold);
 }
 
 void CViewStartUp::SizeRefused() { phase_ = NextStartUpPhase(phase_, StartUpEvent::SizeRefused); }
@@ -71,7 +68,7 @@ void CViewStartUp::TakeMenuDrawnAhead()
     host_.screenDrawn();
 }
 
-bool CViewStartUp::ReleaseFirstPaint()
+bool CViewStartUp::Begin()
 {
     if (phase_ != StartUpPhase::Held)
         return false;

@@ -32,11 +32,10 @@ public:
         std::function<void()> screenDrawn;
     };
 
-    CViewStartUp(CViewState& state, CBackBuffer& backBuffer, CHost host);
+    // held: the view starts Held, else Running.
+    CViewStartUp(CViewState& state, CBackBuffer& backBuffer, CHost host, bool held);
 
     StartUpPhase Phase() const { return phase_; }
-    // Only the first paint can be held back: afterwards the size is fixed.
-    void HoldFirstPaint();
     // The Menu laid out and drawn for size on a thread, for PreparePicture.
     void DrawMenuAhead(QSize size);
     // The Menu laid out for the view's present size and drawn into the back
@@ -45,7 +44,7 @@ public:
     // A paint while held: the Menu as a picture, laid out anew for another size.
     void PaintPicture();
     // The size has settled: true when the view was held, and is now to paint.
-    bool ReleaseFirstPaint();
+    bool Begin();
     // A size rule ended the run.
     void SizeRefused();
 
@@ -57,7 +56,7 @@ private:
     CViewState& state_;
     CBackBuffer& backBuffer_;
     CHost host_;
-    StartUpPhase phase_ = StartUpPhase::Running;
+    StartUpPhase phase_;
     CMenuDrawnAhead menuAhead_;
 };
 

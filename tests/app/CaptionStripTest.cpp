@@ -10,28 +10,23 @@
 #include <QImage>
 #include <QMenuBar>
 
-#include <string>
-
 namespace {
 
-// Who draws the caption, for each platform and each answer a compositor can
-// give: the game only on Wayland, and there unless the compositor insists on
-// drawing its own.
+// Who draws the caption on Wayland, for each answer a compositor can give:
+// the game, unless the compositor insists on drawing its own. (On X11 the
+// window manager draws it, and on the tests' platform nothing does: the
+// window systems' own answers, WindowSystemTest.cpp and the end-to-end
+// tests.)
 struct CaptionCase {
-    std::string platform;
     EDecorationAnswer answer;
     ECaptionDrawer expected;
 };
 
 const CaptionCase captionCases[] = {
-    {"wayland", EDecorationAnswer::NoProtocol, ECaptionDrawer::Game},         // Mutter, Weston
-    {"wayland", EDecorationAnswer::ClientSide, ECaptionDrawer::Game},         // KWin
-    {"wayland", EDecorationAnswer::ServerSide, ECaptionDrawer::WindowSystem}, // sway
-    {"wayland", EDecorationAnswer::NoAnswer, ECaptionDrawer::Game},
-    {"xcb", EDecorationAnswer::NoProtocol, ECaptionDrawer::WindowSystem},
-    {"xcb", EDecorationAnswer::ClientSide, ECaptionDrawer::WindowSystem},
-    {"xcb", EDecorationAnswer::NoAnswer, ECaptionDrawer::WindowSystem},
-    {"offscreen", EDecorationAnswer::NoAnswer, ECaptionDrawer::WindowSystem},
+    {EDecorationAnswer::NoProtocol, ECaptionDrawer::Game},         // Mutter, Weston
+    {EDecorationAnswer::ClientSide, ECaptionDrawer::Game},         // KWin
+    {EDecorationAnswer::ServerSide, ECaptionDrawer::WindowSystem}, // sway
+    {EDecorationAnswer::NoAnswer, ECaptionDrawer::Game},
 };
 
 // The colours of the strip, as the palette gives them, and where each is found.
@@ -87,11 +82,10 @@ struct CPointerCounter : QObject {
 
 } // namespace
 
-TEST(CaptionChoice, TheGameDrawsTheCaptionOnlyOnWaylandWhereTheCompositorLetsIt)
+TEST(CaptionChoice, TheGameDrawsTheCaptionUnlessTheCompositorInsistsOnItsOwn)
 {
     for (const CaptionCase& c : captionCases)
-        EXPECT_EQ(ChooseCaptionDrawer(c.platform, c.answer), c.expected)
-            << c.platform << " answer " << static_cast<int>(c.answer);
+        EXPECT_EQ(ChooseCaptionDrawer(c.answer), c.expected) << "answer " << static_cast<int>(c.answer);
 }
 
 TEST(CaptionStrip, StandsAboveTheMenuBarAndTheViewTakesTheRestOfTheWindow)

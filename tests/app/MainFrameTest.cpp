@@ -4,6 +4,7 @@
 #include "FrameHarness.h"
 
 #include "app/AboutBox.h"
+#include "app/StartUpTrace.h"
 #include "screens/StartUpPhase.h"
 
 #include <QDeadlineTimer>
@@ -24,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QToolBar>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -550,6 +552,54 @@ TEST(MainFrameStartUp, AWindowNeverMaximizedIsPaintedAfterTheQuietIntervalAndACh
     f.frame.resize(880, 700);
     EXPECT_TRUE(QTest::qWaitFor([&] { return f.frame.endCount > 0; }, 5000));
     EXPECT_EQ(f.frame.endCount, 1);
+}
+
+namespace {
+
+// The start-up's steps as written, and what the trace was asked to follow.
+struct CRecordingTrace final : IStartUpTrace {
+    void Step(const char* what) override { steps.emplace_back(what); }
+    void Follow(QWidget& window, QWidget& view, std::function<bool()> isHeld) override
+    {
+        followed = &window;
+        followedView = &view;
+        held = std::move(isHeld);
+    }
+    std::vector<std::string> steps;
+    QWidget* followed = nullptr;
+    QWidget* followedView = nullptr;
+    std::function<bool()> held;
+};
+
+} // namespace
+
+// The program's own way in: shown as the window system shows a window (on
+// the tests' platform, maximized), the view held until the size settles,
+// then the game's first paint at the maximized size, with the introduction
+// once. The trace follows the window from before it is shown.
+TEST(MainFrameStartUp, ShownAsTheWindowSystemShowsAWindowTheGameBeginsOnceTheSizeSettles)
+{
+    CUnpaintedFrame f;
+    CRecordingTrace trace;
+    f.frame.ShowMaximized(trace);
+    EXPECT_TRUE(f.frame.isVisible());
+    EXPECT_TRUE(f.frame.isMaximized());
+    EXPECT_TRUE(f.Unpainted());
+    ASSERT_EQ(trace.followed, &f.frame);
+    ASSERT_EQ(trace.followedView, &f.View());
+    ASSERT_TRUE(trace.held);
+    EXPECT_TRUE(trace.held());
+    EXPECT_EQ(std::count(trace.steps.begin(), trace.steps.end(), "shown"), 1);
+
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f.frame));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.frame.SizeSettled(); }, 10000));
+    EXPECT_FALSE(trace.held());
+    EXPECT_EQ(f.frame.frameGeometry(), f.frame.screen()->availableGeometry());
+    const CVerbolandiaView& view = f.frame.View();
+    EXPECT_EQ(view.Readout().Layout().laidOutRect, (Rect{0, 0, view.width(), view.height()}));
+    EXPECT_EQ(f.sounds.calls,
+              (std::vector<CRecordingSoundPlayer::Call>{{101, CRecordingSoundPlayer::Mode::Start}}));
+    EXPECT_EQ(f.frame.endCount, 0);
 }
 
 // Open lists every file, also those without a dot in their name, under the

@@ -13,8 +13,16 @@
 
 #include <regex>
 #include <string>
+#include <vector>
 
 namespace {
+
+// What showing the window asked of the start-up, in order.
+struct CRecordingPicture final : IStartUpPicture {
+    void DrawAhead() override { asked.push_back("draw ahead"); }
+    void PrepareUnseen() override { asked.push_back("prepare unseen"); }
+    std::vector<std::string> asked;
+};
 
 std::ptrdiff_t Count(const std::string& text, const std::string& pattern)
 {
@@ -30,16 +38,49 @@ TEST(WindowSystem, ThePlatformOfTheTestsTellsNothingAndLeavesTheWindowItsFrame)
     // window system is chosen for it.
     const std::unique_ptr<IWindowSystem> system = MakeWindowSystem();
     ASSERT_NE(system, nullptr);
+    const std::unique_ptr<IStartUpTrace> trace = StartUpTraceFromEnvironment();
     QMainWindow window;
-    EXPECT_FALSE(system->Frameless());
-    EXPECT_FALSE(system->ShowWaitsForTheFirstSize());
+    window.setCentralWidget(new QWidget);
+    int changes = 0;
+    system->Prepare(window, QRect(0, 0, 800, 600), [&changes](EWindowSystemChange) { ++changes; });
+    EXPECT_FALSE(window.windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(system->CaptionDrawer(), ECaptionDrawer::WindowSystem);
-    EXPECT_TRUE(system->Maximizes());
-    EXPECT_TRUE(system->Framed(window));
-    EXPECT_FALSE(system->Placed(window));
-    EXPECT_FALSE(system->Tiled(window));
+    const CWindowSystemSaid said = system->Said(window);
+    EXPECT_TRUE(said.framed);
+    EXPECT_FALSE(said.placed);
+    EXPECT_FALSE(said.tiled);
     EXPECT_FALSE(system->MaximizedGeometry(window).has_value());
     EXPECT_FALSE(system->KeepOnScreen(window));
+
+    // Shown maximized, with nothing drawn ahead: showing does not wait.
+    CRecordingPicture picture;
+    system->Show(window, picture, *trace);
+    EXPECT_TRUE(window.isMaximized());
+    EXPECT_TRUE(window.isVisible());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QCoreApplication::processEvents();
+    for (const std::string& asked : picture.asked)
+        EXPECT_EQ(asked, "prepare unseen");
+    EXPECT_LE(picture.asked.size(), 1u);
+    EXPECT_EQ(changes, 0);
+}
+
+// Wayland shows a window only once the compositor has sized it: the Menu
+// is drawn ahead before showing and prepared after it, in that order, for
+// a frameless window in the maximized state.
+TEST(WindowSystem, OnWaylandTheMenuIsDrawnAheadWhileShowingWaitsAndPreparedAfter)
+{
+    CWaylandWindowSystem wayland;
+    const std::unique_ptr<IStartUpTrace> trace = StartUpTraceFromEnvironment();
+    QMainWindow window;
+    window.setCentralWidget(new QWidget);
+    wayland.Prepare(window, QRect(), [](EWindowSystemChange) {});
+    EXPECT_TRUE(window.windowFlags() & Qt::FramelessWindowHint);
+    CRecordingPicture picture;
+    wayland.Show(window, picture, *trace);
+    EXPECT_TRUE(window.isMaximized());
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(picture.asked, (std::vector<std::string>{"draw ahead", "prepare unseen"}));
 }
 
 TEST(WindowSystem, OnWaylandAPlainStateIsTheCompositorsTileAndTheLaidOutSizeIsKeptByTheViewToo)
@@ -53,9 +94,11 @@ TEST(WindowSystem, OnWaylandAPlainStateIsTheCompositorsTileAndTheLaidOutSizeIsKe
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 
     window.setWindowState(Qt::WindowMaximized);
-    EXPECT_FALSE(wayland.Tiled(window));
+    EXPECT_FALSE(wayland.Said(window).tiled);
     window.setWindowState(Qt::WindowNoState);
-    EXPECT_TRUE(wayland.Tiled(window));
+    EXPECT_TRUE(wayland.Said(window).tiled);
+    EXPECT_TRUE(wayland.Said(window).framed);
+    EXPECT_FALSE(wayland.Said(window).placed);
 
     const QSize frameSize = window.size();
     const QSize viewSize = view->size();

@@ -36,9 +36,8 @@ struct CHeldView {
                 ++drawsElsewhere;
             return next += 13;
         });
-        view = std::make_unique<CVerbolandiaView>(sounds);
+        view = std::make_unique<CVerbolandiaView>(sounds, nullptr, CVerbolandiaView::FirstPaint::AtBegin);
         host.Attach(*view);
-        view->HoldFirstPaint();
         view->resize(width, height);
         if (shown)
             Show();
@@ -95,7 +94,7 @@ TEST(EarlyPicture, IsTheFirstScreenPixelForPixelAndTheGameBeginsAtTheRelease)
     CPageBuffer pages;
     {
         CHeldView unheld(1000, 700);
-        unheld.view->ReleaseFirstPaint();
+        unheld.view->Begin();
         ASSERT_TRUE(unheld.view->Readout().LayoutDone());
         plain = unheld.view->Readout().BackBuffer().copy();
         pages = unheld.view->Readout().ScreenPages();
@@ -117,7 +116,7 @@ TEST(EarlyPicture, IsTheFirstScreenPixelForPixelAndTheGameBeginsAtTheRelease)
     QTest::keyClick(v.view.get(), Qt::Key_F1);
     EXPECT_EQ(v.view->Readout().Session().mode, Menu);
 
-    v.view->ReleaseFirstPaint();
+    v.view->Begin();
     EXPECT_TRUE(v.view->Readout().BackBuffer() == plain);
     EXPECT_EQ(v.sounds.calls, std::vector<CRecordingSoundPlayer::Call>{introduction});
     EXPECT_EQ(v.host.endCount, 0);
@@ -151,7 +150,7 @@ TEST(EarlyPicture, AtASizeThatChangesIsLaidOutAgainAndTheGameGoesOn)
 
     // A change the picture never saw: the release lays the game out for it.
     v.view->resize(950, 680);
-    v.view->ReleaseFirstPaint();
+    v.view->Begin();
     EXPECT_EQ(v.host.endCount, 0);
     EXPECT_TRUE(v.view->Readout().LayoutDone());
     EXPECT_EQ(v.view->Readout().Layout().laidOutRect, (Rect{0, 0, 950, 680}));
@@ -170,7 +169,7 @@ TEST(EarlyPicture, AtASizeTheRulesRefuseIsNotDrawnAndTheReleaseShowsTheMessage)
     EXPECT_TRUE(v.host.messages.empty());
     EXPECT_EQ(v.host.endCount, 0);
 
-    v.view->ReleaseFirstPaint();
+    v.view->Begin();
     ASSERT_EQ(v.host.messages.size(), 1u);
     EXPECT_EQ(v.host.messages[0], abortText);
     EXPECT_EQ(v.host.endCount, 1);
@@ -187,14 +186,14 @@ TEST(EarlyPicture, PreparedIsShownAtTheExposureWithoutDrawingAgain)
     CPageBuffer pages;
     {
         CHeldView unheld(1000, 700);
-        unheld.view->ReleaseFirstPaint();
+        unheld.view->Begin();
         plain = unheld.view->Readout().BackBuffer().copy();
         pages = unheld.view->Readout().ScreenPages();
     }
     ASSERT_GT(pages.pageCount, 1);
 
     CHeldView v(1000, 700);
-    v.view->PreparePicture();
+    v.view->DrawPicture(v.view->size());
     EXPECT_EQ(v.view->Phase(), StartUpPhase::Held);
     EXPECT_TRUE(v.view->Readout().LayoutDone()) << "the cold work is done at once";
     EXPECT_TRUE(v.sounds.calls.empty());
@@ -212,7 +211,7 @@ TEST(EarlyPicture, PreparedIsShownAtTheExposureWithoutDrawingAgain)
     EXPECT_TRUE(v.sounds.calls.empty());
 
     // The game's own first paint draws the screen and starts the introduction.
-    EXPECT_TRUE(v.view->ReleaseFirstPaint()) << "the release fixes the size";
+    EXPECT_TRUE(v.view->Begin()) << "the release fixes the size";
     EXPECT_EQ(v.view->Readout().WholeScreenDraws(), prepared + 1);
     EXPECT_TRUE(v.view->Readout().BackBuffer() == plain);
     EXPECT_EQ(v.sounds.calls, std::vector<CRecordingSoundPlayer::Call>{introduction});
@@ -234,7 +233,7 @@ TEST(EarlyPicture, DrawnAheadForTheSizeGivenIsThePreparedPicture)
     Rect firstOval;
     {
         CHeldView unheld(1000, 700);
-        unheld.view->ReleaseFirstPaint();
+        unheld.view->Begin();
         plain = unheld.view->Readout().BackBuffer().copy();
         pages = unheld.view->Readout().ScreenPages();
         face = unheld.view->Readout().SessionFont().sessionFaceName;
@@ -244,9 +243,9 @@ TEST(EarlyPicture, DrawnAheadForTheSizeGivenIsThePreparedPicture)
     // As on Wayland: drawn ahead, shown, prepared, then exposed.
     CHeldView v(1000, 700, false);
     const uchar* heldBuffer = v.view->Readout().BackBuffer().constBits();
-    v.view->DrawMenuAhead(QSize(1000, 700));
+    v.view->DrawPicture(QSize(1000, 700), CVerbolandiaView::PictureDraw::Ahead);
     v.view->show();
-    v.view->PreparePicture();
+    v.view->DrawPicture(v.view->size());
     v.Show();
     EXPECT_EQ(v.view->Phase(), StartUpPhase::Held);
     EXPECT_NE(v.view->Readout().BackBuffer().constBits(), heldBuffer) << "the Menu drawn ahead was not taken";
@@ -262,7 +261,7 @@ TEST(EarlyPicture, DrawnAheadForTheSizeGivenIsThePreparedPicture)
     EXPECT_EQ(v.view->Readout().WholeScreenDraws(), 1) << "the Menu drawn ahead was drawn again for the picture";
     EXPECT_TRUE(picture.convertToFormat(plain.format()) == plain);
 
-    EXPECT_TRUE(v.view->ReleaseFirstPaint());
+    EXPECT_TRUE(v.view->Begin());
     EXPECT_TRUE(v.view->Readout().BackBuffer() == plain);
     EXPECT_EQ(v.sounds.calls, std::vector<CRecordingSoundPlayer::Call>{introduction});
     EXPECT_TRUE(SamePages(v.view->Readout().ScreenPages(), pages));
@@ -278,22 +277,22 @@ TEST(EarlyPicture, DrawnAheadForAnotherSizeIsLeft)
     QImage plain;
     {
         CHeldView unheld(1000, 700);
-        unheld.view->ReleaseFirstPaint();
+        unheld.view->Begin();
         plain = unheld.view->Readout().BackBuffer().copy();
     }
     for (const QSize ahead : {QSize(1100, 720), QSize(700, 500)}) {
         SCOPED_TRACE(QString("drawn ahead at %1 x %2").arg(ahead.width()).arg(ahead.height()).toStdString());
         CHeldView v(1000, 700, false);
-        v.view->DrawMenuAhead(ahead);
+        v.view->DrawPicture(ahead, CVerbolandiaView::PictureDraw::Ahead);
         v.view->show();
-        v.view->PreparePicture();
+        v.view->DrawPicture(v.view->size());
         v.Show();
         // The thread drew no random number: the face's order was drawn once, here.
         EXPECT_EQ(v.drawsElsewhere, 0);
         ASSERT_TRUE(v.view->Readout().LayoutDone());
         EXPECT_EQ(v.view->Readout().Layout().laidOutRect, (Rect{0, 0, 1000, 700}));
         EXPECT_TRUE(v.view->Readout().BackBuffer() == plain) << "the picture is not the Menu at the view's size";
-        EXPECT_TRUE(v.view->ReleaseFirstPaint());
+        EXPECT_TRUE(v.view->Begin());
         EXPECT_TRUE(v.view->Readout().BackBuffer() == plain);
         EXPECT_EQ(v.host.endCount, 0);
     }
@@ -308,13 +307,13 @@ TEST(EarlyPicture, PreparedAtAnotherSizeIsLaidOutAnewForThePicture)
     Rect firstOval;
     {
         CHeldView unheld(950, 680);
-        unheld.view->ReleaseFirstPaint();
+        unheld.view->Begin();
         plain = unheld.view->Readout().BackBuffer().copy();
         firstOval = unheld.view->Readout().Layout().categoryOvals[0];
     }
 
     CHeldView v(1000, 700);
-    v.view->PreparePicture();
+    v.view->DrawPicture(v.view->size());
     ASSERT_EQ(v.view->Readout().Layout().laidOutRect, (Rect{0, 0, 1000, 700}));
     v.view->resize(950, 680);
     v.DrawEarly();
@@ -322,7 +321,7 @@ TEST(EarlyPicture, PreparedAtAnotherSizeIsLaidOutAnewForThePicture)
     EXPECT_TRUE(v.view->Readout().BackBuffer() == plain) << "the picture is not the Menu at the new size";
     EXPECT_TRUE(v.sounds.calls.empty());
 
-    EXPECT_TRUE(v.view->ReleaseFirstPaint());
+    EXPECT_TRUE(v.view->Begin());
     EXPECT_EQ(v.host.endCount, 0);
     EXPECT_EQ(v.view->Readout().Layout().categoryOvals[0], firstOval);
     EXPECT_TRUE(v.view->Readout().BackBuffer() == plain);
@@ -346,7 +345,7 @@ TEST(EarlyPicture, ThePicturesAndTheGameShareOneChoiceOfTheFont)
     v.view->resize(900, 650);
     v.DrawEarly();
     v.view->resize(1000, 680);
-    EXPECT_TRUE(v.view->ReleaseFirstPaint());
+    EXPECT_TRUE(v.view->Begin());
     EXPECT_EQ(v.draws, drawn) << "a layout made again drew new random numbers";
     EXPECT_EQ(v.drawsElsewhere, 0);
     EXPECT_EQ(v.view->Readout().SessionFont().sessionFaceName, face);

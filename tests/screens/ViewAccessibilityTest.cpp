@@ -417,8 +417,7 @@ TEST_F(AccessibleView, ScreenChangesAreAnnounced)
 TEST_F(AccessibleView, TheMenuIsToldWhenTheGameBeginsNotWhileItsPictureIsHeld)
 {
     CRecordingSoundPlayer sounds;
-    CVerbolandiaView held(sounds);
-    held.HoldFirstPaint();
+    CVerbolandiaView held(sounds, nullptr, CVerbolandiaView::FirstPaint::AtBegin);
     held.resize(1000, 700);
     held.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&held));
@@ -438,7 +437,7 @@ TEST_F(AccessibleView, TheMenuIsToldWhenTheGameBeginsNotWhileItsPictureIsHeld)
     EXPECT_EQ(told(QAccessible::Focus), 0);
 
     sent.clear();
-    ASSERT_TRUE(held.ReleaseFirstPaint());
+    ASSERT_TRUE(held.Begin());
     ASSERT_EQ(view->childCount(), 1);
     EXPECT_EQ(view->child(0)->text(QAccessible::Name), "Menu");
     EXPECT_EQ(view->child(0)->childCount(), 10);

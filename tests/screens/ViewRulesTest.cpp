@@ -178,4 +178,60 @@ INSTANTIATE_TEST_SUITE_P(Steps, StartUp, ::testing::Values(
     PhaseCase{"an ending view is never released",        P::Ending,  E::Release,       P::Ending}));
 // clang-format on
 
+// The window's start-up, step by step: which event moves which step, and
+// the events that leave a step as it is, so that nothing is drawn twice or
+// after the game has begun.
+struct StepCase {
+    const char* name;
+    StartUpStep from;
+    StartUpEvent event;
+    StartUpStep to;
+};
+
+void PrintTo(const StepCase& c, std::ostream* os) { *os << c.name; }
+
+class StartUpSteps : public ::testing::TestWithParam<StepCase> {};
+
+TEST_P(StartUpSteps, MoveAsTheTableSays)
+{
+    const StepCase& c = GetParam();
+    EXPECT_EQ(NextStartUpStep(c.from, c.event), c.to);
+    // The view's phase moves with the step, as its own table says.
+    EXPECT_EQ(PhaseOf(NextStartUpStep(c.from, c.event)), NextStartUpPhase(PhaseOf(c.from), c.event));
+}
+
+using S = StartUpStep;
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Steps, StartUpSteps, ::testing::Values(
+    StepCase{"a made window is shown",                           S::Made,     E::Show,        S::Shown},
+    StepCase{"a window is shown once",                           S::Shown,    E::Show,        S::Shown},
+    StepCase{"a shown window unexposed does the cold work",      S::Shown,    E::Unseen,      S::Prepared},
+    StepCase{"a size foretold prepares the Menu",                S::Shown,    E::Foretold,    S::Prepared},
+    StepCase{"a size foretold again prepares it anew",           S::Prepared, E::Foretold,    S::Prepared},
+    StepCase{"a size foretold before the show prepares it",      S::Made,     E::Foretold,    S::Prepared},
+    StepCase{"a prepared window shown stays prepared",           S::Prepared, E::Show,        S::Prepared},
+    StepCase{"the cold work waits for the show",                 S::Made,     E::Unseen,      S::Made},
+    StepCase{"a prepared Menu is not done again unseen",         S::Prepared, E::Unseen,      S::Prepared},
+    StepCase{"a window the toolkit alone showed is released",    S::Made,     E::Release,     S::Running},
+    StepCase{"a shown window is released",                       S::Shown,    E::Release,     S::Running},
+    StepCase{"a prepared window is released",                    S::Prepared, E::Release,     S::Running},
+    StepCase{"nothing is prepared once the game runs",           S::Running,  E::Foretold,    S::Running},
+    StepCase{"no cold work once the game runs",                  S::Running,  E::Unseen,      S::Running},
+    StepCase{"the game is released once",                        S::Running,  E::Release,     S::Running},
+    StepCase{"a refused size ends a held window",                S::Shown,    E::SizeRefused, S::Ending},
+    StepCase{"a refused size ends the game",                     S::Running,  E::SizeRefused, S::Ending},
+    StepCase{"an ending window is never released",               S::Ending,   E::Release,     S::Ending},
+    StepCase{"an ending window prepares nothing",                S::Ending,   E::Foretold,    S::Ending}));
+// clang-format on
+
+// Every move of the table keeps the view's phase where the view's own
+// table puts it: the window's steps never hold, release or end the view
+// other than the view does.
+TEST(StartUpSteps, EveryMoveAgreesWithTheViewsPhases)
+{
+    for (const CStartUpMove& move : startUpMoves)
+        EXPECT_EQ(PhaseOf(move.to), NextStartUpPhase(PhaseOf(move.from), move.event))
+            << static_cast<int>(move.from) << " by " << static_cast<int>(move.event);
+}
+
 } // namespace
