@@ -9,6 +9,7 @@
 #include "ViewHarness.h"
 
 #include "game/SoundIds.h"
+#include "screens/ScreenTells.h"
 #include "screens/ViewAccessibility.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +20,7 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -256,10 +258,10 @@ TEST_F(AccessiblePresses, PressPointsShowTheOvalsColourOffTheWord)
         h.Click(categoryOvals1000x700[k].center().x(), categoryOvals1000x700[k].center().y());
         for (int word = 0; word < 5; ++word) {
             ASSERT_EQ(h.Session().mode, Play);
-            const std::vector<CScreenElement> elements = ScreenElements(h.View());
-            ASSERT_EQ(elements.size(), 6u);
-            for (std::size_t i = 2; i < 6; ++i) {
-                const CScreenElement& e = elements[i];
+            const CScreenTells tells = TellsOf(h.View().Readout());
+            ASSERT_TRUE(std::holds_alternative<CPlayTells>(tells));
+            const CPlayTells& play = std::get<CPlayTells>(tells);
+            for (const CToldButton& e : {play.spanishWord, play.choices[0], play.choices[1], play.choices[2]}) {
                 const QColor shown = h.Pixel(e.pressX, e.pressY);
                 EXPECT_NE(std::find(std::begin(playOvalColours), std::end(playOvalColours),
                                     RGB(shown.red(), shown.green(), shown.blue())),
@@ -281,12 +283,14 @@ TEST_F(AccessiblePresses, APressIsOneLeftClickAtItsPoint)
     Press(Named("MONTHS"));
     ASSERT_EQ(h.Session().mode, Play);
     PressRecorder recorder(*h.view);
-    const std::vector<CScreenElement> elements = ScreenElements(h.View());
-    const std::size_t right = 3 + static_cast<std::size_t>(h.Session().CorrectPosition());
+    const CScreenTells tells = TellsOf(h.View().Readout());
+    ASSERT_TRUE(std::holds_alternative<CPlayTells>(tells));
+    const CToldButton right =
+        std::get<CPlayTells>(tells).choices[static_cast<std::size_t>(h.Session().CorrectPosition())];
     const int nextWord = h.Session().wordStep + 1;
     h.sounds.calls.clear();
-    Press(Children().at(right));
-    EXPECT_EQ(recorder.presses, (std::vector<QPoint>{{elements[right].pressX, elements[right].pressY}}));
+    Press(Named(right.name));
+    EXPECT_EQ(recorder.presses, (std::vector<QPoint>{{right.pressX, right.pressY}}));
     EXPECT_EQ(h.Session().wordStep, nextWord);
     EXPECT_EQ(h.Session().totalScore, 4);
     // The beep of a right answer waited for, then the next word started.
