@@ -8,6 +8,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -75,6 +76,24 @@ struct CFlattened {
         return elements;
     }
 };
+
+// Whether a modal box keeps input from the view's window: one modal to the
+// whole application, or one modal to a window that holds the view.
+bool BlockedByModalBox(const QWidget& view)
+{
+    const QWidget* modal = QApplication::activeModalWidget();
+    if (!modal)
+        return false;
+    const QWidget* window = view.window();
+    if (modal == window || modal->isAncestorOf(&view))
+        return false;
+    if (modal->windowModality() == Qt::ApplicationModal)
+        return true;
+    for (const QWidget* parent = modal->parentWidget(); parent; parent = parent->parentWidget())
+        if (parent->window() == window)
+            return true;
+    return false;
+}
 
 CAccessibilityOutlet outlet{&QAccessible::isActive, &QAccessible::updateAccessibility};
 
@@ -329,10 +348,12 @@ public:
     // view as the pointer's would arrive: the handler runs from the event
     // loop, never from inside the bus call that asked for it. While the view
     // handles a press (a sound it waits for serves the bus), the press joins
-    // the presses and commands held meanwhile, in the order they came.
+    // the presses and commands held meanwhile, in the order they came. While a modal
+    // box keeps the window's clicks from the view, the press is refused as
+    // they are, and not kept for later.
     void Press(const CScreenElement& element) const
     {
-        if (!view_ || element.kind != CScreenElement::Kind::Button)
+        if (!view_ || element.kind != CScreenElement::Kind::Button || BlockedByModalBox(*view_))
             return;
         if (view_->Readout().HandlingInput()) {
             CVerbolandiaView* view = view_.data();

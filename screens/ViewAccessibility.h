@@ -24,7 +24,8 @@ class QObject;
 // screen's summary (after a right answer, first that it was right), and
 // moves the focus to it. While an assistive technology listens, Tab and Shift+Tab move the focus through the
 // screen's buttons (nothing drawn changes) and Space and Return press the focused one, as its press action does;
-// otherwise those keys reach the view untouched.
+// otherwise those keys reach the view untouched. While a modal box blocks the view's window, a press from the bus
+// is refused, as a click on the window is.
 QAccessibleInterface* ViewAccessibleFactory(const QString& className, QObject* object);
 // Installs the factory; the program and the tests call it once.
 void InstallViewAccessibility();

@@ -15,7 +15,10 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QApplication>
+#include <QDialog>
 #include <QMouseEvent>
+#include <QTimer>
 
 #include <algorithm>
 #include <set>
@@ -360,6 +363,38 @@ TEST_F(AccessiblePresses, HomeAfterTheSixthCategoryShowsTheNewGame)
     EXPECT_TRUE(std::any_of(sent.begin(), sent.end(), [](const Sent& e) {
         return e.type == QAccessible::ObjectCreated && e.name == "Total Score is: 0 For: 0 Categories.";
     }));
+}
+
+// A click on the window does nothing while a modal box is open; nor does a
+// press from the bus, then or once the box has closed.
+TEST_F(AccessiblePresses, ABusPressBehindAModalBoxIsRefusedNotKeptForLater)
+{
+    Focus();
+    QAccessibleInterface* tools = Named("TOOLS");
+    ASSERT_NE(tools, nullptr);
+    h.sounds.calls.clear();
+    bool pressedBehindTheBox = false;
+    {
+        QDialog box(h.view.get());
+        QTimer::singleShot(0, &box, [&] {
+            pressedBehindTheBox = QApplication::activeModalWidget() == &box;
+            tools->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            QCoreApplication::processEvents();
+            box.accept();
+        });
+        box.exec();
+    }
+    ASSERT_TRUE(pressedBehindTheBox) << "the press came when no modal box was open";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(h.Session().mode, Menu);
+    EXPECT_EQ(h.Session().played[0], 0);
+    EXPECT_TRUE(std::none_of(h.sounds.calls.begin(), h.sounds.calls.end(),
+                             [](const Call& c) { return c.number != SOUND_INTRO; }));
+
+    // With the box gone, the same press chooses the category.
+    Press(Named("TOOLS"));
+    EXPECT_EQ(h.Session().mode, Play);
+    EXPECT_EQ(h.Session().category, 0);
 }
 
 TEST_F(AccessibleView, ScreenChangesAreAnnounced)
