@@ -237,7 +237,11 @@ public:
         ScreenChanged(false);
     }
 
-    ~CViewAccessible() override { DropScreen(); }
+    ~CViewAccessible() override
+    {
+        DropScreen();
+        DropRetired();
+    }
 
     // The view holds the screen; the screen names itself.
     QString text(QAccessible::Text t) const override
@@ -299,7 +303,7 @@ public:
         const bool right = toldSession_ && AnsweredRightBetween(*toldSession_, session);
         toldSession_ = session;
         told_ = std::move(tells);
-        Tell(ArrivalText(told_, right), announce && outlet.listening());
+        Tell(ArrivalText(told_, right), right, announce && outlet.listening());
     }
 
     // Tab (step 1) and Shift+Tab (step -1): the next or previous button a
@@ -331,14 +335,22 @@ public:
 
     // The window system gave the view the focus (the window was activated, a
     // dialog closed): the toolkit tells the bus the view has it, and then
-    // the screen is told again, which holds the focus inside it.
+    // the screen is told again as it is, which holds the focus inside it.
+    // "Right." was the answer's news: a pane that began with it is made
+    // again from the screen alone.
     void FocusCame()
     {
         focus_ = -1;
         QMetaObject::invokeMethod(
             watch_.get(),
             [this] {
-                if (screen_ && FocusIsOn() && outlet.listening())
+                const bool listening = outlet.listening();
+                if (!screen_)
+                    return;
+                // A new pane takes the focus as it comes.
+                if (newsInPane_)
+                    Tell(ScreenSummary(told_), false, listening);
+                else if (FocusIsOn() && listening)
                     SendFocus(screen_);
             },
             Qt::QueuedConnection);
@@ -375,8 +387,8 @@ public:
 private:
     // Makes the pane of told_, described so, and its elements, in place of
     // the ones there; with send, tells the bus of both and puts the focus
-    // on the new pane.
-    void Tell(QString description, bool send)
+    // on the new pane. news: the description begins with the answer's word.
+    void Tell(QString description, bool news, bool send)
     {
         // The bridge turns a child's destruction and creation into the bus's
         // children-changed; its form of a reorder is one readers refuse.
@@ -386,10 +398,12 @@ private:
             Send(QAccessibleEvent(screen_, QAccessible::ObjectDestroyed));
         }
         DropScreen();
+        newsInPane_ = false;
         focus_ = -1;
         if (std::holds_alternative<std::monostate>(told_))
             return;
         screen_ = new CScreenAccessible(*this, view_, ScreenName(told_), std::move(description));
+        newsInPane_ = news;
         QAccessible::registerAccessibleInterface(screen_);
         for (CScreenElement& e : std::visit(CFlattened{}, told_)) {
             auto* c = new CElementAccessible(*this, view_, std::move(e));
@@ -415,14 +429,22 @@ private:
         outlet.send(&event);
     }
 
+    // The elements go at once. The pane is kept, outside the tree, until
+    // the next one goes: a reader that asks a focus event's pane for its
+    // description after the pane was replaced still gets what it was told.
     void DropScreen()
     {
         for (CElementAccessible* c : children_)
             QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(c));
         children_.clear();
-        if (screen_)
-            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(screen_));
-        screen_ = nullptr;
+        DropRetired();
+        retired_ = std::exchange(screen_, nullptr);
+    }
+    void DropRetired()
+    {
+        if (retired_)
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(retired_));
+        retired_ = nullptr;
     }
 
     QPointer<CVerbolandiaView> view_;
@@ -432,7 +454,10 @@ private:
     CScreenTells told_;
     std::optional<CGameSession> toldSession_;
     CScreenAccessible* screen_ = nullptr;
+    CScreenAccessible* retired_ = nullptr;
     std::vector<CElementAccessible*> children_;
+    // The pane's description begins with "Right.", which is told once.
+    bool newsInPane_ = false;
     // The button of children_ that has the accessibility focus, or -1 for
     // the screen's pane.
     int focus_ = -1;

@@ -22,10 +22,14 @@ class QObject;
 // reading them changes nothing. Every such change (a new screen, word or
 // page, the points after a wrong answer) makes a new pane, described by the
 // screen's summary (after a right answer, first that it was right), and
-// moves the focus to it. While an assistive technology listens, Tab and Shift+Tab move the focus through the
-// screen's buttons (nothing drawn changes) and Space and Return press the focused one, as its press action does;
-// otherwise those keys reach the view untouched. While a modal box blocks the view's window, a press from the bus
-// is refused, as a click on the window is.
+// moves the focus to it. When the focus comes back to the view (a dialog
+// closed, the window activated), the screen is told as it is: a pane that
+// began with "Right." is made again without it. While an assistive
+// technology listens, Tab and Shift+Tab move the focus through the screen's
+// buttons (nothing drawn changes) and Space and Return press the focused
+// one, as its press action does; otherwise those keys reach the view
+// untouched. While a modal box blocks the view's window, a press from the
+// bus is refused, as a click on the window is.
 QAccessibleInterface* ViewAccessibleFactory(const QString& className, QObject* object);
 // Installs the factory; the program and the tests call it once.
 void InstallViewAccessibility();

@@ -397,6 +397,46 @@ TEST_F(AccessiblePresses, ABusPressBehindAModalBoxIsRefusedNotKeptForLater)
     EXPECT_EQ(h.Session().category, 0);
 }
 
+// "Right." is told with the answer. When the focus comes back from a dialog
+// the screen is told as it is: the word shown, with nothing of the answer.
+TEST_F(AccessiblePresses, AfterADialogTheScreenIsToldAsItIsWithoutTheAnswersRight)
+{
+    Focus();
+    Press(Named("IN THE CITY"));
+    Press(Named(Row().right));
+    ASSERT_EQ(h.Session().wordStep, 1);
+    ASSERT_TRUE(Screen()->text(QAccessible::Description).startsWith("Right. Points: 4. IN THE CITY. "))
+        << Screen()->text(QAccessible::Description).toStdString();
+    const std::vector<QString> names = Names();
+    ASSERT_EQ(names.size(), 6u);
+    const QString asItIs = QString("Points: 4. IN THE CITY. ") + Row().spanish + ". " + names[3] + ", " +
+        names[4] + ", " + names[5] + ".";
+    {
+        QDialog box(h.view.get());
+        QTimer::singleShot(0, &box, [&box] { box.accept(); });
+        box.exec();
+    }
+    sent.clear();
+    // The window system gives the focus back to the game.
+    Focus();
+    ASSERT_TRUE(h.view->hasFocus());
+    EXPECT_EQ(Screen()->text(QAccessible::Description), asItIs);
+    EXPECT_TRUE(Screen()->state().focused);
+    EXPECT_EQ(Names(), names);
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent.back().type, QAccessible::Focus);
+    EXPECT_EQ(sent.back().name, "Play");
+
+    // Told once more, it is the same.
+    {
+        QDialog box(h.view.get());
+        QTimer::singleShot(0, &box, [&box] { box.accept(); });
+        box.exec();
+    }
+    Focus();
+    EXPECT_EQ(Screen()->text(QAccessible::Description), asItIs);
+}
+
 TEST_F(AccessibleView, ScreenChangesAreAnnounced)
 {
     Focus();
