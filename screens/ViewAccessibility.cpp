@@ -358,21 +358,14 @@ public:
 
     // A left press and its release at the button's point, posted to the
     // view as the pointer's would arrive: the handler runs from the event
-    // loop, never from inside the bus call that asked for it. While the view
-    // handles a press (a sound it waits for serves the bus), the press joins
-    // the presses and commands held meanwhile, in the order they came. While a modal
+    // loop, never from inside the bus call that asked for it, and the view
+    // keeps it in order with whatever else it has to handle. While a modal
     // box keeps the window's clicks from the view, the press is refused as
     // they are, and not kept for later.
     void Press(const CScreenElement& element) const
     {
         if (!view_ || element.kind != CScreenElement::Kind::Button || BlockedByModalBox(*view_))
             return;
-        if (view_->Readout().HandlingInput()) {
-            CVerbolandiaView* view = view_.data();
-            view->WhenInputHandled(
-                [view, x = element.pressX, y = element.pressY] { view->OnLButtonDown(0, x, y); });
-            return;
-        }
         const QPointF local(element.pressX, element.pressY);
         const QPointF scene = view_->mapTo(view_->window(), local);
         const QPointF global = view_->mapToGlobal(local);
