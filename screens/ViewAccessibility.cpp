@@ -237,11 +237,7 @@ public:
         ScreenChanged(false);
     }
 
-    ~CViewAccessible() override
-    {
-        DropScreen();
-        DropRetired();
-    }
+    ~CViewAccessible() override { DropScreen(); }
 
     // The view holds the screen; the screen names itself.
     QString text(QAccessible::Text t) const override
@@ -422,22 +418,14 @@ private:
         outlet.send(&event);
     }
 
-    // The elements go at once. The pane is kept, outside the tree, until
-    // the next one goes: a reader that asks a focus event's pane for its
-    // description after the pane was replaced still gets what it was told.
     void DropScreen()
     {
         for (CElementAccessible* c : children_)
             QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(c));
         children_.clear();
-        DropRetired();
-        retired_ = std::exchange(screen_, nullptr);
-    }
-    void DropRetired()
-    {
-        if (retired_)
-            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(retired_));
-        retired_ = nullptr;
+        if (screen_)
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(screen_));
+        screen_ = nullptr;
     }
 
     QPointer<CVerbolandiaView> view_;
@@ -447,7 +435,6 @@ private:
     CScreenTells told_;
     std::optional<CGameSession> toldSession_;
     CScreenAccessible* screen_ = nullptr;
-    CScreenAccessible* retired_ = nullptr;
     std::vector<CElementAccessible*> children_;
     // The pane's description begins with "Right.", which is told once.
     bool newsInPane_ = false;
