@@ -3,200 +3,97 @@
 
 #include "ViewAccessibility.h"
 
-#include "MenuScreen.h"
-#include "PlayScreen.h"
-#include "ScreenLayout.h"
-#include "SessionFont.h"
+#include "ScreenTells.h"
 #include "VerbolandiaView.h"
-
-#include "game/GameSession.h"
-#include "game/WordTable.h"
-#include "instructions/InstructionsScreen.h"
-#include "instructions/PageBuffer.h"
-#include "platform/Cp1252.h"
-#include "platform/DrawingSurface.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QCoreApplication>
-#include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QWindow>
 
-#include <algorithm>
-#include <deque>
 #include <memory>
-#include <string>
-#include <string_view>
+#include <optional>
 #include <utility>
+#include <vector>
 
 namespace {
 
-Extent TextExtent(CDrawingSurface& measure, const CFontObject& font, std::string_view text)
+// One thing the screen shows, as the toolkit's interfaces list it: the
+// screens' tells flattened into reading order, where nothing but the kind
+// and the availability of an element is asked of its place in the list.
+struct CScreenElement {
+    enum class Kind { Text, Button };
+    Kind kind = Kind::Text;
+    QString name;
+    Rect box;
+    // What the element is, where its name alone does not say it.
+    QString description;
+    bool available = true;
+    int pressX = 0;
+    int pressY = 0;
+};
+
+CScreenElement Text(const CToldText& text, QString description = {})
 {
-    measure.SelectFont(&font);
-    return measure.GetTextExtent(text);
+    return {CScreenElement::Kind::Text, text.text, text.box, std::move(description)};
 }
 
-CScreenElement Text(QString name, const Rect& box)
+CScreenElement Button(const CToldButton& button)
 {
-    CScreenElement element;
-    element.name = std::move(name);
-    element.box = box;
-    return element;
+    return {
+        CScreenElement::Kind::Button, button.name, button.box, {}, button.available, button.pressX, button.pressY};
 }
 
-// An oval's button, pressed at its centre: the Menu's ovals and the right
-// choice count wherever their rectangle is hit.
-CScreenElement Button(QString name, const Rect& oval)
-{
-    CScreenElement element = Text(std::move(name), oval);
-    element.kind = CScreenElement::Kind::Button;
-    element.pressX = (oval.left + oval.right) / 2;
-    element.pressY = (oval.top + oval.bottom) / 2;
-    return element;
-}
-
-// A Play oval's button. A wrong choice is judged by the colour shown where
-// it is clicked, and the word's letters may have any colour: the press goes
-// straight below the centre, halfway between the text's cell and the oval's
-// bottom, where the ellipse is widest around the vertical axis.
-CScreenElement PlayButton(CDrawingSurface& measure, const CFontObject& font, std::string_view word,
-                          const Rect& oval)
-{
-    CScreenElement element = Button(DecodeCp1252(word), oval);
-    const int textBottom = element.pressY + (TextExtent(measure, font, word).cy + 1) / 2;
-    element.pressY = (textBottom + oval.bottom) / 2;
-    return element;
-}
-
-} // namespace
-
-std::vector<CScreenElement> MenuElements(const CScreenLayout& layout, const CGameSession& session,
-                                         const CSessionFont& sessionFont, const CMenuFonts& menuFonts)
-{
-    const CMenuTextBoxes& boxes = menuFonts.boxes;
-
-    std::vector<CScreenElement> elements;
-    elements.push_back(Text(DecodeCp1252(menuTitleText), boxes.title));
-    for (int k = 0; k < CWordTable::categoryCount; ++k) {
-        CScreenElement category = Button(DecodeCp1252(CWordTable::CategoryName(k)), layout.categoryOvals[k]);
-        category.available = session.played[k] == 0;
-        elements.push_back(std::move(category));
+struct CFlattened {
+    std::vector<CScreenElement> operator()(std::monostate) const { return {}; }
+    std::vector<CScreenElement> operator()(const CMenuTells& menu) const
+    {
+        std::vector<CScreenElement> elements{Text(menu.title)};
+        for (const CToldButton& category : menu.categories)
+            elements.push_back(Button(category));
+        elements.push_back(Text(menu.scoreLine));
+        elements.push_back(Text(menu.help));
+        elements.push_back(Text(menu.faceName, QStringLiteral("The font of the game's words")));
+        return elements;
     }
-    // The drawn line is set out with "%6i" fields; a reader reads the words.
-    elements.push_back(Text(SpokenText(DecodeCp1252(BuildScoreLine(session))), boxes.scoreLine));
-    elements.push_back(Text(DecodeCp1252(menuHelpText), boxes.help));
-    CScreenElement faceName = Text(DecodeCp1252(sessionFont.sessionFaceName), layout.faceNameBox);
-    faceName.description = QStringLiteral("The font of the game's words");
-    elements.push_back(std::move(faceName));
-    return elements;
-}
+    std::vector<CScreenElement> operator()(const CPlayTells& play) const
+    {
+        std::vector<CScreenElement> elements{Text(play.points), Text(play.category), Button(play.spanishWord)};
+        for (const CToldButton& choice : play.choices)
+            elements.push_back(Button(choice));
+        return elements;
+    }
+    std::vector<CScreenElement> operator()(const CInstructionsTells& page) const
+    {
+        std::vector<CScreenElement> elements;
+        for (const CInstructionsLine& line : page.lines)
+            elements.push_back(Text(line.line));
+        elements.push_back(Text(page.pageNumber));
+        return elements;
+    }
+};
 
-std::vector<CScreenElement> PlayElements(CDrawingSurface& measure, const CScreenLayout& layout,
-                                         const CGameSession& session, const CSessionFont& sessionFont)
+// Whether a modal box keeps input from the view's window: one modal to the
+// whole application, or one modal to a window that holds the view.
+bool BlockedByModalBox(const QWidget& view)
 {
-    std::vector<CScreenElement> elements;
-    elements.push_back(
-        Text(DecodeCp1252(std::string(pointsHeaderLabel) + " " + std::to_string(session.pointsOnOffer)),
-             layout.pointsTextBox));
-    elements.push_back(Text(DecodeCp1252(CWordTable::CategoryName(session.category)), layout.categoryNameBox));
-
-    const int row = session.CurrentWordRow();
-    elements.push_back(
-        PlayButton(measure, sessionFont.font, CWordTable::Word(session.category, row, 0), layout.spanishOval));
-    for (int p = 0; p < CGameSession::choiceCount; ++p)
-        elements.push_back(PlayButton(measure, sessionFont.font,
-                                      CWordTable::Word(session.category, row, session.choiceOrder[p]),
-                                      layout.choiceOvals[p]));
-    return elements;
+    const QWidget* modal = QApplication::activeModalWidget();
+    if (!modal)
+        return false;
+    const QWidget* window = view.window();
+    if (modal == window || modal->isAncestorOf(&view))
+        return false;
+    if (modal->windowModality() == Qt::ApplicationModal)
+        return true;
+    for (const QWidget* parent = modal->parentWidget(); parent; parent = parent->parentWidget())
+        if (parent->window() == window)
+            return true;
+    return false;
 }
-
-std::vector<CScreenElement> InstructionsElements(CDrawingSurface& measure, const CScreenLayout& layout,
-                                                 const CPageBuffer& pages, int currentPage,
-                                                 const CFontObject& bodyFont)
-{
-    std::vector<CScreenElement> elements;
-    for (const CPageLine& line : PageLines(pages, currentPage - 1, layout.pageTextLeft, layout.pageTextTop)) {
-        if (line.text.find_first_not_of(' ') == std::string_view::npos)
-            continue;
-        const Extent extent = TextExtent(measure, line.heading ? layout.headingFont : bodyFont, line.text);
-        // The words are set each with a space after it; a reader needs none at the end.
-        std::string_view words = line.text.substr(0, line.text.find_last_not_of(' ') + 1);
-        CScreenElement text = Text(DecodeCp1252(words), {line.x, line.y, line.x + extent.cx, line.y + extent.cy});
-        text.heading = line.heading;
-        elements.push_back(std::move(text));
-    }
-    elements.push_back(Text(QString::number(currentPage), layout.pageNumberBox));
-    return elements;
-}
-
-std::vector<CScreenElement> ScreenElements(const CVerbolandiaView& view)
-{
-    if (!view.Readout().LayoutDone())
-        return {};
-    // Text is measured at the pixel ratio the screen is drawn at, whose
-    // rounding of the glyphs' advances it shares.
-    QImage scratch(1, 1, QImage::Format_RGB32);
-    scratch.setDevicePixelRatio(view.Readout().BackBuffer().devicePixelRatio());
-    CDrawingSurface measure(scratch);
-    const CGameSession& session = view.Readout().Session();
-    switch (session.mode) {
-    case Menu:
-        return MenuElements(view.Readout().Layout(), session, view.Readout().SessionFont(),
-                            view.Readout().MenuFonts());
-    case Play: return PlayElements(measure, view.Readout().Layout(), session, view.Readout().SessionFont());
-    case Instructions:
-        return InstructionsElements(measure, view.Readout().Layout(), view.Readout().ScreenPages(),
-                                    view.Readout().CurrentPage(), view.Readout().BodyFont());
-    default: return {};
-    }
-}
-
-QString SpokenText(const QString& drawn) { return drawn.simplified(); }
-
-QString ScreenSummary(int mode, const std::vector<CScreenElement>& elements)
-{
-    QStringList parts;
-    switch (mode) {
-    case Menu: {
-        // The title, the six categories, the score line, the help and the face name.
-        if (elements.size() != 10)
-            break;
-        parts << elements[7].name;
-        // The first category a press still plays.
-        const auto next = std::find_if(elements.begin() + 1, elements.begin() + 7,
-                                       [](const CScreenElement& e) { return e.available; });
-        if (next != elements.begin() + 7)
-            parts << next->name + QLatin1Char('.');
-        break;
-    }
-    case Play: {
-        // Points, category, the Spanish word, then the choices as one list.
-        if (elements.size() != 6)
-            break;
-        for (std::size_t i = 0; i < 3; ++i)
-            parts << elements[i].name + QLatin1Char('.');
-        parts << elements[3].name + QStringLiteral(", ") + elements[4].name + QStringLiteral(", ") +
-                elements[5].name + QLatin1Char('.');
-        break;
-    }
-    case Instructions: {
-        if (elements.empty())
-            break;
-        parts << QStringLiteral("Page ") + elements.back().name + QLatin1Char('.');
-        for (std::size_t i = 0; i + 1 < elements.size(); ++i)
-            parts << (elements[i].heading ? elements[i].name + QLatin1Char('.') : elements[i].name);
-        break;
-    }
-    default: break;
-    }
-    return parts.join(QLatin1Char(' '));
-}
-
-namespace {
 
 CAccessibilityOutlet outlet{&QAccessible::isActive, &QAccessible::updateAccessibility};
 
@@ -213,7 +110,6 @@ public:
     {
     }
 
-    void Update(CScreenElement element) { element_ = std::move(element); }
     const CScreenElement& Element() const { return element_; }
 
     bool isValid() const override { return !view_.isNull(); }
@@ -314,7 +210,7 @@ private:
     QString description_;
 };
 
-// Watches the view for its whole-screen draws, for the focus it gets back
+// Watches the view for the changes of screen it signals, for the focus it gets back
 // from the window system, and, while an assistive technology listens, for
 // the keys that move the accessibility focus and press the focused button.
 class CViewWatch final : public QObject {
@@ -336,6 +232,9 @@ public:
           view_(view),
           watch_(std::make_unique<CViewWatch>(*view, *this))
     {
+        // Made when first asked for, which may be long after the screen
+        // came: its elements are read now, and told of no change.
+        ScreenChanged(false);
     }
 
     ~CViewAccessible() override { DropScreen(); }
@@ -356,7 +255,6 @@ public:
 
     QAccessibleInterface* focusChild() const override
     {
-        Refresh(false);
         if (!FocusIsOn() || !screen_)
             return nullptr;
         if (focus_ >= 0)
@@ -364,40 +262,20 @@ public:
         return screen_;
     }
 
-    int childCount() const override
-    {
-        Refresh(false);
-        return screen_ ? 1 : 0;
-    }
-
-    QAccessibleInterface* child(int index) const override
-    {
-        Refresh(false);
-        return index == 0 ? screen_ : nullptr;
-    }
-
+    int childCount() const override { return screen_ ? 1 : 0; }
+    QAccessibleInterface* child(int index) const override { return index == 0 ? screen_ : nullptr; }
     int indexOfChild(const QAccessibleInterface* child) const override
     {
         return child && child == screen_ ? 0 : -1;
     }
-
     QAccessibleInterface* childAt(int x, int y) const override
     {
-        Refresh(false);
         return screen_ && screen_->rect().contains(x, y) ? screen_ : nullptr;
     }
 
     // The screen's elements, for the screen's pane.
-    const std::vector<CElementAccessible*>& Elements() const
-    {
-        Refresh(false);
-        return children_;
-    }
-    QAccessibleInterface* Screen() const
-    {
-        Refresh(false);
-        return screen_;
-    }
+    const std::vector<CElementAccessible*>& Elements() const { return children_; }
+    QAccessibleInterface* Screen() const { return screen_; }
 
     bool Focused(const CElementAccessible* child) const
     {
@@ -405,66 +283,23 @@ public:
     }
     bool Focused(const CScreenAccessible* screen) const { return FocusIsOn() && focus_ < 0 && screen == screen_; }
 
-    // Reads the shown screen again; with announce, tells the bus what changed:
-    // the old screen and its elements gone, the new ones made, and the focus
-    // on the new screen, whose description is its summary (after a right
-    // answer, with that it was right).
-    void Refresh(bool announce) const
+    // The view says its screen changed: what it tells is read again, and if
+    // it is not what the elements tell, new ones are made. With announce, the
+    // bus is told: the old screen and its elements gone, the new ones made,
+    // and the focus on the new screen, whose description is its summary
+    // (after a right answer, with that it was right).
+    void ScreenChanged(bool announce)
     {
         if (!view_)
             return;
-        const ScreenKey key = KeyOf(*view_);
-        // With nobody listening, the elements are read when next asked for.
-        if (announce && !outlet.listening()) {
-            stale_ = true;
+        CScreenTells tells = TellsOf(view_->Readout());
+        if (toldSession_ && tells == told_)
             return;
-        }
-        if (!announce && !stale_ && key == shown_)
-            return;
-        std::vector<CScreenElement> elements = ScreenElements(*view_);
-        if (key == shown_ && screen_ && elements.size() == children_.size()) {
-            // Nothing a reader is told has changed; what it reads is kept right.
-            for (std::size_t i = 0; i < elements.size(); ++i)
-                children_[i]->Update(std::move(elements[i]));
-            stale_ = false;
-            return;
-        }
-        const bool right = RightAnswerBetween(shown_, key);
-        shown_ = key;
-        stale_ = false;
-        // The bridge turns a child's destruction and creation into the bus's
-        // children-changed; its form of a reorder is one readers refuse.
-        if (announce && screen_) {
-            for (CElementAccessible* c : children_)
-                Send(QAccessibleEvent(c, QAccessible::ObjectDestroyed));
-            Send(QAccessibleEvent(screen_, QAccessible::ObjectDestroyed));
-        }
-        DropScreen();
-        // A reader is told only of a screen that takes input: the Menu shown
-        // while the window's size settles is a picture that takes no key and
-        // no press, so it is told at the release, when the game begins, and a
-        // player who hears the Menu can act on it at once.
-        if (!view_->Readout().AcceptsInput())
-            return;
-        QString description = ScreenSummary(view_->Readout().Session().mode, elements);
-        if (right)
-            description.prepend(QStringLiteral("Right. "));
-        screen_ = new CScreenAccessible(*this, view_, ScreenName(view_->Readout().Session().mode),
-                                        std::move(description));
-        QAccessible::registerAccessibleInterface(screen_);
-        for (CScreenElement& e : elements) {
-            auto* c = new CElementAccessible(*this, view_, std::move(e));
-            QAccessible::registerAccessibleInterface(c);
-            children_.push_back(c);
-        }
-        focus_ = -1;
-        if (!announce)
-            return;
-        Send(QAccessibleEvent(screen_, QAccessible::ObjectCreated));
-        for (CElementAccessible* c : children_)
-            Send(QAccessibleEvent(c, QAccessible::ObjectCreated));
-        if (FocusIsOn())
-            SendFocus(screen_);
+        const CGameSession& session = view_->Readout().Session();
+        const bool right = toldSession_ && AnsweredRightBetween(*toldSession_, session);
+        toldSession_ = session;
+        told_ = std::move(tells);
+        Tell(ArrivalText(told_, right), right, announce && outlet.listening());
     }
 
     // Tab (step 1) and Shift+Tab (step -1): the next or previous button a
@@ -472,7 +307,6 @@ public:
     // the last.
     void MoveFocus(int step)
     {
-        Refresh(false);
         const int n = static_cast<int>(children_.size());
         int at = focus_ < 0 ? (step > 0 ? -1 : n) : focus_;
         for (int tried = 0; tried < n; ++tried) {
@@ -491,22 +325,28 @@ public:
     // Space and Return: the focused button, as its press action presses it.
     void PressFocused() const
     {
-        Refresh(false);
         if (focus_ >= 0 && children_[static_cast<std::size_t>(focus_)]->Element().available)
             Press(children_[static_cast<std::size_t>(focus_)]->Element());
     }
 
     // The window system gave the view the focus (the window was activated, a
     // dialog closed): the toolkit tells the bus the view has it, and then
-    // the screen is told again, which holds the focus inside it.
+    // the screen is told again as it is, which holds the focus inside it.
+    // "Right." was the answer's news: a pane that began with it is made
+    // again from the screen alone.
     void FocusCame()
     {
         focus_ = -1;
         QMetaObject::invokeMethod(
             watch_.get(),
             [this] {
-                Refresh(false);
-                if (screen_ && FocusIsOn() && outlet.listening())
+                const bool listening = outlet.listening();
+                if (!screen_)
+                    return;
+                // A new pane takes the focus as it comes.
+                if (newsInPane_)
+                    Tell(ScreenSummary(told_), false, listening);
+                else if (FocusIsOn() && listening)
                     SendFocus(screen_);
             },
             Qt::QueuedConnection);
@@ -516,10 +356,12 @@ public:
     // view as the pointer's would arrive: the handler runs from the event
     // loop, never from inside the bus call that asked for it. While the view
     // waits for a sound, the press is received at once, so that it keeps its
-    // place among the presses and commands received meanwhile.
+    // place among the presses and commands received meanwhile. While a modal
+    // box keeps the window's clicks from the view, the press is refused as
+    // they are, and not kept for later.
     void Press(const CScreenElement& element) const
     {
-        if (!view_ || element.kind != CScreenElement::Kind::Button)
+        if (!view_ || element.kind != CScreenElement::Kind::Button || BlockedByModalBox(*view_))
             return;
         if (view_->Readout().WaitingForSound()) {
             view_->Receive(CPressInput{element.pressX, element.pressY});
@@ -537,47 +379,38 @@ public:
     }
 
 private:
-    // What makes a screen another one to a reader: the screen, the word and
-    // its points, the page, and the categories played (Home after the sixth).
-    struct ScreenKey {
-        int mode = -1;
-        int category = 0;
-        int wordStep = 0;
-        int points = 0;
-        int page = 0;
-        int categoriesPlayed = 0;
-        friend bool operator==(const ScreenKey&, const ScreenKey&) = default;
-    };
-    static ScreenKey KeyOf(const CVerbolandiaView& view)
+    // Makes the pane of told_, described so, and its elements, in place of
+    // the ones there; with send, tells the bus of both and puts the focus
+    // on the new pane. news: the description begins with the answer's word.
+    void Tell(QString description, bool news, bool send)
     {
-        const CGameSession& s = view.Readout().Session();
-        if (!view.Readout().AcceptsInput())
-            return {};
-        return {s.mode,
-                s.category,
-                s.wordStep,
-                s.mode == Play ? s.pointsOnOffer : 0,
-                s.mode == Instructions ? view.Readout().CurrentPage() : 0,
-                s.categoriesPlayed};
-    }
-    // A right answer moves to the category's next word, or after its fifth
-    // to the Menu with one more category played.
-    static bool RightAnswerBetween(const ScreenKey& before, const ScreenKey& after)
-    {
-        if (before.mode != Play)
-            return false;
-        if (after.mode == Play)
-            return after.category == before.category && after.wordStep == before.wordStep + 1;
-        return after.mode == Menu && after.categoriesPlayed == before.categoriesPlayed + 1;
-    }
-    static QString ScreenName(int mode)
-    {
-        switch (mode) {
-        case Menu: return QStringLiteral("Menu");
-        case Play: return QStringLiteral("Play");
-        case Instructions: return QStringLiteral("Instructions");
-        default: return {};
+        // The bridge turns a child's destruction and creation into the bus's
+        // children-changed; its form of a reorder is one readers refuse.
+        if (send && screen_) {
+            for (CElementAccessible* c : children_)
+                Send(QAccessibleEvent(c, QAccessible::ObjectDestroyed));
+            Send(QAccessibleEvent(screen_, QAccessible::ObjectDestroyed));
         }
+        DropScreen();
+        newsInPane_ = false;
+        focus_ = -1;
+        if (std::holds_alternative<std::monostate>(told_))
+            return;
+        screen_ = new CScreenAccessible(*this, view_, ScreenName(told_), std::move(description));
+        newsInPane_ = news;
+        QAccessible::registerAccessibleInterface(screen_);
+        for (CScreenElement& e : std::visit(CFlattened{}, told_)) {
+            auto* c = new CElementAccessible(*this, view_, std::move(e));
+            QAccessible::registerAccessibleInterface(c);
+            children_.push_back(c);
+        }
+        if (!send)
+            return;
+        Send(QAccessibleEvent(screen_, QAccessible::ObjectCreated));
+        for (CElementAccessible* c : children_)
+            Send(QAccessibleEvent(c, QAccessible::ObjectCreated));
+        if (FocusIsOn())
+            SendFocus(screen_);
     }
 
     // Whether the view has the window system's focus, which the
@@ -590,7 +423,7 @@ private:
         outlet.send(&event);
     }
 
-    void DropScreen() const
+    void DropScreen()
     {
         for (CElementAccessible* c : children_)
             QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(c));
@@ -602,15 +435,17 @@ private:
 
     QPointer<CVerbolandiaView> view_;
     std::unique_ptr<CViewWatch> watch_;
-    mutable CScreenAccessible* screen_ = nullptr;
-    mutable std::vector<CElementAccessible*> children_;
-    // The screen the children tell, unless stale: a screen of an unknown key
+    // What the elements tell, and the session they were made from; none
     // before the first reading.
-    mutable ScreenKey shown_{-2};
-    mutable bool stale_ = true;
+    CScreenTells told_;
+    std::optional<CGameSession> toldSession_;
+    CScreenAccessible* screen_ = nullptr;
+    std::vector<CElementAccessible*> children_;
+    // The pane's description begins with "Right.", which is told once.
+    bool newsInPane_ = false;
     // The button of children_ that has the accessibility focus, or -1 for
     // the screen's pane.
-    mutable int focus_ = -1;
+    int focus_ = -1;
 };
 
 QAccessibleInterface* CElementAccessible::parent() const { return owner_.Screen(); }
@@ -679,7 +514,7 @@ QAccessible::State CScreenAccessible::state() const
 CViewWatch::CViewWatch(CVerbolandiaView& view, CViewAccessible& owner) : view_(view), owner_(owner)
 {
     view.installEventFilter(this);
-    connect(&view, &CVerbolandiaView::ScreenChanged, this, [&owner] { owner.Refresh(true); });
+    connect(&view, &CVerbolandiaView::ScreenChanged, this, [&owner] { owner.ScreenChanged(true); });
 }
 
 bool CViewWatch::eventFilter(QObject* watched, QEvent* event)

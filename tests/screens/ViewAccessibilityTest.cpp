@@ -9,16 +9,21 @@
 #include "ViewHarness.h"
 
 #include "game/SoundIds.h"
+#include "screens/ScreenTells.h"
 #include "screens/ViewAccessibility.h"
 
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QApplication>
+#include <QDialog>
 #include <QMouseEvent>
+#include <QTimer>
 
 #include <algorithm>
 #include <set>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -257,10 +262,10 @@ TEST_F(AccessiblePresses, PressPointsShowTheOvalsColourOffTheWord)
         h.Click(categoryOvals1000x700[k].center().x(), categoryOvals1000x700[k].center().y());
         for (int word = 0; word < 5; ++word) {
             ASSERT_EQ(h.Session().mode, Play);
-            const std::vector<CScreenElement> elements = ScreenElements(h.View());
-            ASSERT_EQ(elements.size(), 6u);
-            for (std::size_t i = 2; i < 6; ++i) {
-                const CScreenElement& e = elements[i];
+            const CScreenTells tells = TellsOf(h.View().Readout());
+            ASSERT_TRUE(std::holds_alternative<CPlayTells>(tells));
+            const CPlayTells& play = std::get<CPlayTells>(tells);
+            for (const CToldButton& e : {play.spanishWord, play.choices[0], play.choices[1], play.choices[2]}) {
                 const QColor shown = h.Pixel(e.pressX, e.pressY);
                 EXPECT_NE(std::find(std::begin(playOvalColours), std::end(playOvalColours),
                                     RGB(shown.red(), shown.green(), shown.blue())),
@@ -282,12 +287,14 @@ TEST_F(AccessiblePresses, APressIsOneLeftClickAtItsPoint)
     Press(Named("MONTHS"));
     ASSERT_EQ(h.Session().mode, Play);
     PressRecorder recorder(*h.view);
-    const std::vector<CScreenElement> elements = ScreenElements(h.View());
-    const std::size_t right = 3 + static_cast<std::size_t>(h.Session().CorrectPosition());
+    const CScreenTells tells = TellsOf(h.View().Readout());
+    ASSERT_TRUE(std::holds_alternative<CPlayTells>(tells));
+    const CToldButton right =
+        std::get<CPlayTells>(tells).choices[static_cast<std::size_t>(h.Session().CorrectPosition())];
     const int nextWord = h.Session().wordStep + 1;
     h.sounds.calls.clear();
-    Press(Children().at(right));
-    EXPECT_EQ(recorder.presses, (std::vector<QPoint>{{elements[right].pressX, elements[right].pressY}}));
+    Press(Named(right.name));
+    EXPECT_EQ(recorder.presses, (std::vector<QPoint>{{right.pressX, right.pressY}}));
     EXPECT_EQ(h.Session().wordStep, nextWord);
     EXPECT_EQ(h.Session().totalScore, 4);
     // The beep of a right answer waited for, then the next word started.
@@ -357,6 +364,78 @@ TEST_F(AccessiblePresses, HomeAfterTheSixthCategoryShowsTheNewGame)
     EXPECT_TRUE(std::any_of(sent.begin(), sent.end(), [](const Sent& e) {
         return e.type == QAccessible::ObjectCreated && e.name == "Total Score is: 0 For: 0 Categories.";
     }));
+}
+
+// A click on the window does nothing while a modal box is open; nor does a
+// press from the bus, then or once the box has closed.
+TEST_F(AccessiblePresses, ABusPressBehindAModalBoxIsRefusedNotKeptForLater)
+{
+    Focus();
+    QAccessibleInterface* tools = Named("TOOLS");
+    ASSERT_NE(tools, nullptr);
+    h.sounds.calls.clear();
+    bool pressedBehindTheBox = false;
+    {
+        QDialog box(h.view.get());
+        QTimer::singleShot(0, &box, [&] {
+            pressedBehindTheBox = QApplication::activeModalWidget() == &box;
+            tools->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            QCoreApplication::processEvents();
+            box.accept();
+        });
+        box.exec();
+    }
+    ASSERT_TRUE(pressedBehindTheBox) << "the press came when no modal box was open";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(h.Session().mode, Menu);
+    EXPECT_EQ(h.Session().played[0], 0);
+    EXPECT_TRUE(std::none_of(h.sounds.calls.begin(), h.sounds.calls.end(),
+                             [](const Call& c) { return c.number != SOUND_INTRO; }));
+
+    // With the box gone, the same press chooses the category.
+    Press(Named("TOOLS"));
+    EXPECT_EQ(h.Session().mode, Play);
+    EXPECT_EQ(h.Session().category, 0);
+}
+
+// "Right." is told with the answer. When the focus comes back from a dialog
+// the screen is told as it is: the word shown, with nothing of the answer.
+TEST_F(AccessiblePresses, AfterADialogTheScreenIsToldAsItIsWithoutTheAnswersRight)
+{
+    Focus();
+    Press(Named("IN THE CITY"));
+    Press(Named(Row().right));
+    ASSERT_EQ(h.Session().wordStep, 1);
+    ASSERT_TRUE(Screen()->text(QAccessible::Description).startsWith("Right. Points: 4. IN THE CITY. "))
+        << Screen()->text(QAccessible::Description).toStdString();
+    const std::vector<QString> names = Names();
+    ASSERT_EQ(names.size(), 6u);
+    const QString asItIs = QString("Points: 4. IN THE CITY. ") + Row().spanish + ". " + names[3] + ", " +
+        names[4] + ", " + names[5] + ".";
+    {
+        QDialog box(h.view.get());
+        QTimer::singleShot(0, &box, [&box] { box.accept(); });
+        box.exec();
+    }
+    sent.clear();
+    // The window system gives the focus back to the game.
+    Focus();
+    ASSERT_TRUE(h.view->hasFocus());
+    EXPECT_EQ(Screen()->text(QAccessible::Description), asItIs);
+    EXPECT_TRUE(Screen()->state().focused);
+    EXPECT_EQ(Names(), names);
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent.back().type, QAccessible::Focus);
+    EXPECT_EQ(sent.back().name, "Play");
+
+    // Told once more, it is the same.
+    {
+        QDialog box(h.view.get());
+        QTimer::singleShot(0, &box, [&box] { box.accept(); });
+        box.exec();
+    }
+    Focus();
+    EXPECT_EQ(Screen()->text(QAccessible::Description), asItIs);
 }
 
 TEST_F(AccessibleView, ScreenChangesAreAnnounced)

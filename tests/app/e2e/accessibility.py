@@ -209,6 +209,10 @@ def press_right_with_about(view, right, spanish):
     check(word_then not in (None, spanish), f"the About box came with {word_then!r} shown: in the middle of the answer")
     press(find(dialog(), pyatspi.ROLE_PUSH_BUTTON, "OK"))
     pump_until(lambda: dialog() is None, 20, "About box closed")
+    # The focus back on the game tells the screen as it is: the word shown,
+    # and no "Right." of the answer given before the box opened.
+    pump_until(lambda: focus_told("Play", f"Points: 4. {children(view)[1].name}. {word_then}. "), 20,
+               f"focus on the screen saying {word_then} as it is after the About box closed")
     press(menu_item("Beep"))
     pump_until(lambda: pyatspi.STATE_CHECKED in states(menu_item("Beep")), 20, "Beep checked")
 
