@@ -85,7 +85,8 @@ bool CAlsaOutput::Open()
     error = alsa->pcm_set_params(pcm, SND_PCM_FORMAT_S16, SND_PCM_ACCESS_RW_INTERLEAVED, 1, unsigned(rate), 1,
                                  unsigned(bufferTime.count()));
     if (error < 0) {
-        failure = std::string("ALSA's default device cannot play the game's sound (") + alsa->strerror(error) + ")";
+        failure =
+            std::string("ALSA's default device cannot play the game's sound (") + alsa->strerror(error) + ")";
         alsa->pcm_close(pcm);
         return false;
     }
@@ -175,8 +176,9 @@ int CAlsaOutput::Prepare(std::vector<pollfd>& fds)
             wait = int(feedPeriod.count());
         } else {
             // Ahead of the clock: wake when another period is due.
-            const auto next = started + std::chrono::microseconds((static_cast<long long>(written) * 1000000) / rate) - bufferTime +
-                              feedPeriod;
+            const auto next = started +
+                std::chrono::microseconds((static_cast<long long>(written) * 1000000) / rate) - bufferTime +
+                feedPeriod;
             wait = std::max(1, MillisecondsUntil(next, now));
         }
     } else {

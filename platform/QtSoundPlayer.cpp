@@ -309,7 +309,7 @@ private:
         if (told.exchange(true))
             return;
         const std::string line = name.toStdString() + ": no sound: " + serverFailure + ", and " + deviceFailure +
-                                 "; the game goes on silent\n";
+            "; the game goes on silent\n";
         std::fputs(line.c_str(), stderr);
     }
 
@@ -516,7 +516,8 @@ private:
         return int(std::max<qint64>(left.count(), 0) + 1000);
     }
 
-    static constexpr const char* noServer = "no sound server answered (PulseAudio, or PipeWire's PulseAudio service)";
+    static constexpr const char* noServer =
+        "no sound server answered (PulseAudio, or PipeWire's PulseAudio service)";
 
     const std::shared_ptr<CSoundLink> link;
     const QByteArray name;

@@ -25,9 +25,10 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationName(QStringLiteral("alsa-probe"));
     QStringList arguments = QCoreApplication::arguments().mid(1);
     if (arguments.size() >= 2 && arguments.front() == QLatin1String("--append-to")) {
-        const int fd = open(arguments[1].toLocal8Bit().constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
-        if (fd < 0 || !alsadevice::WriteDefault(qEnvironmentVariable("XDG_CONFIG_HOME"),
-                                                alsadevice::FileOnDescriptor(fd)))
+        const int fd =
+            open(arguments[1].toLocal8Bit().constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+        if (fd < 0 ||
+            !alsadevice::WriteDefault(qEnvironmentVariable("XDG_CONFIG_HOME"), alsadevice::FileOnDescriptor(fd)))
             return 2;
         arguments = arguments.mid(2);
     }

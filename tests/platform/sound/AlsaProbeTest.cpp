@@ -130,7 +130,8 @@ public:
         env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=") + bus);
         env.remove(QStringLiteral("PULSE_SERVER"));
         Start(QStringLiteral("dbus-daemon"),
-              {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--address=unix:path=") + bus},
+              {QStringLiteral("--session"), QStringLiteral("--nofork"),
+               QStringLiteral("--address=unix:path=") + bus},
               env);
         ready = Until([&] { return QFileInfo::exists(bus); });
         Start(QStringLiteral("pipewire"), {}, env);

@@ -42,7 +42,7 @@ protected:
         const QString pipe = folder->filePath(QStringLiteral("pipe"));
         const QString config = folder->filePath(QStringLiteral("config"));
         configured = mkfifo(pipe.toLocal8Bit().constData(), 0600) == 0 &&
-                     alsadevice::WriteDefault(config, alsadevice::FileAt(pipe));
+            alsadevice::WriteDefault(config, alsadevice::FileAt(pipe));
         qputenv("XDG_CONFIG_HOME", config.toLocal8Bit());
     }
 
@@ -55,7 +55,8 @@ protected:
         // Opened for reading and never read, the pipe takes 64 KiB, about
         // 1.5 s of sound; not opened at all, the device's opening blocks.
         if (GetParam() && reader < 0)
-            reader = open(folder->filePath(QStringLiteral("pipe")).toLocal8Bit().constData(), O_RDONLY | O_NONBLOCK);
+            reader =
+                open(folder->filePath(QStringLiteral("pipe")).toLocal8Bit().constData(), O_RDONLY | O_NONBLOCK);
         ASSERT_TRUE(!GetParam() || reader >= 0);
     }
 
