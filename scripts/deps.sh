@@ -16,7 +16,7 @@ run_packages=(
   cmake g++ make pkgconf
   qt6-base-dev qt6-base-private-dev libgl-dev
   libxcb1-dev
-  libpulse-dev
+  libpulse-dev libasound2-dev
   fonts-liberation
   libfontconfig-dev
   qt6-wayland
