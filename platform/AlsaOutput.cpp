@@ -13,10 +13,15 @@ namespace {
 using Clock = CAlsaOutput::Clock;
 
 // The device's buffer: how late a sound can start after its call, and how
-// far ahead of its own clock a sound is written. A sound that cuts another
-// drops what the device holds; a device that has taken more than it has
-// played (a file, a network) has at most this much of the old one.
+// much of a sound that another cuts the device drops.
 constexpr std::chrono::microseconds bufferTime{100000};
+
+// How far ahead of its own clock a sound is written at most: what a device
+// that takes samples faster than it plays them (a file, a network) has been
+// handed of a sound that another cuts. Twice the buffer, so that a device
+// that plays in real time is held back by its own buffer, which is kept
+// full, never by the clock.
+constexpr std::chrono::microseconds lead = 2 * bufferTime;
 
 // While the sound is written ahead of its clock, the loop wakes this often
 // to write more.
@@ -96,7 +101,7 @@ bool CAlsaOutput::Open()
 
 long CAlsaOutput::FramesDue(Clock::time_point now) const
 {
-    const auto ahead = std::chrono::duration_cast<std::chrono::microseconds>(now - started + bufferTime);
+    const auto ahead = std::chrono::duration_cast<std::chrono::microseconds>(now - started + lead);
     return long(ahead.count() * rate / 1000000);
 }
 
@@ -177,8 +182,7 @@ int CAlsaOutput::Prepare(std::vector<pollfd>& fds)
         } else {
             // Ahead of the clock: wake when another period is due.
             const auto next = started +
-                std::chrono::microseconds((static_cast<long long>(written) * 1000000) / rate) - bufferTime +
-                feedPeriod;
+                std::chrono::microseconds((static_cast<long long>(written) * 1000000) / rate) - lead + feedPeriod;
             wait = std::max(1, MillisecondsUntil(next, now));
         }
     } else {

@@ -21,9 +21,9 @@ struct _snd_pcm;
 // The device is opened for each sound and closed once it has been played
 // out, so an idle game holds no device (a sound server started later can
 // have it) and polls nothing. It is opened non-blocking: a busy device fails
-// at once. The sound is written no further ahead of its own clock than the
-// device's buffer, even to a device that takes samples faster than it plays
-// them, so a new sound cuts the one before about where it is heard.
+// at once. The sound is written no further ahead of its own clock than
+// twice the device's buffer, even to a device that takes samples faster than
+// it plays them, so a new sound cuts the one before about where it is heard.
 class CAlsaOutput {
 public:
     using Clock = std::chrono::steady_clock;
@@ -42,6 +42,7 @@ public:
     bool Play(std::shared_ptr<const Samples> samples, Clock::time_point giveUp);
     // Stops the sound at once and lets the device go.
     void Stop();
+    // Whether the device is held: from Play until the sound has ended.
     bool Playing() const { return device != nullptr; }
 
     // Adds the descriptors to watch to fds and returns the milliseconds to

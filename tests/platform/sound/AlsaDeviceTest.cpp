@@ -148,9 +148,9 @@ TEST_F(AlsaFile, ANewSoundCutsThePreviousOneAndPlaysWhole)
         << "the head is not the first sound's";
     EXPECT_TRUE(std::equal(played.begin() + std::ptrdiff_t(head), played.end(), second.begin()))
         << "the second sound is not whole after the head";
-    // Cut within a few tenths of a second of the second start (the device's
-    // buffer and a loaded machine), not when the first sound was over.
-    EXPECT_LT(static_cast<double>(head) / 22050, cutAfter + 0.3) << "cut after " << cutAfter << " s";
+    // Cut within a few tenths of a second of the second start (what is
+    // written ahead, and a loaded machine), not when the first sound was over.
+    EXPECT_LT(static_cast<double>(head) / 22050, cutAfter + 0.4) << "cut after " << cutAfter << " s";
 }
 
 TEST_F(AlsaFile, AnUnplayableRecordingLeavesTheSoundPlaying)

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include <fcntl.h>
@@ -53,25 +54,26 @@ TEST(ServerLater, TheFirstSoundAfterTheServerStartsGoesToIt)
     ASSERT_FALSE(alsadevice::WriteTone(folder.filePath(QStringLiteral("2.wav")), 300, 0.4).empty());
     ASSERT_FALSE(alsadevice::WriteTone(folder.filePath(QStringLiteral("3.wav")), 1600, 0.6).empty());
 
-    CQtSoundPlayer player(folder.path());
-    player.StartSound(1);
-    ASSERT_TRUE(Ends(player));
-    EXPECT_TRUE(alsadevice::ReadRaw(out) == before) << "the sound before the server did not reach the device";
+    auto player = std::make_unique<CQtSoundPlayer>(folder.path());
+    player->StartSound(1);
+    ASSERT_TRUE(Ends(*player));
 
     CPulseNullSink* sink = CPulseNullSink::Shared();
     ASSERT_NE(sink, nullptr) << "no private sound server";
     ASSERT_TRUE(sink->StartCapture());
     // The capture's first sound comes back cut at its start: a marker first.
-    player.PlaySoundAndWait(2);
-    player.StartSound(3);
-    EXPECT_TRUE(Ends(player));
+    player->PlaySoundAndWait(2);
+    player->StartSound(3);
+    EXPECT_TRUE(Ends(*player));
     QTest::qWait(400);
     const auto capture = sink->StopCapture();
     ASSERT_TRUE(capture.has_value());
     const auto runs = ToneRuns(*capture, 1600);
     ASSERT_EQ(runs.size(), 1u) << "the sound after the server did not reach it once";
     EXPECT_NEAR(runs.front().Seconds(), 0.6, 0.1);
-    // And nothing more went to the device.
+    // The device got the first sound whole, and nothing more: read once the
+    // player, and with it the device, is gone.
+    player.reset();
     EXPECT_TRUE(alsadevice::ReadRaw(out) == before);
     close(fd);
 }
