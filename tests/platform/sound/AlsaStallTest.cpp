@@ -74,6 +74,9 @@ QTemporaryDir* AlsaStalled::folder = nullptr;
 bool AlsaStalled::configured = false;
 int AlsaStalled::reader = -1;
 
+// The one place these tests wait for a waited sound.
+void PlayWaited(CQtSoundPlayer& player, int number) { player.PlaySoundAndWait(number); }
+
 double SecondsTaken(const std::function<void()>& call)
 {
     QElapsedTimer clock;
@@ -97,11 +100,11 @@ TEST_P(AlsaStalled, NoCallWaitsBeyondItsBoundAndTheGameAnswersMeanwhile)
         QTimer tick;
         QObject::connect(&tick, &QTimer::timeout, [&] { ++ticks; });
         tick.start(50);
-        EXPECT_LT(SecondsTaken([&] { player->PlaySoundAndWait(1); }), longSeconds + 0.5 + slack) << round;
+        EXPECT_LT(SecondsTaken([&] { PlayWaited(*player, 1); }), longSeconds + 0.5 + slack) << round;
         tick.stop();
         EXPECT_GT(ticks, 0);
         EXPECT_FALSE(player->IsPlaying());
-        EXPECT_LT(SecondsTaken([&] { player->PlaySoundAndWait(2); }), shortSeconds + 0.5 + slack) << round;
+        EXPECT_LT(SecondsTaken([&] { PlayWaited(*player, 2); }), shortSeconds + 0.5 + slack) << round;
         EXPECT_FALSE(player->IsPlaying());
     }
     // Its thread held in the device, the player still ends at once.

@@ -24,6 +24,9 @@ namespace {
 
 using Samples = std::vector<std::int16_t>;
 
+// The one place this test waits for a waited sound.
+void PlayWaited(CQtSoundPlayer& player, int number) { player.PlaySoundAndWait(number); }
+
 bool Ends(const CQtSoundPlayer& player)
 {
     const QDeadlineTimer deadline(10000);
@@ -62,7 +65,7 @@ TEST(ServerLater, TheFirstSoundAfterTheServerStartsGoesToIt)
     ASSERT_NE(sink, nullptr) << "no private sound server";
     ASSERT_TRUE(sink->StartCapture());
     // The capture's first sound comes back cut at its start: a marker first.
-    player->PlaySoundAndWait(2);
+    PlayWaited(*player, 2);
     player->StartSound(3);
     EXPECT_TRUE(Ends(*player));
     QTest::qWait(400);
