@@ -22,6 +22,7 @@
     X(mainloop_poll)                                                                                              \
     X(mainloop_prepare)                                                                                           \
     X(mainloop_quit)                                                                                              \
+    X(mainloop_set_poll_func)                                                                                     \
     X(operation_unref)                                                                                            \
     X(stream_connect_playback)                                                                                    \
     X(stream_cork)                                                                                                \

@@ -3,6 +3,7 @@
 
 #include "QtSoundPlayer.h"
 
+#include "AlsaOutput.h"
 #include "PulseLibrary.h"
 #include "WaveFile.h"
 
@@ -16,9 +17,11 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <cstdio>
 #include <map>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -172,8 +175,11 @@ public:
             RunLoop();
             Pa().mainloop_free(loop);
         } else {
-            RunSilent();
+            RunWithoutServer();
         }
+        // Let go here, within the time the player waits for this thread: a
+        // device that hangs may hold its closing.
+        StopDevice();
         link->ReportFinished();
     }
 
@@ -191,6 +197,8 @@ private:
         pa_mainloop_api* api = Pa().mainloop_get_api(loop);
         pa_io_event* requests =
             api->io_new(api, link->requests, PA_IO_EVENT_INPUT, &CSoundConnection::Handed, this);
+        // The device's descriptors and times are polled with the server's.
+        Pa().mainloop_set_poll_func(loop, &CSoundConnection::PollWithDevice, this);
         Connect();
         // Ends when the mailbox says so (pa_mainloop_quit from Handed).
         while (Pa().mainloop_prepare(loop, PollTimeout()) >= 0) {
@@ -200,26 +208,107 @@ private:
                 break;
             DropWhatFailed();
             Serve();
+            ServeDevice();
         }
         Disconnect();
         api->io_free(requests);
     }
 
-    // Without the client library there is nothing to play on: every sound
-    // ends as it is handed, as with a server that cannot be reached.
-    void RunSilent()
+    // Without the server's client library every sound goes to the device.
+    void RunWithoutServer()
     {
         for (;;) {
-            pollfd wake{link->requests, POLLIN, 0};
-            if (poll(&wake, 1, -1) < 0 && errno != EINTR)
-                return;
-            std::optional<Request> handed;
-            const bool goOn = link->Take(handed);
-            if (handed)
-                link->ReportEnded(handed->generation);
-            if (!goOn)
-                return;
+            pollSet.assign(1, pollfd{link->requests, POLLIN, 0});
+            const int wait = device->Prepare(pollSet);
+            polledEpoch = deviceEpoch;
+            if (poll(pollSet.data(), nfds_t(pollSet.size()), wait) < 0) {
+                if (errno != EINTR)
+                    return;
+                continue;
+            }
+            if (pollSet.front().revents) {
+                std::optional<Request> handed;
+                const bool goOn = link->Take(handed);
+                if (handed) {
+                    StopDevice();
+                    pending = std::move(handed);
+                    PlayOnDevice("the sound server's library (libpulse.so.0) cannot be loaded");
+                }
+                if (!goOn)
+                    return;
+            }
+            ServeDevice(1);
         }
+    }
+
+    // The server's poll, with the device's descriptors and time added.
+    static int PollWithDevice(pollfd* fds, unsigned long count, int timeout, void* userdata)
+    {
+        auto& self = *static_cast<CSoundConnection*>(userdata);
+        self.pollSet.assign(fds, fds + count);
+        const int deviceWait = self.device->Prepare(self.pollSet);
+        self.polledEpoch = self.deviceEpoch;
+        const int wait = timeout < 0 ? deviceWait : deviceWait < 0 ? timeout : std::min(timeout, deviceWait);
+        const int ready = poll(self.pollSet.data(), nfds_t(self.pollSet.size()), wait);
+        for (unsigned long i = 0; ready >= 0 && i < count; ++i)
+            fds[i].revents = self.pollSet[i].revents;
+        self.serverFds = std::size_t(count);
+        return ready;
+    }
+
+    // Moves the sound on the device on, after a poll; serverFds: how many of
+    // the polled descriptors were not the device's.
+    void ServeDevice() { ServeDevice(serverFds); }
+    void ServeDevice(std::size_t others)
+    {
+        if (!device->Playing())
+            return;
+        // Descriptors polled for a device that has been let go since are not
+        // this one's.
+        const bool mine = polledEpoch == deviceEpoch && pollSet.size() >= others;
+        if (device->Serve(mine ? pollSet.data() + others : nullptr, mine ? pollSet.size() - others : 0)) {
+            ++deviceEpoch;
+            link->ReportEnded(deviceGeneration);
+        }
+        pollSet.clear();
+    }
+
+    // The pending sound, which no server can take, goes to ALSA's default
+    // device; when that cannot play either, it ends now and the game is
+    // silent. serverFailure: why no server took it.
+    void PlayOnDevice(const char* serverFailure)
+    {
+        const Request request = std::move(*pending);
+        pending.reset();
+        StopDevice();
+        ++deviceEpoch;
+        if (device->Play(request.pcm, request.cue + Length(*request.pcm) + endMargin)) {
+            deviceGeneration = request.generation;
+            return;
+        }
+        link->ReportEnded(request.generation);
+        TellSilent(serverFailure, device->Failure());
+    }
+
+    void StopDevice()
+    {
+        if (!device->Playing())
+            return;
+        device->Stop();
+        ++deviceEpoch;
+        link->ReportEnded(deviceGeneration);
+    }
+
+    // Once per run, for a player who started the game from a terminal and
+    // hears nothing: what was tried, in the order it was tried.
+    void TellSilent(const char* serverFailure, const std::string& deviceFailure)
+    {
+        static std::atomic<bool> told{false};
+        if (told.exchange(true))
+            return;
+        const std::string line = name.toStdString() + ": no sound: " + serverFailure + ", and " + deviceFailure +
+            "; the game goes on silent\n";
+        std::fputs(line.c_str(), stderr);
     }
 
     // The connection of this thread, for the callbacks that carry a sound's
@@ -279,8 +368,7 @@ private:
         if (!context)
             Connect();
         if (!context) {
-            link->ReportEnded(pending->generation);
-            pending.reset();
+            PlayOnDevice(noServer);
             return;
         }
         if (Pa().context_get_state(context) != PA_CONTEXT_READY)
@@ -295,6 +383,7 @@ private:
 
     void Play(const Request& request)
     {
+        StopDevice();
         // Flush drops what the server still holds of the sound before; the
         // new one is queued whole behind it and the stream runs until the
         // server reports it drained.
@@ -334,8 +423,11 @@ private:
             Pa().mainloop_quit(self.loop, 0);
             return;
         }
-        if (handed)
+        if (handed) {
+            // The sound on the device stops at once, whatever the new one meets.
+            self.StopDevice();
             self.pending = std::move(handed);
+        }
         self.Serve();
     }
 
@@ -367,13 +459,20 @@ private:
     // let go, and whatever it was to play counts as ended.
     void DropWhatFailed()
     {
-        const bool failed = (context && !Good(context)) || (stream && !Good(stream));
-        if (context && !Good(context))
+        const bool serverFailed = context && !Good(context);
+        const bool streamFailed = !serverFailed && stream && !Good(stream);
+        if (serverFailed)
             Disconnect();
-        else if (stream && !Good(stream))
+        else if (streamFailed)
             DropStream();
-        // Nothing to play it on: the next sound tries again.
-        if (failed && pending) {
+        if (!pending)
+            return;
+        // No server answers: the device plays it. A server that answers and
+        // cannot take the stream is where ALSA's default would lead too: the
+        // sound is skipped, and the next one tries again.
+        if (serverFailed) {
+            PlayOnDevice(noServer);
+        } else if (streamFailed) {
             link->ReportEnded(pending->generation);
             pending.reset();
         }
@@ -415,8 +514,21 @@ private:
         return int(std::max<qint64>(left.count(), 0) + 1000);
     }
 
+    static constexpr const char* noServer =
+        "no sound server answered (PulseAudio, or PipeWire's PulseAudio service)";
+
     const std::shared_ptr<CSoundLink> link;
     const QByteArray name;
+    // Owned through a pointer so that the connection can be handed to its thread.
+    std::unique_ptr<CAlsaOutput> device = std::make_unique<CAlsaOutput>(streamRate);
+    // The sound the device plays, and a count of every start and stop on
+    // it, which tells the descriptors of the last poll from those of a
+    // device let go since.
+    quint64 deviceGeneration = 0;
+    quint64 deviceEpoch = 0;
+    quint64 polledEpoch = 0;
+    std::vector<pollfd> pollSet;
+    std::size_t serverFds = 0;
     pa_mainloop* loop = nullptr;
     pa_context* context = nullptr;
     pa_stream* stream = nullptr;

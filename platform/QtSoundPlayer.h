@@ -10,7 +10,8 @@
 #include <memory>
 
 // Plays "<number>.wav" from the built-in recordings through the sound server
-// (PulseAudio, or PipeWire's PulseAudio service).
+// (PulseAudio, or PipeWire's PulseAudio service), or, for a sound that no
+// server answers, on ALSA's default device (the same effects hold there).
 //
 // The connection to the server lives on a thread of its own, which is handed
 // each sound and never blocks the caller: a server that is absent, stopped,
@@ -30,7 +31,9 @@
 // no timer runs. A server that goes away is connected again at the next
 // sound, so sound comes back by itself once a server answers again; a sound
 // that cannot start within a quarter of a second of its call is dropped
-// rather than played late. The player never starts a sound server.
+// rather than played late. The player never starts a sound server. When
+// neither the server nor the device can play, standard error is told so
+// once per run.
 class CQtSoundPlayer final : public ISoundPlayer {
     Q_OBJECT
 public:
@@ -46,8 +49,8 @@ public:
     bool StartWaitedSound(int number) override;
 
     // Whether the sound last started is still to be heard: from the call
-    // until the server reports it played out, the player gives it up (no
-    // server) or its bound has passed.
+    // until the server or the device has played it out, the player gives
+    // it up (nothing to play on) or its bound has passed.
     bool IsPlaying() const;
 
 private:

@@ -16,7 +16,7 @@ run_packages=(
   cmake g++ make pkgconf
   qt6-base-dev qt6-base-private-dev libgl-dev
   libxcb1-dev
-  libpulse-dev
+  libpulse-dev libasound2-dev
   fonts-liberation
   libfontconfig-dev
   qt6-wayland
@@ -24,7 +24,7 @@ run_packages=(
 )
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
-  pulseaudio pulseaudio-utils
+  pulseaudio pulseaudio-utils libasound2-plugins
   xvfb openbox xdotool wmctrl imagemagick x11-utils
   xfwm4 kwin-x11 mutter i3-wm dbus
   herbstluftwm awesome wmaker icewm fluxbox

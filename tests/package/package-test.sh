@@ -99,7 +99,7 @@ control)
     # the program's use of Qt's private headers ties it to the Qt release's
     # private ABI.
     for dep in "libqt6core6(t64)? $versioned" "libqt6gui6 $versioned" "libqt6widgets6 $versioned" \
-        "libqt6printsupport6 $versioned" "libpulse0 $versioned" "libstdc\+\+6 $versioned" \
+        "libqt6printsupport6 $versioned" "libpulse0 $versioned" "libasound2 $versioned" "libstdc\+\+6 $versioned" \
         "libc6 $versioned" "qt6-base(-private)?-abi \(= [0-9][^)]*\)" qt6-wayland fonts-liberation \
         'pulseaudio \| pipewire-pulse'; do
         grep -qE "(^|, )$dep(,|\$)" <<<"$depends" || fail "Depends lacks $dep"

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Verbolandia developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "AlsaDevice.h"
 #include "GivesUpSoon.h"
 
 #include "PlayedToItsEnd.h"
@@ -18,9 +19,10 @@
 namespace {
 
 // This process never reaches a sound server: its runtime folder is empty and
-// PULSE_SERVER names a socket that does not exist. Set before anything in the
-// process touches audio, which is why these tests have an executable of their
-// own.
+// PULSE_SERVER names a socket that does not exist; and ALSA's default device
+// is a card that is not there, as on a machine without a sound device. Set
+// before anything in the process touches audio, which is why these tests
+// have an executable of their own.
 class NoSoundServer : public testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -28,6 +30,9 @@ protected:
         runtime = new QTemporaryDir;
         qputenv("XDG_RUNTIME_DIR", runtime->path().toLocal8Bit());
         qputenv("PULSE_SERVER", ("unix:" + runtime->filePath(QStringLiteral("none"))).toLocal8Bit());
+        const QString config = runtime->filePath(QStringLiteral("config"));
+        if (alsadevice::WriteDefault(config, alsadevice::MissingCard()))
+            qputenv("XDG_CONFIG_HOME", config.toLocal8Bit());
     }
     static void TearDownTestSuite()
     {

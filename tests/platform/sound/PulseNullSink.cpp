@@ -55,7 +55,8 @@ bool CPulseNullSink::Start()
     // The client library of this process and of pactl/parec reads these; the
     // cookie is private so parallel tests do not race to write a shared one.
     qputenv("XDG_RUNTIME_DIR", dir.path().toLocal8Bit());
-    qputenv("PULSE_SERVER", ("unix:" + socket).toLocal8Bit());
+    address = QStringLiteral("unix:") + socket;
+    qputenv("PULSE_SERVER", address.toLocal8Bit());
     qputenv("PULSE_COOKIE", dir.filePath(QStringLiteral("cookie")).toLocal8Bit());
 
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -101,6 +102,9 @@ void CPulseNullSink::Kill()
 bool CPulseNullSink::Pactl(const QStringList& arguments)
 {
     QProcess pactl;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("PULSE_SERVER"), address);
+    pactl.setProcessEnvironment(env);
     pactl.start(QStringLiteral("pactl"), arguments);
     return pactl.waitForFinished(5000) && pactl.exitStatus() == QProcess::NormalExit && pactl.exitCode() == 0;
 }
@@ -108,6 +112,9 @@ bool CPulseNullSink::Pactl(const QStringList& arguments)
 bool CPulseNullSink::StartCapture()
 {
     QFile::remove(dir.filePath(QStringLiteral("capture.wav")));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("PULSE_SERVER"), address);
+    recorder.setProcessEnvironment(env);
     recorder.start(QStringLiteral("parec"),
                    {QStringLiteral("-d"), QStringLiteral("%1.monitor").arg(QLatin1String(sinkName)),
                     QStringLiteral("--latency-msec=20"), QStringLiteral("--file-format=wav"),

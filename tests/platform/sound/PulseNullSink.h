@@ -40,6 +40,9 @@ public:
     bool Start();
 
     QString Failure() const { return failure; }
+    // The server's address, as PULSE_SERVER names it; pactl and parec are
+    // always given it, whatever the process's PULSE_SERVER says later.
+    QString Address() const { return address; }
 
 private:
     CPulseNullSink();
@@ -48,4 +51,5 @@ private:
     QProcess server;
     QProcess recorder;
     QString failure;
+    QString address;
 };

@@ -190,4 +190,9 @@ private_environment() {
     unset PULSE_SERVER
     printf 'autospawn = no\n' >"$work/pulse-client.conf"
     export PULSE_CLIENTCONFIG=$work/pulse-client.conf
+    # Where a test starts no sound server the game would go to ALSA's
+    # default device, the machine's own card on a desktop: the card named
+    # here is none, so the game is silent there as on a machine without one.
+    mkdir "$work/config/alsa"
+    printf 'pcm.!default { type hw card 31 }\n' >"$work/config/alsa/asoundrc"
 }
