@@ -4,6 +4,7 @@
 #include "AlsaDevice.h"
 #include "WaveBuilder.h"
 
+#include "PlayedToItsEnd.h"
 #include "platform/QtSoundPlayer.h"
 
 #include <QDeadlineTimer>
@@ -77,7 +78,7 @@ protected:
     }
 
     // The one place these tests wait for a waited sound.
-    static void PlayWaited(CQtSoundPlayer& player, int number) { player.PlaySoundAndWait(number); }
+    static void PlayWaited(CQtSoundPlayer& player, int number) { PlayToItsEnd(player, number); }
 
     static QTemporaryDir* folder;
     static int output;

@@ -3,8 +3,8 @@
 
 // Run by the tests of ALSA's default device in an environment they make:
 // plays each recording named, from the folder named, with a player of its
-// own, and waits for it to end; a number after "wait" is played with
-// PlaySoundAndWait. With "--append-to FILE" first, ALSA's default device is
+// own, and waits for it to end; a number after "wait" is played as a sound
+// waited for, whose end the player tells. With "--append-to FILE" first, ALSA's default device is
 // made the file plugin adding all the probe plays to FILE (the folder
 // $XDG_CONFIG_HOME is written). Prints nothing itself: what the player
 // prints on standard error is the probe's. Exits 1 when a sound did not end
@@ -15,6 +15,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <fcntl.h>
@@ -45,10 +46,13 @@ int main(int argc, char** argv)
         if (!ok)
             return 2;
         CQtSoundPlayer player(arguments.front());
-        if (waited)
-            player.PlaySoundAndWait(number);
-        else
+        if (waited) {
+            QSignalSpy ended(&player, &ISoundPlayer::WaitedSoundEnded);
+            if (player.StartWaitedSound(number) && !ended.wait(10000))
+                return 1;
+        } else {
             player.StartSound(number);
+        }
         waited = false;
         const QDeadlineTimer deadline(10000);
         while (player.IsPlaying() && !deadline.hasExpired())

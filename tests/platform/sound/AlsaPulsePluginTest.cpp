@@ -5,6 +5,7 @@
 #include "PulseNullSink.h"
 #include "ToneAnalysis.h"
 
+#include "PlayedToItsEnd.h"
 #include "platform/QtSoundPlayer.h"
 
 #include <QDeadlineTimer>
@@ -77,7 +78,7 @@ protected:
     }
 
     // The one place these tests wait for a waited sound.
-    static void PlayWaited(CQtSoundPlayer& player, int number) { player.PlaySoundAndWait(number); }
+    static void PlayWaited(CQtSoundPlayer& player, int number) { PlayToItsEnd(player, number); }
 
     // What reaches the sink while the scenario runs, after the marker, until
     // its sounds have ended.

@@ -3,6 +3,7 @@
 
 #include "AlsaDevice.h"
 
+#include "PlayedToItsEnd.h"
 #include "platform/QtSoundPlayer.h"
 
 #include <QElapsedTimer>
@@ -75,7 +76,7 @@ bool AlsaStalled::configured = false;
 int AlsaStalled::reader = -1;
 
 // The one place these tests wait for a waited sound.
-void PlayWaited(CQtSoundPlayer& player, int number) { player.PlaySoundAndWait(number); }
+void PlayWaited(CQtSoundPlayer& player, int number) { PlayToItsEnd(player, number); }
 
 double SecondsTaken(const std::function<void()>& call)
 {

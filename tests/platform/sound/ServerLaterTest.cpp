@@ -5,6 +5,7 @@
 #include "PulseNullSink.h"
 #include "ToneAnalysis.h"
 
+#include "PlayedToItsEnd.h"
 #include "platform/QtSoundPlayer.h"
 
 #include <QDeadlineTimer>
@@ -25,7 +26,7 @@ namespace {
 using Samples = std::vector<std::int16_t>;
 
 // The one place this test waits for a waited sound.
-void PlayWaited(CQtSoundPlayer& player, int number) { player.PlaySoundAndWait(number); }
+void PlayWaited(CQtSoundPlayer& player, int number) { PlayToItsEnd(player, number); }
 
 bool Ends(const CQtSoundPlayer& player)
 {
