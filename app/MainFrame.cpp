@@ -6,8 +6,9 @@
 #include "AboutBox.h"
 #include "AppIcon.h"
 #include "CaptionStrip.h"
-#include "ChoiceItemAccessible.h"
 #include "CommandIds.h"
+#include "MenuItemAccessible.h"
+#include "MenuKeys.h"
 #include "SizeSettleWatch.h"
 #include "VerbolandiaDoc.h"
 #include "WindowSystemChoice.h"
@@ -95,7 +96,11 @@ CMainFrame::CMainFrame(CVerbolandiaDoc& document, ISoundPlayer& sounds, std::opt
             emit StartUpStep("asked for the work area less the frame");
     });
 
+    // The menu bar by keys (MenuKeys.h): the style's hints before the menu
+    // bar is first laid out, F10 once it is built.
+    UseMenuKeysStyle();
     BuildMenus();
+    TakeF10ForTheMenuBar(*menuBar());
     BuildAccelerators();
     UpdateCommandStates();
 
@@ -403,15 +408,19 @@ void CMainFrame::OnAppAbout()
 
 void CMainFrame::OnSoundsApplause()
 {
-    if (view_->OnUpdateSoundsApplause())
+    if (view_->OnUpdateSoundsApplause()) {
         view_->OnSoundsApplause();
+        TellChoiceMade(*this, QStringLiteral("Applause is now the sound of a right answer."));
+    }
     UpdateCommandStates();
 }
 
 void CMainFrame::OnSoundsBeep()
 {
-    if (view_->OnUpdateSoundsBeep())
+    if (view_->OnUpdateSoundsBeep()) {
         view_->OnSoundsBeep();
+        TellChoiceMade(*this, QStringLiteral("Beep is now the sound of a right answer."));
+    }
     UpdateCommandStates();
 }
 
