@@ -101,6 +101,7 @@ CMainFrame::CMainFrame(CVerbolandiaDoc& document, ISoundPlayer& sounds, std::opt
     UseMenuKeysStyle();
     BuildMenus();
     TakeF10ForTheMenuBar(*menuBar());
+    KeepShortcutsInKeyOrder(*this);
     BuildAccelerators();
     UpdateCommandStates();
 

@@ -24,3 +24,18 @@ void UseMenuKeysStyle();
 // reaches no other widget of the window. For as long as the returned object
 // lives (a child of the menu bar).
 QObject* TakeF10ForTheMenuBar(QMenuBar& menuBar);
+
+// Keeps the shortcuts (the menu bar's mnemonics, the lone Alt, the
+// accelerators) in order with the keys typed before them while an assistive
+// technology reads the keys. The toolkit's accessibility bridge then holds
+// each key press and release until the screen reader has answered whether it
+// takes the key, and hands it back to the window it first went to; but the
+// toolkit tries a key's shortcut when the key arrives. A player typing faster
+// than the screen reader answers (Escape, Escape, Alt+F) had Alt+F tried
+// while the menu the Escapes close was still open, where it opens nothing,
+// and the Escapes then reached a menu already gone. So, once keys are seen
+// handed back: a shortcut is tried when its key is handed back, in turn, and
+// a key handed back to a window closed meanwhile goes to the one that has the
+// keyboard. Without an assistive technology nothing changes. For as long
+// as the returned object lives (a child of owner).
+QObject* KeepShortcutsInKeyOrder(QObject& owner);

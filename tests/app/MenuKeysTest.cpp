@@ -14,7 +14,11 @@
 #include <QAccessible>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
+#include <QWindow>
 
+#include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -339,6 +343,88 @@ TEST(MenuItems, AChoiceMadeIsToldInWordsOnceTheFocusIsBack)
     EXPECT_EQ(outlet.Shown(),
               (std::vector<QString>{"Applause is now the sound of a right answer.",
                                     "Beep is now the sound of a right answer."}));
+}
+
+} // namespace
+
+namespace {
+
+// Stands in for the toolkit's accessibility bridge while a screen reader
+// reads the keys: every key press and release the window system sends a
+// window is held until Answer, then handed back to that window.
+class CHoldingBridge final : public QObject {
+public:
+    CHoldingBridge() { qApp->installEventFilter(this); }
+    ~CHoldingBridge() override { qApp->removeEventFilter(this); }
+
+    void Answer()
+    {
+        while (!held_.empty()) {
+            auto [window, event] = std::move(held_.front());
+            held_.erase(held_.begin());
+            if (window)
+                QCoreApplication::postEvent(window, event.release());
+            QApplication::processEvents();
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if ((event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) ||
+            !watched->isWindowType() || !event->spontaneous())
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        held_.emplace_back(QPointer<QObject>(watched),
+                           std::make_unique<QKeyEvent>(key->type(), key->key(), key->modifiers(), key->text()));
+        return true;
+    }
+
+private:
+    std::vector<std::pair<QPointer<QObject>, std::unique_ptr<QKeyEvent>>> held_;
+};
+
+// A key as the window system sends it: to the open menu's window, else to
+// the focus window (the active one, where the offscreen platform names no
+// focus window after a menu closed), shortcuts tried first.
+void WindowKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QWidget* popup = QApplication::activePopupWidget();
+    QWindow* window = popup ? popup->windowHandle() : QGuiApplication::focusWindow();
+    if (!window && QApplication::activeWindow())
+        window = QApplication::activeWindow()->windowHandle();
+    ASSERT_NE(window, nullptr);
+    QTest::keyClick(window, key, modifiers);
+}
+
+TEST(MenuKeys, AMnemonicTypedBehindKeysAScreenReaderHoldsActsAfterThem)
+{
+    CFrameHarness h;
+    CHoldingBridge bridge;
+    // Where an assistive technology listens, the frame knows from the start
+    // that keys are held; on this platform, which has no accessibility bus,
+    // from the first key handed back.
+    WindowKey(Qt::Key_Shift);
+    bridge.Answer();
+    WindowKey(Qt::Key_H, Qt::AltModifier);
+    bridge.Answer();
+    ASSERT_EQ(OpenMenu(), Title(h, "&Help")->menu());
+    // Typed faster than the screen reader answers: the Escapes close Help
+    // and leave the menu bar, then Alt+F opens File.
+    WindowKey(Qt::Key_Escape);
+    WindowKey(Qt::Key_Escape);
+    WindowKey(Qt::Key_F, Qt::AltModifier);
+    bridge.Answer();
+    EXPECT_EQ(OpenMenu(), Title(h, "&File")->menu()) << "Alt+F acted before the Escapes typed before it";
+    WindowKey(Qt::Key_Escape);
+    WindowKey(Qt::Key_Escape);
+    bridge.Answer();
+    EXPECT_EQ(OpenMenu(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), &h.View()) << "an Escape went to a menu already closed";
+    // The game's own keys still reach it.
+    WindowKey(Qt::Key_F1);
+    bridge.Answer();
+    EXPECT_EQ(h.Session().mode, Instructions);
 }
 
 } // namespace
