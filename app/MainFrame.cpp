@@ -5,8 +5,9 @@
 
 #include "AboutBox.h"
 #include "CaptionStrip.h"
-#include "ChoiceItemAccessible.h"
 #include "CommandIds.h"
+#include "MenuItemAccessible.h"
+#include "MenuKeys.h"
 #include "StartUp.h"
 #include "VerbolandiaDoc.h"
 #include "WindowSystemChoice.h"
@@ -72,7 +73,12 @@ CMainFrame::CMainFrame(CVerbolandiaDoc& document, ISoundPlayer& sounds, std::opt
 
     startUp_ = std::make_unique<CStartUp>(*this, *view_, *windowSystem_);
 
+    // The menu bar by keys (MenuKeys.h): the style's hints before the menu
+    // bar is first laid out, F10 once it is built.
+    UseMenuKeysStyle();
     BuildMenus();
+    TakeF10ForTheMenuBar(*menuBar());
+    KeepShortcutsInKeyOrder(*this);
     BuildAccelerators();
     UpdateCommandStates();
 
@@ -267,15 +273,19 @@ void CMainFrame::OnAppAbout()
 
 void CMainFrame::OnSoundsApplause()
 {
-    if (view_->OnUpdateSoundsApplause())
+    if (view_->OnUpdateSoundsApplause()) {
         view_->OnSoundsApplause();
+        TellChoiceMade(*this, QStringLiteral("Applause is now the sound of a right answer."));
+    }
     UpdateCommandStates();
 }
 
 void CMainFrame::OnSoundsBeep()
 {
-    if (view_->OnUpdateSoundsBeep())
+    if (view_->OnUpdateSoundsBeep()) {
         view_->OnSoundsBeep();
+        TellChoiceMade(*this, QStringLiteral("Beep is now the sound of a right answer."));
+    }
     UpdateCommandStates();
 }
 

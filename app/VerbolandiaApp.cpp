@@ -3,8 +3,8 @@
 
 #include "VerbolandiaApp.h"
 
-#include "ChoiceItemAccessible.h"
 #include "MainFrame.h"
+#include "MenuItemAccessible.h"
 #include "StartUpTrace.h"
 #include "VerbolandiaDoc.h"
 
@@ -45,7 +45,7 @@ CVerbolandiaApp::CVerbolandiaApp(int& argc, char** argv, IStartUpTrace& trace)
     QApplication::setOrganizationName(QString::fromLatin1(CProfileSettings::organisation));
     QApplication::setDesktopFileName(QStringLiteral(VERBOLANDIA_APP_ID));
     InstallViewAccessibility();
-    InstallChoiceItemAccessibility();
+    InstallMenuItemAccessibility();
 }
 
 CVerbolandiaApp::~CVerbolandiaApp()

@@ -7,7 +7,7 @@
 // checked state.
 #include "FrameHarness.h"
 
-#include "app/ChoiceItemAccessible.h"
+#include "app/MenuItemAccessible.h"
 #include "game/SoundIds.h"
 #include "game/WordTable.h"
 #include "screens/ViewAccessibility.h"
@@ -24,7 +24,7 @@ public:
     void SetUp() override
     {
         InstallViewAccessibility();
-        InstallChoiceItemAccessibility();
+        InstallMenuItemAccessibility();
     }
 };
 [[maybe_unused]] ::testing::Environment* const choiceItemsInstalled =

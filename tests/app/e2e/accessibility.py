@@ -55,6 +55,18 @@ def heard(event):
     events.append((event.type, name, description))
 
 
+# The notifications the bus has told of, by name.
+notices = []
+
+
+def heard_notice(event):
+    try:
+        if event.detail1 and event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
+            notices.append(event.source.name)
+    except Exception:  # the source may be gone by now
+        pass
+
+
 def focus_told(name, description_start):
     """Whether the bus told of the focus coming to an element of that name
     whose description starts so."""
@@ -193,12 +205,34 @@ def check_menu(view, played, score_line):
     check(x >= vx + (11 * W) // 12 - 2 and y <= vy + 3, f"the face name stands at {x},{y}, not at the top right")
 
 
+def check_menu_items():
+    """The menus' items as a reader reads them: each name as the menu draws
+    it, without the tab of the shortcut's column, the shortcut as the key
+    binding; the sound in use checked and unavailable (Beep at start)."""
+    for name, binding in [("Print...", "p;;<Control>p"), ("Exit", "x;;"), ("Applause", ";;"), ("Beep", ";;"),
+                          ("About Verbolandia...", "a;;")]:
+        item = menu_item(name)
+        check(item is not None, f"no menu item named {name!r}")
+        got = item.queryAction().getKeyBinding(0)
+        check(got == binding, f"{name}: key binding {got!r}, not {binding!r}")
+    names = [c.name for c in find(application(), pyatspi.ROLE_MENU, "File") or []]
+    check(all("\t" not in n for n in names), f"File's items are named {names}")
+    for name, in_use in [("Applause", False), ("Beep", True)]:
+        s = states(menu_item(name))
+        check((pyatspi.STATE_CHECKED in s) == in_use, f"{name}: checked is {pyatspi.STATE_CHECKED in s}")
+        check((pyatspi.STATE_SENSITIVE in s) != in_use, f"{name}: sensitive is {pyatspi.STATE_SENSITIVE in s}")
+
+
 def press_right_with_about(view, right, spanish):
     """Presses the right choice over the bus, and at once, while its applause
     is waited for, Help > About over the bus: the box opens once the answer
     is handled, with the next word on the screen."""
+    del notices[:]
     press(menu_item("Applause"))
     pump_until(lambda: pyatspi.STATE_CHECKED in states(menu_item("Applause")), 20, "Applause checked")
+    # The choice is told in words, as a notification of the window.
+    pump_until(lambda: "Applause is now the sound of a right answer." in notices, 20,
+               "notification of the choice of Applause")
     check(pyatspi.STATE_CHECKED not in states(menu_item("Beep")), "Beep still checked after Applause")
     right_button = [c for c in children(view) if c.name == right][0]
     about = menu_item("About Verbolandia...")
@@ -357,9 +391,11 @@ def main():
     listener_types = ["object:children-changed", "object:property-change:accessible-name", "focus:",
                       "object:state-changed:focused"]
     pyatspi.Registry.registerEventListener(heard, *listener_types)
+    pyatspi.Registry.registerEventListener(heard_notice, "object:state-changed:showing")
 
     start = "Total Score is: 0 For: 0 Categories."
     check_menu(view, set(), start)
+    check_menu_items()
     page_count = read_instructions(view)
     check_menu(view, set(), start)
 
@@ -378,8 +414,9 @@ def main():
     pump_until(lambda: pyatspi.STATE_ENABLED in states(children(view)[1]), 20, "new game after Home")
     check_menu(view, set(), start)
     pyatspi.Registry.deregisterEventListener(heard, *listener_types)
-    print(f"read {page_count} Instructions pages, played six categories by presses and keys, About held"
-          " behind a right answer, and Home's new game")
+    pyatspi.Registry.deregisterEventListener(heard_notice, "object:state-changed:showing")
+    print(f"read {page_count} Instructions pages, the menus' items and the choice of a sound, played six"
+          " categories by presses and keys, About held behind a right answer, and Home's new game")
 
 
 try:

@@ -5,9 +5,11 @@
 # session bus and the accessibility bus, read and driven over AT-SPI alone
 # (accessibility.py): the tree of each screen against the game's own layout,
 # categories played by presses and one with Tab and Return, Help > About
-# pressed during a right answer's applause and held behind it, the Sounds
-# items' checked state, the Instructions page by page after Page Down, and
-# Home's new game after the sixth category.
+# pressed during a right answer's applause and held behind it, the menus'
+# items (their names without the shortcut's column, their key bindings, the
+# Sounds item in use checked and unavailable, a choice told as a
+# notification), the Instructions page by page after Page Down, and Home's
+# new game after the sixth category.
 source "$(dirname "$0")/session.sh"
 
 start_display 1280 800
