@@ -62,7 +62,7 @@ struct CBenchView {
     {
         Paint();
         view->OnKeyDown(VK_F1, 1, 0);
-        if (Session().mode == Instructions)
+        if (Session().mode == ScreenMode::Instructions)
             return true;
         state.SkipWithError("the instructions were not shown");
         return false;
@@ -83,7 +83,7 @@ struct CBenchView {
         for (int k = 0; k < CWordTable::categoryCount; ++k) {
             if (!Session().played[k]) {
                 Click(Layout().categoryOvals[k]);
-                return Session().mode == Play;
+                return Session().mode == ScreenMode::Play;
             }
         }
         return false;

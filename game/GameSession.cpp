@@ -18,7 +18,7 @@ void CGameSession::ChooseCategory(int k)
     played[k] = 1;
     wordStep = 0;
     ShuffledOrder(CWordTable::rowsPerCategory, wordOrder);
-    mode = Play;
+    mode = ScreenMode::Play;
     pointsOnOffer = 4;
     newWordPending = 1;
 }
@@ -40,7 +40,7 @@ void CGameSession::AnswerRight()
     totalScore += pointsOnOffer;
     if (wordStep >= CWordTable::rowsPerCategory - 1) {
         wordStep = 0;
-        mode = Menu;
+        mode = ScreenMode::Menu;
         categoriesPlayed += 1;
     } else {
         wordStep += 1;
@@ -58,7 +58,7 @@ void CGameSession::StartNewGame()
         flag = 0;
     totalScore = 0;
     pointsOnOffer = 4;
-    mode = Menu;
+    mode = ScreenMode::Menu;
     std::srand(static_cast<unsigned>(std::time(nullptr)));
 }
 

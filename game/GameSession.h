@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-enum ScreenMode : std::int32_t { Menu = 0, Instructions = 1, Play = 2 };
+enum class ScreenMode : std::int32_t { Menu = 0, Instructions = 1, Play = 2 };
 
 // The state of play and its rules. Pure logic: it draws nothing and plays
 // nothing; its callers play the sound each event announces (RightAnswerSound,
@@ -21,7 +21,7 @@ public:
     // Seeds the C library generator with srand(time(NULL)).
     CGameSession();
 
-    ScreenMode mode = Menu;
+    ScreenMode mode = ScreenMode::Menu;
     std::int32_t category = 0;
     std::int32_t wordStep = 0;
     std::int32_t wordOrder[CWordTable::rowsPerCategory] = {0, 1, 2, 3, 4};

@@ -77,5 +77,5 @@ bool CBackBuffer::Shows(const CGameSession& session, std::int32_t currentPage) c
 
 std::int32_t CBackBuffer::InstructionsPageShown() const
 {
-    return shown_ && shown_->session.mode == Instructions ? shown_->currentPage : 0;
+    return shown_ && shown_->session.mode == ScreenMode::Instructions ? shown_->currentPage : 0;
 }

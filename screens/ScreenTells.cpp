@@ -118,9 +118,10 @@ CScreenTells TellsOf(const CViewReadout& readout)
     };
     const CGameSession& session = readout.Session();
     switch (session.mode) {
-    case Menu: return MenuTells(readout.Layout(), session, readout.SessionFont(), readout.MenuFonts().boxes);
-    case Play: return PlayTells(measure, readout.Layout(), session, readout.SessionFont());
-    case Instructions:
+    case ScreenMode::Menu:
+        return MenuTells(readout.Layout(), session, readout.SessionFont(), readout.MenuFonts().boxes);
+    case ScreenMode::Play: return PlayTells(measure, readout.Layout(), session, readout.SessionFont());
+    case ScreenMode::Instructions:
         return InstructionsTells(measure, readout.Layout(), readout.ScreenPages(), readout.CurrentPage(),
                                  readout.BodyFont());
     }
@@ -177,11 +178,11 @@ QString ScreenSummary(const CScreenTells& tells) { return std::visit(CSummaryOf{
 
 bool AnsweredRightBetween(const CGameSession& before, const CGameSession& after)
 {
-    if (before.mode != Play)
+    if (before.mode != ScreenMode::Play)
         return false;
-    if (after.mode == Play)
+    if (after.mode == ScreenMode::Play)
         return after.category == before.category && after.wordStep == before.wordStep + 1;
-    return after.mode == Menu && after.categoriesPlayed == before.categoriesPlayed + 1;
+    return after.mode == ScreenMode::Menu && after.categoriesPlayed == before.categoriesPlayed + 1;
 }
 
 QString ArrivalText(const CScreenTells& tells, bool answeredRight)

@@ -14,7 +14,7 @@ SizeVerdict JudgeClientSize(const Rect& client, bool layoutDone, const Rect& lai
     return SizeVerdict::Draw;
 }
 
-bool PrintCommandOffered(ScreenMode mode) { return mode != Play; }
+bool PrintCommandOffered(ScreenMode mode) { return mode != ScreenMode::Play; }
 
 bool PrintingAllowed(ScreenMode mode, int clientWidth)
 {

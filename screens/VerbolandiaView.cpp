@@ -180,10 +180,10 @@ bool CVerbolandiaView::DrawScreen(CDrawingSurface& surface)
 {
     CViewState& s = *state_;
     switch (s.run.session.mode) {
-    case Menu: DrawMenu(surface); return true;
+    case ScreenMode::Menu: DrawMenu(surface); return true;
     // The page is drawn on the back buffer whatever the surface, and recorded there.
-    case Instructions: DrawInstructionsNow(); return false;
-    case Play:
+    case ScreenMode::Instructions: DrawInstructionsNow(); return false;
+    case ScreenMode::Play:
         DrawPlayPage(surface, backBuffer_.Image(), s.runLayout.layout, s.paints, s.run.session);
         PrepareNewWordIfPending();
         DrawPlayWord(surface, s.runLayout.layout, s.paints, s.runLayout.sessionFont, s.run.session);
@@ -203,7 +203,8 @@ void CVerbolandiaView::DrawMenu(CDrawingSurface& surface)
 void CVerbolandiaView::StartIntroductionIfDue()
 {
     // A picture is not yet the game: the introduction waits for the first paint.
-    if (state_->run.session.mode == Menu && Phase() == StartUpPhase::Running && state_->run.TakeIntroduction())
+    if (state_->run.session.mode == ScreenMode::Menu && Phase() == StartUpPhase::Running &&
+        state_->run.TakeIntroduction())
         sounds_.StartSound(SOUND_INTRO);
 }
 
@@ -278,7 +279,7 @@ void CVerbolandiaView::OnLButtonDown(unsigned, int x, int y)
     if (!readout_.AcceptsInput())
         return;
 
-    if (session.mode == Menu) {
+    if (session.mode == ScreenMode::Menu) {
         const int category = CategoryAt(s.runLayout.layout, session, x, y);
         if (category >= 0) {
             session.ChooseCategory(category);
@@ -286,7 +287,7 @@ void CVerbolandiaView::OnLButtonDown(unsigned, int x, int y)
         }
         return;
     }
-    if (session.mode != Play)
+    if (session.mode != ScreenMode::Play)
         return;
 
     switch (PlayTargetAt(s.runLayout.layout, session, x, y)) {

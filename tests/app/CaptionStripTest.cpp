@@ -182,6 +182,6 @@ TEST(CaptionStrip, APressADoubleClickADragOrARightClickOnItDoNothing)
     EXPECT_EQ(h.frame->geometry(), geometry);
     EXPECT_TRUE(h.frame->isMaximized());
     EXPECT_EQ(h.View().Readout().Layout().laidOutRect, laidOut);
-    EXPECT_EQ(h.Session().mode, Menu);
+    EXPECT_EQ(h.Session().mode, ScreenMode::Menu);
     EXPECT_EQ(h.frame->endCount, 0);
 }

@@ -72,7 +72,7 @@ TEST(HeldCommands, ACommandPressedDuringAWaitedSoundIsCarriedOutAfterThePress)
         CFrameHarness h;
         h.Command(ID_SOUNDS_APPLAUSE).trigger();
         h.ChooseFirstCategory();
-        ASSERT_EQ(h.Session().mode, Play) << c.item;
+        ASSERT_EQ(h.Session().mode, ScreenMode::Play) << c.item;
         const int step = h.Session().wordStep;
         bool doneDuringTheSound = true;
         int stepWhenDone = -1;
@@ -118,7 +118,7 @@ TEST(HeldCommands, PressesAndCommandsFromTheBusKeepTheirOrder)
     for (const bool commandFirst : {true, false}) {
         CFrameHarness h;
         h.ChooseFirstCategory();
-        ASSERT_EQ(h.Session().mode, Play);
+        ASSERT_EQ(h.Session().mode, ScreenMode::Play);
         const QString spanish =
             QString::fromLatin1(CWordTable::Word(h.Session().category, h.Session().CurrentWordRow(), 0));
         std::vector<int> waits;

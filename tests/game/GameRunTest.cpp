@@ -64,12 +64,12 @@ using A = KeyAction;
 using D = ScreenToDraw;
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Keys, CarriedOutKey, ::testing::Values(
-    ActionCase{"F1 from page 3 of an earlier visit", Menu,         3, A::ShowInstructions, D::Instructions, Instructions, 1},
-    ActionCase{"Page Down",                          Instructions, 2, A::NextPage,         D::Instructions, Instructions, 3},
-    ActionCase{"Page Down on the last page",         Instructions, 4, A::NextPage,         D::Instructions, Instructions, 1},
-    ActionCase{"Page Up on the first page",          Instructions, 1, A::PreviousPage,     D::Instructions, Instructions, 4},
-    ActionCase{"End",                                Instructions, 2, A::BackToMenu,       D::Menu,         Menu,         2},
-    ActionCase{"a key with no action",               Play,         1, A::None,             D::None,         Play,         1}));
+    ActionCase{"F1 from page 3 of an earlier visit", ScreenMode::Menu,         3, A::ShowInstructions, D::Instructions, ScreenMode::Instructions, 1},
+    ActionCase{"Page Down",                          ScreenMode::Instructions, 2, A::NextPage,         D::Instructions, ScreenMode::Instructions, 3},
+    ActionCase{"Page Down on the last page",         ScreenMode::Instructions, 4, A::NextPage,         D::Instructions, ScreenMode::Instructions, 1},
+    ActionCase{"Page Up on the first page",          ScreenMode::Instructions, 1, A::PreviousPage,     D::Instructions, ScreenMode::Instructions, 4},
+    ActionCase{"End",                                ScreenMode::Instructions, 2, A::BackToMenu,       D::Menu,         ScreenMode::Menu,         2},
+    ActionCase{"a key with no action",               ScreenMode::Play,         1, A::None,             D::None,         ScreenMode::Play,         1}));
 // clang-format on
 
 TEST(CarriedOutKey, HomeStartsANewGameAndKeepsTheSoundChoice)

@@ -40,7 +40,7 @@ bool WasSeededWithTimeBetween(const std::array<int, 3>& observed, std::time_t be
 TEST(GameSession, StartsOnTheMenuWithNothingScoredAndTheBeepChosen)
 {
     CGameSession s;
-    EXPECT_EQ(s.mode, Menu);
+    EXPECT_EQ(s.mode, ScreenMode::Menu);
     EXPECT_EQ(s.pointsOnOffer, 4);
     EXPECT_EQ(s.totalScore, 0);
     EXPECT_EQ(s.categoriesPlayed, 0);
@@ -82,7 +82,7 @@ TEST(GameSession, ChoosingACategoryStartsItsFirstWordWithFourOnOfferAndDrawsFive
         EXPECT_EQ(s.played[k], 0) << "category " << k;
     EXPECT_EQ(s.wordStep, 0);
     EXPECT_EQ(std::vector<int>(s.wordOrder, s.wordOrder + 5), (std::vector<int>{4, 3, 2, 1, 0}));
-    EXPECT_EQ(s.mode, Play);
+    EXPECT_EQ(s.mode, ScreenMode::Play);
     EXPECT_EQ(s.pointsOnOffer, 4);
     EXPECT_EQ(s.newWordPending, 1);
     EXPECT_EQ(s.CurrentWordRow(), 4);
@@ -106,7 +106,7 @@ TEST(GameSession, PreparingAWordDrawsTheChoiceOrderFirstThenTheColours)
     };
     for (const Case& c : cases) {
         CGameSession s;
-        s.mode = Play;
+        s.mode = ScreenMode::Play;
         s.newWordPending = 1;
         FixedRandomStream stream(c.stream);
         s.PrepareNewWord();
@@ -164,7 +164,7 @@ TEST(GameSession, ARightAnswerEarnsFourTwoOneOrNothingByTheWrongClicksBeforeIt)
         EXPECT_EQ(s.wordStep, 1) << "the game moves on even when nothing was earned";
         EXPECT_EQ(s.pointsOnOffer, 4);
         EXPECT_EQ(s.newWordPending, 1);
-        EXPECT_EQ(s.mode, Play);
+        EXPECT_EQ(s.mode, ScreenMode::Play);
     }
 }
 
@@ -175,13 +175,13 @@ TEST(GameSession, TheFifthRightAnswerCompletesTheCategoryAndReturnsToTheMenu)
     for (int step = 0; step < 4; ++step) {
         s.PrepareNewWord();
         s.AnswerRight();
-        EXPECT_EQ(s.mode, Play) << "after word " << step + 1;
+        EXPECT_EQ(s.mode, ScreenMode::Play) << "after word " << step + 1;
         EXPECT_EQ(s.categoriesPlayed, 0) << "after word " << step + 1;
     }
     s.PrepareNewWord();
     s.AnswerWrong();
     s.AnswerRight();
-    EXPECT_EQ(s.mode, Menu);
+    EXPECT_EQ(s.mode, ScreenMode::Menu);
     EXPECT_EQ(s.categoriesPlayed, 1);
     EXPECT_EQ(s.totalScore, 4 * 4 + 2) << "the last answer's points are already counted";
     EXPECT_EQ(s.wordStep, 0);
@@ -230,7 +230,7 @@ TEST(GameSession, ANewGameClearsTheScoresAndFlagsButKeepsTheSoundChoiceAndTheInt
     s.category = 4;
 
     s.StartNewGame();
-    EXPECT_EQ(s.mode, Menu);
+    EXPECT_EQ(s.mode, ScreenMode::Menu);
     EXPECT_EQ(s.categoriesPlayed, 0);
     for (int k = 0; k < 6; ++k)
         EXPECT_EQ(s.played[k], 0) << "category " << k;
@@ -255,7 +255,7 @@ TEST(GameSession, TheCorrectPositionIsWhereverTheRightColumnIsShown)
     };
     // clang-format on
     CGameSession s;
-    s.mode = Play;
+    s.mode = ScreenMode::Play;
     for (int c = 0; c < 6; ++c) {
         s.category = c;
         for (int row = 0; row < 5; ++row) {
@@ -289,5 +289,5 @@ TEST(GameSession, AWrongClickWithNothingOnOfferLeavesNothing)
     s.pointsOnOffer = 0;
     s.AnswerWrong();
     EXPECT_EQ(s.pointsOnOffer, 0);
-    EXPECT_EQ(s.mode, Play);
+    EXPECT_EQ(s.mode, ScreenMode::Play);
 }

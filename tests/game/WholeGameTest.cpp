@@ -21,7 +21,7 @@ public:
 
     void DrawScreen()
     {
-        if (s_.mode == Play && s_.newWordPending == 1)
+        if (s_.mode == ScreenMode::Play && s_.newWordPending == 1)
             s_.PrepareNewWord();
     }
 
@@ -77,7 +77,7 @@ void PlayGame(CGameSession& s, const GamePlan& plan, int& expectedTotal)
     for (int k = 0; k < 6; ++k) {
         const int c = plan.categories[k];
         SCOPED_TRACE(testing::Message() << "category " << c);
-        EXPECT_EQ(s.mode, Menu);
+        EXPECT_EQ(s.mode, ScreenMode::Menu);
         EXPECT_EQ(s.played[c], 0);
         s.ChooseCategory(c);
         player.DrawScreen();
@@ -85,7 +85,7 @@ void PlayGame(CGameSession& s, const GamePlan& plan, int& expectedTotal)
 
         std::vector<int> rowsAsked;
         for (int w = 0; w < 5; ++w) {
-            ASSERT_EQ(s.mode, Play);
+            ASSERT_EQ(s.mode, ScreenMode::Play);
             ASSERT_EQ(s.newWordPending, 0);
             EXPECT_TRUE(IsPermutation(s.choiceOrder, 3, 1));
             EXPECT_TRUE(IsPermutation(s.colourOrder, 4, 0));
@@ -101,7 +101,7 @@ void PlayGame(CGameSession& s, const GamePlan& plan, int& expectedTotal)
         EXPECT_EQ(rowsAsked, (std::vector<int>{0, 1, 2, 3, 4})) << "every word once";
 
         used.push_back(c);
-        EXPECT_EQ(s.mode, Menu);
+        EXPECT_EQ(s.mode, ScreenMode::Menu);
         EXPECT_EQ(s.categoriesPlayed, k + 1);
         int flagsSet = 0;
         for (int j = 0; j < 6; ++j) {
@@ -173,7 +173,7 @@ TEST(WholeGame, ACategoryEarnsTheSumOfItsFiveAnswers)
         for (int w = 0; w < 5; ++w)
             player.AnswerCurrentWord(c.wrong[w]);
         EXPECT_EQ(s.totalScore, c.points);
-        EXPECT_EQ(s.mode, Menu);
+        EXPECT_EQ(s.mode, ScreenMode::Menu);
         EXPECT_EQ(s.categoriesPlayed, 1);
         EXPECT_EQ(s.AverageScore(), c.points);
     }

@@ -114,7 +114,7 @@ TEST_P(LaterPaint, AtAChangedSizeEndsWithoutAMessageAndDrawsNothing)
     h.view->repaint();
     h.Key(Qt::Key_F1);
     EXPECT_EQ(h.host.endCount, 1);
-    EXPECT_EQ(h.Session().mode, Menu) << "an ending view takes no input";
+    EXPECT_EQ(h.Session().mode, ScreenMode::Menu) << "an ending view takes no input";
     EXPECT_EQ(h.sounds.calls.size(), soundsBefore);
 }
 
