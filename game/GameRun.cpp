@@ -43,6 +43,6 @@ bool CGameRun::TakeIntroduction()
 {
     if (session.introPlayed)
         return false;
-    session.introPlayed = 1;
+    session.introPlayed = true;
     return true;
 }

@@ -15,12 +15,12 @@ CGameSession::CGameSession() { std::srand(static_cast<unsigned>(std::time(nullpt
 void CGameSession::ChooseCategory(int k)
 {
     category = k;
-    played[k] = 1;
+    played[k] = true;
     wordStep = 0;
     ShuffledOrder(CWordTable::rowsPerCategory, wordOrder);
     mode = ScreenMode::Play;
     pointsOnOffer = 4;
-    newWordPending = 1;
+    newWordPending = true;
 }
 
 void CGameSession::PrepareNewWord()
@@ -32,7 +32,7 @@ void CGameSession::PrepareNewWord()
         column += 1;
     // One colour for each oval of the Play screen: the Spanish word and its choices.
     ShuffledOrder(CWordTable::columnsPerRow, colourOrder);
-    newWordPending = 0;
+    newWordPending = false;
 }
 
 void CGameSession::AnswerRight()
@@ -45,7 +45,7 @@ void CGameSession::AnswerRight()
     } else {
         wordStep += 1;
         pointsOnOffer = 4;
-        newWordPending = 1;
+        newWordPending = true;
     }
 }
 
@@ -86,4 +86,4 @@ int CGameSession::CorrectPosition() const
     return -1;
 }
 
-int CGameSession::RightAnswerSound() const { return applause == 1 ? SOUND_APPLAUSE : SOUND_BEEP; }
+int CGameSession::RightAnswerSound() const { return applause ? SOUND_APPLAUSE : SOUND_BEEP; }

@@ -27,13 +27,13 @@ public:
     std::int32_t wordOrder[CWordTable::rowsPerCategory] = {0, 1, 2, 3, 4};
     std::int32_t choiceOrder[choiceCount] = {1, 2, 3};
     std::int32_t colourOrder[CWordTable::columnsPerRow] = {0, 1, 2, 3};
-    std::int32_t newWordPending = 0;
+    bool newWordPending = false;
     std::int32_t pointsOnOffer = 4;
     std::int32_t totalScore = 0;
     std::int32_t categoriesPlayed = 0;
-    std::int32_t played[CWordTable::categoryCount] = {0, 0, 0, 0, 0, 0};
-    std::int32_t applause = 0;
-    std::int32_t introPlayed = 0;
+    bool played[CWordTable::categoryCount] = {false, false, false, false, false, false};
+    bool applause = false;
+    bool introPlayed = false;
 
     // Precondition: mode is Menu and played[k] is 0.
     void ChooseCategory(int k);

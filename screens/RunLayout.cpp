@@ -24,7 +24,7 @@ void MakeMenuLayout(CRunLayout& run, CDrawingSurface& surface)
     CSurfaceFaceProbe probe(surface);
     run.sessionFont.Choose(probe);
     layout.PlaceFaceName(surface, run.sessionFont.sessionFaceName);
-    layout.layoutDone = 1;
+    layout.layoutDone = true;
 }
 
 void PaginateRunForScreen(CRunLayout& run, const CInstructionLines& lines, CDrawingSurface& clientArea)

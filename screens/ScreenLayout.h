@@ -15,7 +15,7 @@
 struct CScreenLayout {
     Rect clientRect;
     Rect laidOutRect;
-    int layoutDone = 0;
+    bool layoutDone = false;
 
     Rect categoryOvals[CWordTable::categoryCount];
     Rect spanishOval;

@@ -57,7 +57,7 @@ CMenuTells MenuTells(const CScreenLayout& layout, const CGameSession& session, c
     for (int k = 0; k < CWordTable::categoryCount; ++k) {
         CToldButton& category = menu.categories[static_cast<std::size_t>(k)];
         category = Oval(DecodeCp1252(CWordTable::CategoryName(k)), layout.categoryOvals[k]);
-        category.available = session.played[k] == 0;
+        category.available = !session.played[k];
     }
     menu.scoreLine = {SpokenText(DecodeCp1252(BuildScoreLine(session))), boxes.scoreLine};
     menu.help = {DecodeCp1252(menuHelpText), boxes.help};

@@ -12,7 +12,7 @@
 const CGameSession& CViewReadout::Session() const { return state_.run.session; }
 const std::string& CViewReadout::WindowTitle() const { return state_.windowTitle; }
 const QImage& CViewReadout::BackBuffer() const { return backBuffer_.Image(); }
-bool CViewReadout::LayoutDone() const { return state_.runLayout.layout.layoutDone != 0; }
+bool CViewReadout::LayoutDone() const { return state_.runLayout.layout.layoutDone; }
 const CScreenLayout& CViewReadout::Layout() const { return state_.runLayout.layout; }
 const CSessionFont& CViewReadout::SessionFont() const { return state_.runLayout.sessionFont; }
 const CMenuFonts& CViewReadout::MenuFonts() const { return state_.runLayout.menuFonts; }

@@ -54,7 +54,7 @@ void CViewStartUp::TakeMenuDrawnAhead()
     std::optional<CDrawnMenu> drawn = menuAhead_.Take();
     if (!drawn)
         return;
-    const bool layoutDone = state_.runLayout.layout.layoutDone != 0;
+    const bool layoutDone = state_.runLayout.layout.layoutDone;
     // The face the thread chose is the run's, whatever becomes of its picture.
     if (!layoutDone && drawn->run.sessionFont.Chosen())
         state_.runLayout.sessionFont.KeepChoiceOf(drawn->run.sessionFont);

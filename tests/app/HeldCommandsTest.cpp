@@ -63,7 +63,7 @@ TEST(HeldCommands, ACommandPressedDuringAWaitedSoundIsCarriedOutAfterThePress)
         std::function<bool(const CFrameHarness&)> done;
     };
     const Case cases[] = {
-        {"Sounds", "Beep", [](const CFrameHarness& h) { return h.Session().applause == 0; }},
+        {"Sounds", "Beep", [](const CFrameHarness& h) { return !h.Session().applause; }},
         {"File", "Exit", [](const CFrameHarness& h) { return !h.frame->isVisible(); }},
         {"Help", "About Verbolandia...",
          [](const CFrameHarness&) { return QApplication::activeModalWidget() != nullptr; }},
@@ -132,7 +132,7 @@ TEST(HeldCommands, PressesAndCommandsFromTheBusKeepTheirOrder)
                 if (!commandFirst)
                     PressItem(MenuItem(h, "Sounds", "Applause"));
                 QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-                EXPECT_EQ(h.Session().applause, 0) << "the command came in the middle of the answer";
+                EXPECT_FALSE(h.Session().applause) << "the command came in the middle of the answer";
             } else {
                 applauseAtThePronunciation = h.Session().applause;
             }
@@ -144,7 +144,7 @@ TEST(HeldCommands, PressesAndCommandsFromTheBusKeepTheirOrder)
         // The press on the Spanish word's oval, judged on the next word's screen.
         EXPECT_EQ(waits[1], CWordTable::WordSoundId(h.Session().category, h.Session().CurrentWordRow()));
         EXPECT_EQ(applauseAtThePronunciation, commandFirst ? 1 : 0) << commandFirst;
-        EXPECT_EQ(h.Session().applause, 1);
+        EXPECT_TRUE(h.Session().applause);
     }
 }
 

@@ -187,10 +187,10 @@ TEST(MainFrame, DisabledSoundCommandDoesNothingWhenTriggered)
     // Beep is greyed while the beep is already chosen; carried out anyway
     // (a stale shortcut, a script), it must not flip the preference.
     h.frame->OnSoundsBeep();
-    EXPECT_EQ(h.Session().applause, 0);
+    EXPECT_FALSE(h.Session().applause);
     h.frame->OnSoundsApplause();
     h.frame->OnSoundsApplause();
-    EXPECT_EQ(h.Session().applause, 1);
+    EXPECT_TRUE(h.Session().applause);
 }
 
 TEST(MainFrame, PlayScreenGreysPrintAndItsShortcutOpensNothing)

@@ -75,15 +75,15 @@ INSTANTIATE_TEST_SUITE_P(Keys, CarriedOutKey, ::testing::Values(
 TEST(CarriedOutKey, HomeStartsANewGameAndKeepsTheSoundChoice)
 {
     CGameRun run;
-    run.session.applause = 1;
-    run.session.introPlayed = 1;
+    run.session.applause = true;
+    run.session.introPlayed = true;
     run.session.totalScore = 70;
     run.session.categoriesPlayed = 6;
     EXPECT_EQ(run.CarryOut(KeyAction::NewGame, 4), ScreenToDraw::Menu);
     EXPECT_EQ(run.session.totalScore, 0);
     EXPECT_EQ(run.session.categoriesPlayed, 0);
-    EXPECT_EQ(run.session.applause, 1);
-    EXPECT_EQ(run.session.introPlayed, 1);
+    EXPECT_TRUE(run.session.applause);
+    EXPECT_TRUE(run.session.introPlayed);
 }
 
 TEST(GameRun, TheIntroductionIsTakenOnceAndTheSoundsMenuOffersTheOtherSound)
@@ -94,11 +94,11 @@ TEST(GameRun, TheIntroductionIsTakenOnceAndTheSoundsMenuOffersTheOtherSound)
     EXPECT_TRUE(run.ApplauseOffered());
     EXPECT_FALSE(run.BeepOffered());
     run.ChooseApplause();
-    EXPECT_EQ(run.session.applause, 1);
+    EXPECT_TRUE(run.session.applause);
     EXPECT_FALSE(run.ApplauseOffered());
     EXPECT_TRUE(run.BeepOffered());
     run.ChooseBeep();
-    EXPECT_EQ(run.session.applause, 0);
+    EXPECT_FALSE(run.session.applause);
 }
 
 } // namespace

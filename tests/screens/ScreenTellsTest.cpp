@@ -57,7 +57,7 @@ CGameSession MenuAfter(int totalScore, std::set<int> played)
     session.totalScore = totalScore;
     session.categoriesPlayed = static_cast<int>(played.size());
     for (int k : played)
-        session.played[k] = 1;
+        session.played[k] = true;
     return session;
 }
 

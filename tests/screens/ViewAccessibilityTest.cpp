@@ -388,7 +388,7 @@ TEST_F(AccessiblePresses, ABusPressBehindAModalBoxIsRefusedNotKeptForLater)
     ASSERT_TRUE(pressedBehindTheBox) << "the press came when no modal box was open";
     QCoreApplication::processEvents();
     EXPECT_EQ(h.Session().mode, ScreenMode::Menu);
-    EXPECT_EQ(h.Session().played[0], 0);
+    EXPECT_FALSE(h.Session().played[0]);
     EXPECT_TRUE(std::none_of(h.sounds.calls.begin(), h.sounds.calls.end(),
                              [](const Call& c) { return c.number != SOUND_INTRO; }));
 

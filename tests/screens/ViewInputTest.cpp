@@ -606,7 +606,7 @@ TEST(HomeKey, AfterTheSixthCategoryStartsANewGameOnlyFromTheMenu)
     EXPECT_EQ(h.Session().categoriesPlayed, 0);
     EXPECT_EQ(h.Session().totalScore, 0);
     for (int k = 0; k < 6; ++k)
-        EXPECT_EQ(h.Session().played[k], 0) << "category " << k;
+        EXPECT_FALSE(h.Session().played[k]) << "category " << k;
     EXPECT_EQ(h.sounds.calls.size(), calls) << "Home plays nothing";
 
     // The new game is not over: a second Home does nothing more.

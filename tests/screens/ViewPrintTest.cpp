@@ -173,8 +173,8 @@ TEST(SoundsCommands, ApplauseAndBeepEnableEachOther)
         if (step.command)
             (h.view.get()->*step.command)();
         EXPECT_EQ(h.Session().applause, step.applause);
-        EXPECT_EQ(h.view->OnUpdateSoundsApplause(), step.applause == 0);
-        EXPECT_EQ(h.view->OnUpdateSoundsBeep(), step.applause == 1);
+        EXPECT_EQ(h.view->OnUpdateSoundsApplause(), !step.applause);
+        EXPECT_EQ(h.view->OnUpdateSoundsBeep(), step.applause);
         EXPECT_EQ(h.Session().RightAnswerSound(), step.applause ? 108 : 106);
     }
 }
