@@ -25,6 +25,8 @@
 
 #include <memory>
 
+using namespace verbolandia;
+
 namespace {
 
 int eventsSent = 0;

@@ -19,6 +19,8 @@
 
 #include <memory>
 
+using namespace verbolandia;
+
 // A view of a given client size for the benchmarks, with no sound, and an
 // image of the window it renders into; shown (and waited for until its
 // first paint) unless asked otherwise.

@@ -31,6 +31,8 @@
 
 #include <memory>
 
+using namespace verbolandia;
+
 namespace {
 
 void Sizes(benchmark::internal::Benchmark* b)

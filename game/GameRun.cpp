@@ -3,6 +3,8 @@
 
 #include "GameRun.h"
 
+namespace verbolandia {
+
 int NextInstructionsPage(int currentPage, int pageCount)
 {
     const int next = currentPage + 1;
@@ -46,3 +48,5 @@ bool CGameRun::TakeIntroduction()
     session.introPlayed = true;
     return true;
 }
+
+} // namespace verbolandia

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+namespace verbolandia {
+
 // What a key press asks of the game.
 enum class KeyAction {
     None,
@@ -48,3 +50,5 @@ public:
     // Menu: true the first time only, when the introduction is to start.
     bool TakeIntroduction();
 };
+
+} // namespace verbolandia

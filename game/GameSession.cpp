@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <ctime>
 
+namespace verbolandia {
+
 CGameSession::CGameSession() { std::srand(static_cast<unsigned>(std::time(nullptr))); }
 
 void CGameSession::ChooseCategory(int k)
@@ -87,3 +89,5 @@ int CGameSession::CorrectPosition() const
 }
 
 int CGameSession::RightAnswerSound() const { return applause ? SOUND_APPLAUSE : SOUND_BEEP; }
+
+} // namespace verbolandia

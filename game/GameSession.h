@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+namespace verbolandia {
+
 enum class ScreenMode : std::int32_t { Menu = 0, Instructions = 1, Play = 2 };
 
 // The state of play and its rules. Pure logic: it draws nothing and plays
@@ -57,3 +59,5 @@ public:
     // Equal when every member is.
     friend bool operator==(const CGameSession&, const CGameSession&) = default;
 };
+
+} // namespace verbolandia

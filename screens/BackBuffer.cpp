@@ -11,6 +11,8 @@
 
 #include <utility>
 
+namespace verbolandia {
+
 void CBackBuffer::Fit(QSize pixels, qreal ratio)
 {
     pixels = pixels.expandedTo(QSize(1, 1));
@@ -79,3 +81,5 @@ std::int32_t CBackBuffer::InstructionsPageShown() const
 {
     return shown_ && shown_->session.mode == ScreenMode::Instructions ? shown_->currentPage : 0;
 }
+
+} // namespace verbolandia

@@ -7,6 +7,8 @@
 
 #include <Qt>
 
+namespace verbolandia {
+
 KeyAction RouteKey(unsigned virtualKey, ScreenMode mode, bool gameOver)
 {
     switch (virtualKey) {
@@ -30,3 +32,5 @@ unsigned VirtualKeyOf(int qtKey)
     default: return 0;
     }
 }
+
+} // namespace verbolandia

@@ -5,6 +5,8 @@
 
 #include "instructions/PaginateOnSurface.h"
 
+namespace verbolandia {
+
 void MakeRunLayout(CRunLayout& run, const CInstructionLines& lines, CDrawingSurface& clientArea,
                    CDrawingSurface& surface)
 {
@@ -35,3 +37,5 @@ void PaginateRunForScreen(CRunLayout& run, const CInstructionLines& lines, CDraw
     PaginateForScreen(lines, client.right, client.bottom, clientArea, run.bodyFont, run.screenPages);
     run.screenPaginated = true;
 }
+
+} // namespace verbolandia

@@ -5,6 +5,8 @@
 
 #include "game/GameSession.h"
 
+namespace verbolandia {
+
 SizeVerdict JudgeClientSize(const Rect& client, bool layoutDone, const Rect& laidOutRect)
 {
     if (layoutDone && client != laidOutRect)
@@ -20,3 +22,5 @@ bool PrintingAllowed(ScreenMode mode, int clientWidth)
 {
     return PrintCommandOffered(mode) && clientWidth > narrowestPrintingClientWidth;
 }
+
+} // namespace verbolandia

@@ -9,6 +9,8 @@
 #include "ViewStartUp.h"
 #include "ViewState.h"
 
+namespace verbolandia {
+
 const CGameSession& CViewReadout::Session() const { return state_.run.session; }
 const std::string& CViewReadout::WindowTitle() const { return state_.windowTitle; }
 const QImage& CViewReadout::BackBuffer() const { return backBuffer_.Image(); }
@@ -24,3 +26,5 @@ const CPrintJobState& CViewReadout::LastPrintJob() const { return state_.printJo
 int CViewReadout::WholeScreenDraws() const { return backBuffer_.WholeScreenDraws(); }
 int CViewReadout::PagesShownDrawnAhead() const { return pager_.PagesShownDrawnAhead(); }
 bool CViewReadout::WaitingForSound() const { return input_.Waiting(); }
+
+} // namespace verbolandia

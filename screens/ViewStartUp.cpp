@@ -11,6 +11,8 @@
 #include <optional>
 #include <utility>
 
+namespace verbolandia {
+
 QSize DevicePixels(QSize size, qreal ratio)
 {
     return {static_cast<int>(std::ceil(size.width() * ratio)), static_cast<int>(std::ceil(size.height() * ratio))};
@@ -109,3 +111,5 @@ void CViewStartUp::PaintPicture()
     // too, so the first paint draws again and starts the introduction.
     host_.paintBackBuffer();
 }
+
+} // namespace verbolandia

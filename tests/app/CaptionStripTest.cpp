@@ -10,6 +10,8 @@
 #include <QImage>
 #include <QMenuBar>
 
+using namespace verbolandia;
+
 namespace {
 
 // Who draws the caption on Wayland, for each answer a compositor can give:

@@ -15,6 +15,8 @@
 #include <QAccessible>
 #include <QMenu>
 
+using namespace verbolandia;
+
 namespace {
 
 // Installed before the first view or menu item is read, as in the program:

@@ -30,6 +30,8 @@
 #include <string>
 #include <vector>
 
+using namespace verbolandia;
+
 namespace {
 
 struct MenuEntry {

@@ -21,6 +21,8 @@
 #include <utility>
 #include <vector>
 
+using namespace verbolandia;
+
 namespace {
 
 class MenuItemsInstalled final : public ::testing::Environment {

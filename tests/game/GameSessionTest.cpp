@@ -14,6 +14,8 @@
 #include <ctime>
 #include <vector>
 
+using namespace verbolandia;
+
 namespace {
 
 std::array<int, 3> NextRandValues() { return {std::rand(), std::rand(), std::rand()}; }

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+using namespace verbolandia;
+
 namespace {
 
 // Plays as the window does: a click at a display position is judged through

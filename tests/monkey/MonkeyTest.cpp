@@ -25,6 +25,8 @@
 #include <sstream>
 #include <string>
 
+using namespace verbolandia;
+
 namespace {
 
 unsigned SeedFromEnvironment()

@@ -22,6 +22,8 @@
 #include <ostream>
 #include <string>
 
+using namespace verbolandia;
+
 namespace {
 
 QRect Q(const Rect& r) { return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top); }

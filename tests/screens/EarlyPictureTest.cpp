@@ -21,6 +21,8 @@
 #include <thread>
 #include <vector>
 
+using namespace verbolandia;
+
 namespace {
 
 // A view whose first paint is held, as the frame holds it until the window

@@ -24,6 +24,8 @@
 #include <variant>
 #include <vector>
 
+using namespace verbolandia;
+
 namespace {
 
 // A layout whose every box is set apart from the others, so a text placed in

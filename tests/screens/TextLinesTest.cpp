@@ -12,6 +12,8 @@
 #include <ostream>
 #include <string>
 
+using namespace verbolandia;
+
 namespace {
 
 struct ScoreCase {

@@ -26,6 +26,8 @@
 #include <variant>
 #include <vector>
 
+using namespace verbolandia;
+
 namespace {
 
 using Call = CRecordingSoundPlayer::Call;

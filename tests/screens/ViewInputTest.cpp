@@ -14,6 +14,8 @@
 #include <iterator>
 #include <ostream>
 
+using namespace verbolandia;
+
 namespace {
 
 using Call = CRecordingSoundPlayer::Call;

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+using namespace verbolandia;
+
 namespace {
 
 TEST(ViewPaint, EveryPaintSetsTheTitleTheViewKeeps)

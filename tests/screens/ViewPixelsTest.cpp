@@ -15,6 +15,8 @@
 #include <set>
 #include <string>
 
+using namespace verbolandia;
+
 namespace {
 
 TEST(MenuScreenPixels, ShowAnIvoryPageWithTheSixCategoryColours)

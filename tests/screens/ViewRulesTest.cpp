@@ -16,6 +16,8 @@
 #include <ostream>
 #include <string>
 
+using namespace verbolandia;
+
 namespace {
 
 // Key codes as the keyboard sends them, written out rather than taken from

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+using namespace verbolandia;
+
 namespace {
 
 struct SizeCase {
