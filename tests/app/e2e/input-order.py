@@ -66,8 +66,8 @@ ROW_BOUND_SECONDS = 2.4
 # the row ends on the Instructions).
 ROWS = [
     {
-        "what": "a command and a bus press within a category: Beep chosen and the word pronounced after the "
-                "applause, on the next word",
+        "what": "a command and a bus press on the Spanish word within a category: both wait for the applause, "
+                "then Beep is chosen and the next word comes with its 4 points",
         "category": 0, "word": 1, "start": "click",
         "inputs": [("command", "Beep"), ("press", "spanish")],
         # Carried out at once: Beep checked during the applause, and the
@@ -225,8 +225,17 @@ def find(acc, role, name, depth=6):
     return None
 
 
+# The menus' items, looked up once: a search of the tree costs many calls
+# over the bus, and a row has little time.
+items = {}
+
+
 def menu_item(name):
-    return find(application(), pyatspi.ROLE_MENU_ITEM, name)
+    if name not in items:
+        item = find(application(), pyatspi.ROLE_MENU_ITEM, name)
+        check(item is not None, f"no menu item {name!r} in the tree")
+        items[name] = item
+    return items[name]
 
 
 def checked(item_name):
@@ -313,16 +322,30 @@ def focused(view):
     return [a.name for a in [pane] + children(view) if pyatspi.STATE_FOCUSED in a.getState().getStates()]
 
 
-def window_system_caught_up(view, deadline):
+def still_asked(view, spanish):
+    """The word is still asked with its first 4 points: nothing has acted."""
+    return on_play(view) and children(view)[2].name == spanish and children(view)[0].name == "Points: 4"
+
+
+def window_system_caught_up(view, spanish, deadline):
     """Tab through the window system, and the tree showing the focus it
     moved: the game has taken every click and key sent before it (they come
     to it in one stream). Tab moves a screen reader's focus even while a
-    sound plays, and is no input to the game."""
+    sound plays, and is no input to the game. A screen that changed
+    meanwhile is told by the caller."""
     before = focused(view)
     window_system.key("Tab")
-    pump_until(lambda: focused(view) not in ([], before), max(0.0, deadline - time.monotonic()),
+    pump_until(lambda: not still_asked(view, spanish) or focused(view) not in ([], before),
+               max(0.0, deadline - time.monotonic()),
                f"focus moved from {before} by Tab within the applause, to show the clicks and keys before it "
                "were taken in time")
+    check_nothing_acted(view, spanish)
+
+
+def check_nothing_acted(view, spanish, still=None):
+    check(still_asked(view, spanish) if still is None else still,
+          f"while the applause played the screen changed to {looks(view)}: "
+          "something was carried out before the right answer was, or the applause did not play")
 
 
 def make_row(view, row):
@@ -350,7 +373,7 @@ def make_row(view, row):
         # Clicks and keys come to the game on another way than the bus's
         # requests: each is taken before a request made after it.
         if sent_by_window_system:
-            window_system_caught_up(view, deadline)
+            window_system_caught_up(view, spanish, deadline)
             sent_by_window_system = False
         if kind == "command":
             press(menu_item(what))
@@ -358,17 +381,17 @@ def make_row(view, row):
             target = kids[2] if what == "spanish" else kids[3 + int(what.split()[1])]
             press(target)
     if sent_by_window_system:
-        window_system_caught_up(view, deadline)
+        window_system_caught_up(view, spanish, deadline)
     # Nothing has acted yet: the word still asked, its points, the sound
-    # still the one chosen before.
-    still = on_play(view) and children(view)[2].name == spanish and children(view)[0].name == "Points: 4"
+    # still the one chosen before. Read before the time is taken, so that
+    # what they show was shown within the applause.
+    still = still_asked(view, spanish)
     sound_then = checked("Applause")
     took = time.monotonic() - started
     check(took < ROW_BOUND_SECONDS,
           f"the row took {took:.2f} s from the press that started the {APPLAUSE_SECONDS} s applause: too slow "
           "to tell whether it was made within it (a machine too busy for this test)")
-    check(still, f"while the applause played the screen changed to {looks(view)}: something was carried out "
-          "before the right answer was")
+    check_nothing_acted(view, spanish, still)
     check(sound_then, f"while the applause played the sound chosen changed: {looks(view)}")
     return spanish, took
 
@@ -387,7 +410,21 @@ def outcome_holds(view, row, spanish):
     return children(view)[1].name == CATEGORIES[then[1]]
 
 
+def lies_within(inner, outer):
+    left, top, right, bottom = layout[inner]
+    l, t, r, b = layout[outer]
+    return l <= left and t <= top and right <= r and bottom <= b
+
+
 def main():
+    # A press over the bus is a press at the button's place. The Play
+    # screen's choices stand in the Menu's right column, where categories 1,
+    # 3 and 5 stand; the rows that press a choice during the fifth word's
+    # applause and expect the category at its place rely on it.
+    for p, k in ((1, 3), (2, 5)):
+        check(lies_within(f"choiceOval{p}", f"categoryOval{k}"),
+              f"choice {p} does not stand where category {k} does: {layout[f'choiceOval{p}']}, "
+              f"{layout[f'categoryOval{k}']}")
     wait_for(lambda: find_view() is not None and len(children(find_view())) == 10, 30,
              "view with the Menu's ten elements in the tree")
     view = find_view()

@@ -13,9 +13,13 @@
 source "$(dirname "$0")/session.sh"
 
 start_display 1280 800
-if [ "$e2e_display" = wayland ] && ! can_inject; then
-    echo "skipped: $desktop offers no way to inject clicks: the rows cannot be made"
-    exit 77
+if [ "$e2e_display" = wayland ]; then
+    if ! can_inject; then
+        echo "skipped: $desktop offers no way to inject clicks: the rows cannot be made"
+        exit 77
+    fi
+    # The rows' clicks and keys go through KWin's fake input (input-order.py).
+    [ "$desktop" = kwin ] || fail "input-order.py clicks and types on Wayland through KWin's fake input only"
 fi
 # The applause lasts as long as its recording only where it plays.
 start_sound_server
