@@ -8,6 +8,8 @@
 class QLabel;
 class QPushButton;
 
+namespace verbolandia {
+
 // The About box: the program's icon, its name and version, a credit line and
 // OK. It is laid out in dialog units (235 x 55, the controls placed by the
 // same units) measured in the dialog's own font, so it keeps its proportions
@@ -31,3 +33,5 @@ private:
     QLabel* credit_;
     QPushButton* ok_;
 };
+
+} // namespace verbolandia

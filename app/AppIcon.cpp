@@ -3,6 +3,8 @@
 
 #include "AppIcon.h"
 
+namespace verbolandia {
+
 QIcon AppIcon()
 {
     QIcon icon;
@@ -10,3 +12,5 @@ QIcon AppIcon()
         icon.addFile(QStringLiteral(":/icons/verbolandia-%1.png").arg(size), QSize(size, size));
     return icon;
 }
+
+} // namespace verbolandia

@@ -5,6 +5,10 @@
 
 #include <QIcon>
 
+namespace verbolandia {
+
 // The program's icon, from the images built into it: the window's icon and
 // the About box's.
 QIcon AppIcon();
+
+} // namespace verbolandia

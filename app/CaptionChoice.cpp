@@ -3,7 +3,11 @@
 
 #include "CaptionChoice.h"
 
+namespace verbolandia {
+
 ECaptionDrawer ChooseCaptionDrawer(EDecorationAnswer answer)
 {
     return answer == EDecorationAnswer::ServerSide ? ECaptionDrawer::WindowSystem : ECaptionDrawer::Game;
 }
+
+} // namespace verbolandia

@@ -5,6 +5,8 @@
 
 #include <chrono>
 
+namespace verbolandia {
+
 // Who draws the main window's caption: the window system (an X11 window
 // manager, or a Wayland compositor that decorates every window), or the
 // game itself, as a strip above the menu bar (CCaptionStrip).
@@ -47,3 +49,5 @@ ECaptionDrawer ChooseCaptionDrawer(EDecorationAnswer answer);
 // this program large. Takes two round trips; gives up after the bound.
 // Needs a QGuiApplication on the Wayland platform (CWaylandWindowSystem).
 EDecorationAnswer AskCompositorAboutDecoration(std::chrono::milliseconds bound);
+
+} // namespace verbolandia

@@ -8,6 +8,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+namespace verbolandia {
+
 CCaptionStrip::CCaptionStrip(QWidget& window) : QWidget(&window)
 {
     QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
@@ -61,3 +63,5 @@ void CCaptionStrip::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
 void CCaptionStrip::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
 void CCaptionStrip::mouseMoveEvent(QMouseEvent* event) { event->accept(); }
 void CCaptionStrip::contextMenuEvent(QContextMenuEvent* event) { event->accept(); }
+
+} // namespace verbolandia

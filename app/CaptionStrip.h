@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+namespace verbolandia {
+
 // The main window's caption where the game draws it (see CaptionChoice.h):
 // a strip across the top of the window that shows the window's title, in
 // the palette's window colours. It has no button, and a press, a
@@ -34,3 +36,5 @@ private:
 
     QString title_;
 };
+
+} // namespace verbolandia

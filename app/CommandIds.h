@@ -3,6 +3,8 @@
 
 #pragma once
 
+namespace verbolandia {
+
 // Command numbers of the menu bar and the accelerator table: one number per
 // command, whichever of them invokes it. The standard commands carry the
 // numbers of the framework's standard commands (from 0xE100); the program's
@@ -24,3 +26,5 @@ enum CommandId : int {
     ID_SOUNDS_APPLAUSE = 32771,
     ID_SOUNDS_BEEP = 32772,
 };
+
+} // namespace verbolandia

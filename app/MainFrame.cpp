@@ -30,9 +30,11 @@
 
 #include <cstdlib>
 
+namespace verbolandia {
+
 namespace {
-constexpr const char* applicationTitle = "Verbolandia";
-const QString openDialogName = QStringLiteral("openDialog");
+    constexpr const char* applicationTitle = "Verbolandia";
+    const QString openDialogName = QStringLiteral("openDialog");
 }
 
 CMainFrame::CMainFrame(CVerbolandiaDoc& document, ISoundPlayer& sounds, std::optional<ECaptionDrawer> caption,
@@ -302,3 +304,5 @@ void CMainFrame::closeEvent(QCloseEvent* event)
     // here. The document is never modified, so nothing is asked.
     event->accept();
 }
+
+} // namespace verbolandia

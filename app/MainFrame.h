@@ -13,14 +13,17 @@
 #include <memory>
 #include <optional>
 
+class QAction;
+class QKeySequence;
+
+namespace verbolandia {
+
 class CCaptionStrip;
 class CStartUp;
 class CVerbolandiaDoc;
 class CVerbolandiaView;
 class ISoundPlayer;
 class IStartUpTrace;
-class QAction;
-class QKeySequence;
 
 // The program's one window: a caption, the menu bar and the view, with no
 // toolbar and no status bar. It carries the accelerator table, keeps the
@@ -90,3 +93,5 @@ private:
     std::unique_ptr<IWindowSystem> windowSystem_;
     std::unique_ptr<CStartUp> startUp_;
 };
+
+} // namespace verbolandia

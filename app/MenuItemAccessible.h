@@ -11,6 +11,8 @@ class QAccessibleEvent;
 class QAction;
 class QWidget;
 
+namespace verbolandia {
+
 // The items of the menus (File's, Sounds' and Help's, not the menu bar's own
 // titles) as assistive technologies are told of them:
 // - the name is the text as the menu draws it, without the mnemonic's marker
@@ -52,3 +54,5 @@ struct CMenuAccessibilityOutlet {
     void (*send)(QAccessibleEvent* event);
 };
 CMenuAccessibilityOutlet ReplaceMenuAccessibilityOutlet(CMenuAccessibilityOutlet outlet);
+
+} // namespace verbolandia

@@ -6,6 +6,8 @@
 class QMenuBar;
 class QObject;
 
+namespace verbolandia {
+
 // The menu bar by keys, as on Windows. The toolkit's style on Linux leaves
 // two things out, and the application's style is given them here (a proxy of
 // the style in use, so nothing drawn changes otherwise):
@@ -39,3 +41,5 @@ QObject* TakeF10ForTheMenuBar(QMenuBar& menuBar);
 // keyboard. Without an assistive technology nothing changes. For as long
 // as the returned object lives (a child of owner).
 QObject* KeepShortcutsInKeyOrder(QObject& owner);
+
+} // namespace verbolandia

@@ -7,4 +7,8 @@
 
 #include "CaptionChoice.h"
 
+namespace verbolandia {
+
 EDecorationAnswer AskCompositorAboutDecoration(std::chrono::milliseconds) { return EDecorationAnswer::NoAnswer; }
+
+} // namespace verbolandia

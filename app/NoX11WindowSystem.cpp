@@ -6,4 +6,8 @@
 
 #include "X11WindowSystem.h"
 
+namespace verbolandia {
+
 std::unique_ptr<IWindowSystem> MakeX11WindowSystem() { return nullptr; }
+
+} // namespace verbolandia

@@ -7,6 +7,8 @@
 
 #include <QMainWindow>
 
+namespace verbolandia {
+
 void CPlainWindowSystem::Prepare(QMainWindow& window, const QRect&, std::function<void(EWindowSystemChange)>)
 {
     window.winId();
@@ -20,3 +22,5 @@ void CPlainWindowSystem::Show(QMainWindow& window, IStartUpPicture& picture, ISt
     trace.Step("shown");
     PrepareOnceTheEventsAreRead(window, picture);
 }
+
+} // namespace verbolandia

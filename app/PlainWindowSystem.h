@@ -5,6 +5,8 @@
 
 #include "WindowSystem.h"
 
+namespace verbolandia {
+
 // A window system that tells nothing of the window (the tests' offscreen
 // platform, or X11 in a build without the xcb headers): the window is asked
 // for the maximized state and nothing stands in the way of its size, which
@@ -24,3 +26,5 @@ public:
     bool KeepOnScreen(QWidget&) override { return false; }
     void FixSize(QMainWindow&) override {}
 };
+
+} // namespace verbolandia

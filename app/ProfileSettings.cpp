@@ -5,6 +5,8 @@
 
 #include <QSettings>
 
+namespace verbolandia {
+
 void CProfileSettings::Load(QSettings& settings)
 {
     bool ok = false;
@@ -19,3 +21,5 @@ void CProfileSettings::SaveAtEnd(QSettings& settings) const
         settings.sync();
     }
 }
+
+} // namespace verbolandia

@@ -5,6 +5,8 @@
 
 class QSettings;
 
+namespace verbolandia {
+
 // The one value the program keeps in its settings: the print-preview page
 // count under "Settings/PreviewPages". It is read at start-up (0 when absent)
 // and written back at a normal end only when it is not 0, so a run that
@@ -22,3 +24,5 @@ public:
 private:
     int previewPages_ = 0;
 };
+
+} // namespace verbolandia

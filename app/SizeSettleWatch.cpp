@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <QWindow>
 
+namespace verbolandia {
+
 CSizeSettleWatch::CSizeSettleWatch(QWidget& window, Intervals intervals, std::function<bool()> ready,
                                    std::function<bool()> placed, std::function<void()> settled)
     : QObject(&window),
@@ -96,3 +98,5 @@ void CSizeSettleWatch::Settle()
         native->removeEventFilter(this);
     onSettled_();
 }
+
+} // namespace verbolandia

@@ -11,6 +11,8 @@
 
 class QWidget;
 
+namespace verbolandia {
+
 // Tells once when a top-level window has reached the size it will keep: it
 // is exposed, and neither its size, place nor state has changed for a quiet
 // interval. The interval is short once the window system shows that it has
@@ -116,3 +118,5 @@ inline constexpr CSizeSettleWatch::Intervals mainWindowSettle{
     // confirms the size; the size at that moment is then taken as final.
     .bound = std::chrono::milliseconds{5000},
 };
+
+} // namespace verbolandia

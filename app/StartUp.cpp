@@ -19,6 +19,8 @@
 #include <cstdio>
 #include <utility>
 
+namespace verbolandia {
+
 QRect MappedGeometry()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -157,3 +159,5 @@ void CStartUp::Release()
     if (QApplication::windowIcon().isNull())
         QApplication::setWindowIcon(AppIcon());
 }
+
+} // namespace verbolandia

@@ -14,10 +14,13 @@
 
 #include <optional>
 
+class QMainWindow;
+
+namespace verbolandia {
+
 class CSizeSettleWatch;
 class CVerbolandiaView;
 class IStartUpTrace;
-class QMainWindow;
 
 // The main window's start-up, from the window made to the game's first
 // paint, as one sequence: its steps and the events that move them are the
@@ -98,3 +101,5 @@ private:
 // size, which ends the game (Openbox lets the player do so). Empty without
 // a screen.
 QRect MappedGeometry();
+
+} // namespace verbolandia

@@ -8,6 +8,8 @@
 
 class QWidget;
 
+namespace verbolandia {
+
 // Where the start-up's steps are written as they happen, by whoever takes
 // them (main, the application); the steps of the window system's answers
 // reach it through the frame's signals. Made once in main and handed on.
@@ -26,3 +28,5 @@ public:
 // before the exec, so the times count from there), else the moment it is
 // made. Without the variable, one that writes nothing. Needs no application.
 std::unique_ptr<IStartUpTrace> StartUpTraceFromEnvironment();
+
+} // namespace verbolandia

@@ -25,6 +25,8 @@
 #include <string>
 #include <vector>
 
+namespace verbolandia {
+
 CVerbolandiaApp::CVerbolandiaApp(int& argc, char** argv, IStartUpTrace& trace)
     : trace_(trace), facesAhead_(std::make_unique<CFaceNamesResolvedAhead>()), application_(argc, argv)
 {
@@ -86,3 +88,5 @@ int CVerbolandiaApp::Run()
     profile_.SaveAtEnd(settings);
     return status;
 }
+
+} // namespace verbolandia

@@ -10,6 +10,8 @@
 #include <memory>
 #include <thread>
 
+namespace verbolandia {
+
 class CFaceNamesResolvedAhead;
 class CMainFrame;
 class CVerbolandiaDoc;
@@ -49,3 +51,5 @@ private:
     std::unique_ptr<CVerbolandiaDoc> document_;
     std::unique_ptr<CMainFrame> frame_;
 };
+
+} // namespace verbolandia

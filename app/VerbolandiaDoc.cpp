@@ -3,6 +3,8 @@
 
 #include "VerbolandiaDoc.h"
 
+namespace verbolandia {
+
 CVerbolandiaDoc::CVerbolandiaDoc() = default;
 
 bool CVerbolandiaDoc::OnNewDocument()
@@ -18,3 +20,5 @@ bool CVerbolandiaDoc::OnOpenDocument(const QString& path)
 }
 
 bool CVerbolandiaDoc::OnSaveDocument() { return true; }
+
+} // namespace verbolandia

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+namespace verbolandia {
+
 // The document of the program's one window. It holds no data: the game lives
 // in the view. New and Open only give it a name; nothing is ever read from or
 // written to a file, so it is never modified and no close asks to save.
@@ -27,3 +29,5 @@ public:
 private:
     QString pathName_;
 };
+
+} // namespace verbolandia

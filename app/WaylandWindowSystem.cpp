@@ -8,6 +8,8 @@
 #include <QLayout>
 #include <QMainWindow>
 
+namespace verbolandia {
+
 ECaptionDrawer CWaylandWindowSystem::CaptionDrawer() const
 {
     // An answer comes within two round trips; the bound is for a compositor
@@ -49,3 +51,5 @@ void CWaylandWindowSystem::FixSize(QMainWindow& window)
     if (QWidget* client = window.centralWidget())
         client->setFixedSize(client->size());
 }
+
+} // namespace verbolandia

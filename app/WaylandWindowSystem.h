@@ -5,6 +5,8 @@
 
 #include "WindowSystem.h"
 
+namespace verbolandia {
+
 // The Wayland compositors. The window is frameless (CaptionChoice.h), and a
 // compositor tells a window nothing of its place: the size settles by the
 // quiet interval, unless the compositor has tiled the window (Said's tiled).
@@ -38,3 +40,5 @@ public:
     bool KeepOnScreen(QWidget&) override { return false; }
     void FixSize(QMainWindow& window) override;
 };
+
+} // namespace verbolandia

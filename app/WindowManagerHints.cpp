@@ -5,9 +5,11 @@
 
 #include <cmath>
 
+namespace verbolandia {
+
 namespace {
 
-bool IsXfwm4(const std::string& name) { return name == "Xfwm4"; }
+    bool IsXfwm4(const std::string& name) { return name == "Xfwm4"; }
 
 } // namespace
 
@@ -50,3 +52,5 @@ CFrameExtents MaximizedFrameOf(const std::string& windowManager, const CFrameExt
         return {.top = told.top > told.bottom ? told.top - told.bottom : 0};
     return told;
 }
+
+} // namespace verbolandia

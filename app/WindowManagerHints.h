@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+namespace verbolandia {
+
 // The rules by which the program reads an X11 window manager's answers
 // (CX11WindowSystem), as pure functions of what the X server shows.
 
@@ -73,3 +75,5 @@ bool PlacedBy(const CPlacement& p);
 // screen's edge without maximizing it (it took the state off, or never
 // set it): the program asks for the work area less the frame.
 bool AskForTheWorkArea(const CPlacement& p);
+
+} // namespace verbolandia

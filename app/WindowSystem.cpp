@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <QWindow>
 
+namespace verbolandia {
+
 void PrepareOnceTheEventsAreRead(QWidget& window, IStartUpPicture& picture)
 {
     QTimer::singleShot(0, &window, [&window, &picture] {
@@ -15,3 +17,5 @@ void PrepareOnceTheEventsAreRead(QWidget& window, IStartUpPicture& picture)
             picture.PrepareUnseen();
     });
 }
+
+} // namespace verbolandia

@@ -11,10 +11,13 @@
 #include <memory>
 #include <optional>
 
-class CVerbolandiaView;
-class IStartUpTrace;
 class QMainWindow;
 class QWidget;
+
+namespace verbolandia {
+
+class CVerbolandiaView;
+class IStartUpTrace;
 
 // The window system's events about the main window that the toolkit sends no
 // event of its own for, or sends only later.
@@ -110,3 +113,5 @@ public:
 // is done meanwhile at the size the window was mapped at, so that the
 // picture at the exposure only lays the Menu out again.
 void PrepareOnceTheEventsAreRead(QWidget& window, IStartUpPicture& picture);
+
+} // namespace verbolandia

@@ -9,6 +9,8 @@
 
 #include <QGuiApplication>
 
+namespace verbolandia {
+
 std::unique_ptr<IWindowSystem> MakeWindowSystem()
 {
     const QString platform = QGuiApplication::platformName();
@@ -19,3 +21,5 @@ std::unique_ptr<IWindowSystem> MakeWindowSystem()
         return std::make_unique<CWaylandWindowSystem>();
     return std::make_unique<CPlainWindowSystem>();
 }
+
+} // namespace verbolandia

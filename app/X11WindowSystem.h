@@ -10,6 +10,8 @@
 
 struct xcb_connection_t;
 
+namespace verbolandia {
+
 // The X11 window managers, through the X connection the toolkit holds: what
 // the program tells the window manager about its main window (the Motif
 // functions and decorations, the fixed size once laid out), and what it reads
@@ -95,3 +97,5 @@ private:
 // The X11 window system on the toolkit's X connection; empty where the
 // toolkit has none, or in a build without the xcb headers (NoX11WindowSystem.cpp).
 std::unique_ptr<IWindowSystem> MakeX11WindowSystem();
+
+} // namespace verbolandia

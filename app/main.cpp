@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <memory>
 
+using namespace verbolandia;
+
 int main(int argc, char** argv)
 {
     const std::unique_ptr<IStartUpTrace> trace = StartUpTraceFromEnvironment();

@@ -25,6 +25,8 @@
 
 #include <memory>
 
+using namespace verbolandia;
+
 namespace {
 
 int eventsSent = 0;
@@ -86,7 +88,7 @@ void InstructionsAndBack(benchmark::State& state)
         bench.view->OnKeyDown(VK_F1, 1, 0);
         bench.view->OnKeyDown(VK_END, 1, 0);
     }
-    if (bench.view->Readout().Session().mode != Menu)
+    if (bench.view->Readout().Session().mode != ScreenMode::Menu)
         state.SkipWithError("End did not bring back the Menu");
     state.counters["events"] = benchmark::Counter(eventsSent, benchmark::Counter::kAvgIterations);
 }
@@ -113,7 +115,7 @@ void NewWord(benchmark::State& state)
     eventsSent = 0;
     for (auto _ : state) {
         press(bench.view->Readout().Layout().choiceOvals[bench.view->Readout().Session().CorrectPosition()]);
-        if (bench.view->Readout().Session().mode != Play) {
+        if (bench.view->Readout().Session().mode != ScreenMode::Play) {
             state.PauseTiming();
             startCategory();
             state.ResumeTiming();

@@ -19,6 +19,8 @@
 
 #include <memory>
 
+using namespace verbolandia;
+
 // A view of a given client size for the benchmarks, with no sound, and an
 // image of the window it renders into; shown (and waited for until its
 // first paint) unless asked otherwise.
@@ -62,7 +64,7 @@ struct CBenchView {
     {
         Paint();
         view->OnKeyDown(VK_F1, 1, 0);
-        if (Session().mode == Instructions)
+        if (Session().mode == ScreenMode::Instructions)
             return true;
         state.SkipWithError("the instructions were not shown");
         return false;
@@ -83,7 +85,7 @@ struct CBenchView {
         for (int k = 0; k < CWordTable::categoryCount; ++k) {
             if (!Session().played[k]) {
                 Click(Layout().categoryOvals[k]);
-                return Session().mode == Play;
+                return Session().mode == ScreenMode::Play;
             }
         }
         return false;

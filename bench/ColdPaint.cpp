@@ -39,6 +39,8 @@
 #include <cstring>
 #include <string>
 
+using namespace verbolandia;
+
 namespace {
 
 double Milliseconds(const QElapsedTimer& timer) { return static_cast<double>(timer.nsecsElapsed()) / 1e6; }

@@ -31,6 +31,8 @@
 
 #include <memory>
 
+using namespace verbolandia;
+
 namespace {
 
 void Sizes(benchmark::internal::Benchmark* b)
@@ -77,7 +79,7 @@ void PlayNewWord(benchmark::State& state)
         return;
     for (auto _ : state) {
         bench.Click(bench.Layout().choiceOvals[bench.Session().CorrectPosition()]);
-        if (bench.Session().mode != Play) {
+        if (bench.Session().mode != ScreenMode::Play) {
             state.PauseTiming();
             if (bench.Session().IsGameOver())
                 bench.view->OnKeyDown(VK_HOME, 1, 0);

@@ -5,6 +5,8 @@
 
 #include "platform/SoundPlayer.h"
 
+using namespace verbolandia;
+
 // What a benchmarked view is given in place of the speakers: nothing is
 // played and nothing is waited for, so a timed frame holds no sound.
 class CSilentPlayer final : public ISoundPlayer {

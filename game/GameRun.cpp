@@ -3,6 +3,8 @@
 
 #include "GameRun.h"
 
+namespace verbolandia {
+
 int NextInstructionsPage(int currentPage, int pageCount)
 {
     const int next = currentPage + 1;
@@ -19,7 +21,7 @@ ScreenToDraw CGameRun::CarryOut(KeyAction action, int pageCount)
 {
     switch (action) {
     case KeyAction::ShowInstructions:
-        session.mode = Instructions;
+        session.mode = ScreenMode::Instructions;
         currentPage = 1;
         return ScreenToDraw::Instructions;
     case KeyAction::NextPage:
@@ -31,7 +33,7 @@ ScreenToDraw CGameRun::CarryOut(KeyAction action, int pageCount)
     case KeyAction::BackToMenu:
         // Leaving the instructions never replays the introduction: the
         // Menu is drawn directly, not by the paint routine.
-        session.mode = Menu;
+        session.mode = ScreenMode::Menu;
         return ScreenToDraw::Menu;
     case KeyAction::NewGame: session.StartNewGame(); return ScreenToDraw::Menu;
     case KeyAction::None: break;
@@ -43,6 +45,8 @@ bool CGameRun::TakeIntroduction()
 {
     if (session.introPlayed)
         return false;
-    session.introPlayed = 1;
+    session.introPlayed = true;
     return true;
 }
+
+} // namespace verbolandia

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+namespace verbolandia {
+
 // What a key press asks of the game.
 enum class KeyAction {
     None,
@@ -39,12 +41,14 @@ public:
 
     // The Sounds menu: Applause is offered only while the beep is chosen,
     // Beep only while applause is. Both act on every screen.
-    void ChooseApplause() { session.applause = 1; }
-    void ChooseBeep() { session.applause = 0; }
-    bool ApplauseOffered() const { return session.applause == 0; }
-    bool BeepOffered() const { return session.applause == 1; }
+    void ChooseApplause() { session.applause = true; }
+    void ChooseBeep() { session.applause = false; }
+    bool ApplauseOffered() const { return !session.applause; }
+    bool BeepOffered() const { return session.applause; }
 
     // The introduction-sound rule, after the paint routine has drawn the
     // Menu: true the first time only, when the introduction is to start.
     bool TakeIntroduction();
 };
+
+} // namespace verbolandia

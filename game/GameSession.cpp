@@ -10,17 +10,19 @@
 #include <cstdlib>
 #include <ctime>
 
+namespace verbolandia {
+
 CGameSession::CGameSession() { std::srand(static_cast<unsigned>(std::time(nullptr))); }
 
 void CGameSession::ChooseCategory(int k)
 {
     category = k;
-    played[k] = 1;
+    played[k] = true;
     wordStep = 0;
     ShuffledOrder(CWordTable::rowsPerCategory, wordOrder);
-    mode = Play;
+    mode = ScreenMode::Play;
     pointsOnOffer = 4;
-    newWordPending = 1;
+    newWordPending = true;
 }
 
 void CGameSession::PrepareNewWord()
@@ -32,7 +34,7 @@ void CGameSession::PrepareNewWord()
         column += 1;
     // One colour for each oval of the Play screen: the Spanish word and its choices.
     ShuffledOrder(CWordTable::columnsPerRow, colourOrder);
-    newWordPending = 0;
+    newWordPending = false;
 }
 
 void CGameSession::AnswerRight()
@@ -40,12 +42,12 @@ void CGameSession::AnswerRight()
     totalScore += pointsOnOffer;
     if (wordStep >= CWordTable::rowsPerCategory - 1) {
         wordStep = 0;
-        mode = Menu;
+        mode = ScreenMode::Menu;
         categoriesPlayed += 1;
     } else {
         wordStep += 1;
         pointsOnOffer = 4;
-        newWordPending = 1;
+        newWordPending = true;
     }
 }
 
@@ -58,7 +60,7 @@ void CGameSession::StartNewGame()
         flag = 0;
     totalScore = 0;
     pointsOnOffer = 4;
-    mode = Menu;
+    mode = ScreenMode::Menu;
     std::srand(static_cast<unsigned>(std::time(nullptr)));
 }
 
@@ -86,4 +88,6 @@ int CGameSession::CorrectPosition() const
     return -1;
 }
 
-int CGameSession::RightAnswerSound() const { return applause == 1 ? SOUND_APPLAUSE : SOUND_BEEP; }
+int CGameSession::RightAnswerSound() const { return applause ? SOUND_APPLAUSE : SOUND_BEEP; }
+
+} // namespace verbolandia

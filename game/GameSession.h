@@ -7,7 +7,9 @@
 
 #include <cstdint>
 
-enum ScreenMode : std::int32_t { Menu = 0, Instructions = 1, Play = 2 };
+namespace verbolandia {
+
+enum class ScreenMode : std::int32_t { Menu = 0, Instructions = 1, Play = 2 };
 
 // The state of play and its rules. Pure logic: it draws nothing and plays
 // nothing; its callers play the sound each event announces (RightAnswerSound,
@@ -21,19 +23,19 @@ public:
     // Seeds the C library generator with srand(time(NULL)).
     CGameSession();
 
-    ScreenMode mode = Menu;
+    ScreenMode mode = ScreenMode::Menu;
     std::int32_t category = 0;
     std::int32_t wordStep = 0;
     std::int32_t wordOrder[CWordTable::rowsPerCategory] = {0, 1, 2, 3, 4};
     std::int32_t choiceOrder[choiceCount] = {1, 2, 3};
     std::int32_t colourOrder[CWordTable::columnsPerRow] = {0, 1, 2, 3};
-    std::int32_t newWordPending = 0;
+    bool newWordPending = false;
     std::int32_t pointsOnOffer = 4;
     std::int32_t totalScore = 0;
     std::int32_t categoriesPlayed = 0;
-    std::int32_t played[CWordTable::categoryCount] = {0, 0, 0, 0, 0, 0};
-    std::int32_t applause = 0;
-    std::int32_t introPlayed = 0;
+    bool played[CWordTable::categoryCount] = {false, false, false, false, false, false};
+    bool applause = false;
+    bool introPlayed = false;
 
     // Precondition: mode is Menu and played[k] is 0.
     void ChooseCategory(int k);
@@ -57,3 +59,5 @@ public:
     // Equal when every member is.
     friend bool operator==(const CGameSession&, const CGameSession&) = default;
 };
+
+} // namespace verbolandia

@@ -7,19 +7,21 @@
 #include <utility>
 #include <vector>
 
+namespace verbolandia {
+
 namespace {
 
-RandomSource& Source()
-{
-    static RandomSource source;
-    return source;
-}
+    RandomSource& Source()
+    {
+        static RandomSource source;
+        return source;
+    }
 
-int Draw()
-{
-    const RandomSource& source = Source();
-    return source ? source() : std::rand();
-}
+    int Draw()
+    {
+        const RandomSource& source = Source();
+        return source ? source() : std::rand();
+    }
 
 } // namespace
 
@@ -46,3 +48,5 @@ void ShuffledOrder(int n, int* out)
         scratch[static_cast<std::size_t>(r)] = used;
     }
 }
+
+} // namespace verbolandia

@@ -5,6 +5,8 @@
 
 #include <functional>
 
+namespace verbolandia {
+
 // A source of non-negative random values, one per call. The default is the C
 // library's rand(); tests hand in a fixed stream.
 using RandomSource = std::function<int()>;
@@ -16,3 +18,5 @@ void SetRandomSource(RandomSource source);
 // out[k] is the k-th distinct value of the stream rand() % n, and every attempt,
 // accepted or not, takes exactly one value from the generator.
 void ShuffledOrder(int n, int* out);
+
+} // namespace verbolandia

@@ -3,6 +3,8 @@
 
 #pragma once
 
+namespace verbolandia {
+
 // Numbers of the built-in recordings. The pronunciation of category c, row r
 // is SOUND_WORD_FIRST + 5 * c + r (see CWordTable::WordSoundId).
 constexpr int SOUND_INTRO = 101;
@@ -11,3 +13,5 @@ constexpr int SOUND_BEEP = 106;
 constexpr int SOUND_APPLAUSE = 108;
 constexpr int SOUND_WORD_FIRST = 109;
 constexpr int SOUND_WORD_LAST = 138;
+
+} // namespace verbolandia

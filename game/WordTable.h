@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+namespace verbolandia {
+
 // The fixed vocabulary: 6 categories x 5 rows x 4 strings (the Spanish word in
 // column 0, three English candidates in columns 1 to 3), the answer key, the
 // category names and the pronunciation numbers. Strings are 8-bit
@@ -24,3 +26,5 @@ public:
     static int WordSoundId(int category, int row);
     static const char* CategoryName(int category);
 };
+
+} // namespace verbolandia

@@ -3,6 +3,8 @@
 
 #include "FontFaceList.h"
 
+namespace verbolandia {
+
 // clang-format off
 const char* const FontFaceList[fontFaceCount] = {
     "Glowworm", "Yearbook Outline", "Comic Sans MS Bold", "DynameBlackSSK",
@@ -16,3 +18,5 @@ const char* const FontFaceList[fontFaceCount] = {
     "BATAVIA", "MICRODOT", "HELTERSKELTER",
 };
 // clang-format on
+
+} // namespace verbolandia

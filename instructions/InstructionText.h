@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+namespace verbolandia {
+
 // The built-in instruction text as source lines with their markup: leading
 // colons indent, ",," breaks a line, ".." a paragraph, "..." a page, and a
 // word starting with "[" begins a heading. The slot after the last text line
@@ -30,3 +32,5 @@ public:
 private:
     std::vector<std::string> slots_;
 };
+
+} // namespace verbolandia

@@ -9,6 +9,8 @@
 
 #include <string>
 
+namespace verbolandia {
+
 void DrawInstructionsPage(CDrawingSurface& surface, const InstructionsScreenResources& resources,
                           const CPageBuffer& screenPages, int currentPage)
 {
@@ -59,3 +61,5 @@ void DrawPageLines(CDrawingSurface& surface, const CPageBuffer& pages, int page,
         }
     }
 }
+
+} // namespace verbolandia

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+namespace verbolandia {
+
 class CDrawingSurface;
 class CBrush;
 class CFontObject;
@@ -53,3 +55,5 @@ std::vector<CPageLine> PageLines(const CPageBuffer& pages, int page, int x, int 
 // screen and the printer lay their pages out alike and share this.
 void DrawPageLines(CDrawingSurface& surface, const CPageBuffer& pages, int page, int x, int top,
                    const CFontObject* bodyFont, const CFontObject* headingFont);
+
+} // namespace verbolandia

@@ -3,6 +3,8 @@
 
 #include "PageBuffer.h"
 
+namespace verbolandia {
+
 const std::string& CPageBuffer::Line(int page, int line) const
 {
     static const std::string empty;
@@ -13,3 +15,5 @@ const std::string& CPageBuffer::Line(int page, int line) const
         return empty;
     return lines[static_cast<std::size_t>(line)];
 }
+
+} // namespace verbolandia

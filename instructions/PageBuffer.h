@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace verbolandia {
+
 // A paginated text: pages of lines, each line the words set on it, each word
 // followed by one space ("" for an empty line). The pages and lines grow as
 // the text needs, so no text is ever cut off, whatever the page size.
@@ -26,3 +28,5 @@ struct CPageBuffer {
     // Line i of page p, or "" if it was never set.
     const std::string& Line(int page, int line) const;
 };
+
+} // namespace verbolandia

@@ -13,6 +13,8 @@
 #include <string_view>
 #include <utility>
 
+namespace verbolandia {
+
 // Pagination measured on a drawing surface. It stands apart from the
 // paginator's rules so that code paginating with its own measure needs no
 // drawing surface and no toolkit.
@@ -61,3 +63,5 @@ void PaginateForScreen(const CInstructionLines& text, int W, int H, CDrawingSurf
 void PaginateForPrinter(const CInstructionLines& text, int usableWidth, int usableHeight, int fontHeight,
                         CDrawingSurface& printer, CFontObject& printHeadingFont, CFontObject& printBodyFont,
                         CPageBuffer& printPages);
+
+} // namespace verbolandia

@@ -8,6 +8,8 @@
 
 #include <string_view>
 
+namespace verbolandia {
+
 // How the paginator measures text: the surface with the body font selected,
 // or a fixed-width measure in tests.
 class ITextMeasure {
@@ -25,3 +27,5 @@ constexpr int printerLinesPerPageCap = 44;
 // cap are the caller's; lineHeight and linesPerPage are measured here.
 void Paginate(const CInstructionLines& text, ITextMeasure& measure, int usableWidth, int usableHeight,
               int linesPerPageCap, CPageBuffer& out);
+
+} // namespace verbolandia

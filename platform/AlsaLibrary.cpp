@@ -7,11 +7,13 @@
 
 #include <memory>
 
+namespace verbolandia {
+
 namespace {
 
-// Takes the library's diagnostics and drops them: the player tells what
-// failed itself, once (QtSoundPlayer.cpp).
-void Quiet(const char*, int, const char*, int, const char*, ...) {}
+    // Takes the library's diagnostics and drops them: the player tells what
+    // failed itself, once (QtSoundPlayer.cpp).
+    void Quiet(const char*, int, const char*, int, const char*, ...) {}
 
 } // namespace
 
@@ -44,3 +46,5 @@ const CAlsaLibrary* AlsaLibrary()
     static const CAlsaLibrary* const library = LoadAlsaLibrary("libasound.so.2");
     return library;
 }
+
+} // namespace verbolandia

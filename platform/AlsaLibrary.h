@@ -5,6 +5,8 @@
 
 #include <alsa/asoundlib.h>
 
+namespace verbolandia {
+
 // The functions of ALSA's library that the player calls when no sound server
 // answers.
 #define VERBOLANDIA_ALSA_FUNCTIONS(X)                                                                             \
@@ -43,3 +45,5 @@ const CAlsaLibrary* AlsaLibrary();
 // Loads the named library file, for the above and for tests; null as above.
 // Each successful call loads its own table (the file stays loaded).
 const CAlsaLibrary* LoadAlsaLibrary(const char* file);
+
+} // namespace verbolandia

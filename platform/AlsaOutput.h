@@ -13,6 +13,8 @@
 
 struct _snd_pcm;
 
+namespace verbolandia {
+
 // ALSA's default device, played from the loop of the sound player's
 // connection thread, which owns it; nothing here blocks or waits. The loop
 // asks for the descriptors and the time to wait (Prepare), polls them with
@@ -76,3 +78,5 @@ private:
     long delay = 0;
     std::string failure;
 };
+
+} // namespace verbolandia

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+namespace verbolandia {
+
 // The game's text is 8-bit Windows-1252; the toolkit's is Unicode.
 
 // Windows-1252 to Unicode, for everything that hands game text to the toolkit.
@@ -17,3 +19,5 @@ QString DecodeCp1252(std::string_view text);
 // code (face names). A character the code page lacks becomes '?', as the
 // system's own conversion writes it.
 std::string EncodeCp1252(const QString& text);
+
+} // namespace verbolandia

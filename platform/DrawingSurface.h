@@ -15,6 +15,8 @@
 
 class QPaintDevice;
 
+namespace verbolandia {
+
 // Text layout flags of DrawText, with their customary values.
 enum DrawTextFlags : unsigned {
     DT_LEFT = 0x00,
@@ -133,3 +135,5 @@ private:
 };
 
 constexpr COLORREF CLR_INVALID = 0xFFFFFFFF;
+
+} // namespace verbolandia

@@ -7,6 +7,8 @@
 #include <iterator>
 #include <string>
 
+namespace verbolandia {
+
 constexpr int FW_DONTCARE = 0;
 constexpr int FW_BOLD = 700;
 
@@ -39,3 +41,5 @@ inline FontRequest FixedFont(FixedFace face, int height, int weight = FW_DONTCAR
 {
     return {fixedFaceNames[static_cast<std::size_t>(face)], height, weight, underline, FontParameters::Fixed};
 }
+
+} // namespace verbolandia

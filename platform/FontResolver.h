@@ -14,6 +14,8 @@
 #include <thread>
 #include <vector>
 
+namespace verbolandia {
+
 // How a face name given by the drawing code maps onto the installed fonts.
 //
 // A face name is either a family ("Arial", "Liberation Sans", "TRENDY") or a
@@ -98,3 +100,5 @@ private:
     // Last: started once the members above exist.
     std::thread thread_;
 };
+
+} // namespace verbolandia

@@ -8,6 +8,8 @@
 
 #include <cstddef>
 
+namespace verbolandia {
+
 // Images that the window copies from at every paint.
 //
 // The toolkit copies an image to the window row by row with memcpy. On
@@ -56,3 +58,5 @@ void ReleaseReservedFrameMemory();
 
 // A copy of image, pixels and ratio alike, with its first row at pageOffset.
 QImage MovedFrameImage(const QImage& image, std::size_t pageOffset);
+
+} // namespace verbolandia

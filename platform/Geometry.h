@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+namespace verbolandia {
+
 // A colour as 0x00BBGGRR: red in the low byte, green in the next, blue in
 // the third, and the top byte 0.
 using COLORREF = std::uint32_t;
@@ -31,3 +33,5 @@ struct Extent {
     std::int32_t cy = 0;
     friend bool operator==(const Extent&, const Extent&) = default;
 };
+
+} // namespace verbolandia

@@ -7,6 +7,8 @@
 
 #include <memory>
 
+namespace verbolandia {
+
 const CPulseLibrary* LoadPulseLibrary(const char* file)
 {
     // Local: the library's names stay out of the program's global scope,
@@ -34,3 +36,5 @@ const CPulseLibrary* PulseLibrary()
     static const CPulseLibrary* const library = LoadPulseLibrary("libpulse.so.0");
     return library;
 }
+
+} // namespace verbolandia

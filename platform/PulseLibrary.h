@@ -7,6 +7,8 @@
 #include <pulse/mainloop.h>
 #include <pulse/stream.h>
 
+namespace verbolandia {
+
 // The functions of the sound server's client library that the player calls.
 #define VERBOLANDIA_PULSE_FUNCTIONS(X)                                                                            \
     X(context_connect)                                                                                            \
@@ -54,3 +56,5 @@ const CPulseLibrary* PulseLibrary();
 // Loads the named library file, for the above and for tests; null as above.
 // Each successful call loads its own table (the file stays loaded).
 const CPulseLibrary* LoadPulseLibrary(const char* file);
+
+} // namespace verbolandia

@@ -9,6 +9,8 @@
 
 #include <memory>
 
+namespace verbolandia {
+
 // Plays "<number>.wav" from the built-in recordings through the sound server
 // (PulseAudio, or PipeWire's PulseAudio service), or, for a sound that no
 // server answers, on ALSA's default device (the same effects hold there).
@@ -57,3 +59,5 @@ private:
     class Impl;
     std::unique_ptr<Impl> impl;
 };
+
+} // namespace verbolandia

@@ -5,6 +5,8 @@
 
 #include <QObject>
 
+namespace verbolandia {
+
 // Plays the built-in recordings by number. At most one sound plays: every call
 // that plays a recording stops the sound that is playing. A recording that
 // cannot be found, decoded or played is skipped silently. No call blocks.
@@ -27,3 +29,5 @@ public:
 signals:
     void WaitedSoundEnded();
 };
+
+} // namespace verbolandia

@@ -9,6 +9,8 @@
 #include <span>
 #include <vector>
 
+namespace verbolandia {
+
 // The samples of a RIFF WAVE file with PCM data, widened to signed 16 bits.
 // Frames are interleaved: a stereo sound holds left, right, left, right...
 struct CWaveSound {
@@ -38,3 +40,5 @@ std::optional<CWaveSound> DecodeWave(std::span<const std::byte> file);
 // converted by linear interpolation, which is plenty for speech and effects
 // that were made at or near the target rate.
 std::vector<std::int16_t> ToMono(const CWaveSound& sound, int sampleRate);
+
+} // namespace verbolandia

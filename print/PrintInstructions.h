@@ -14,6 +14,8 @@
 class QPrinter;
 class QWidget;
 
+namespace verbolandia {
+
 // The printed page's geometry, from the printable area in printer pixels.
 struct CPrintLayout {
     std::int32_t pageWidth = 0;
@@ -82,3 +84,5 @@ bool RunPrintJob(IPrintHooks& hooks, QPrinter& printer, bool showDialog);
 // The Print command: the job on the system's printer at its full
 // resolution, with the dialog.
 void RunPrintCommand(IPrintHooks& hooks);
+
+} // namespace verbolandia

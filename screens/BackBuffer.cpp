@@ -11,6 +11,8 @@
 
 #include <utility>
 
+namespace verbolandia {
+
 void CBackBuffer::Fit(QSize pixels, qreal ratio)
 {
     pixels = pixels.expandedTo(QSize(1, 1));
@@ -77,5 +79,7 @@ bool CBackBuffer::Shows(const CGameSession& session, std::int32_t currentPage) c
 
 std::int32_t CBackBuffer::InstructionsPageShown() const
 {
-    return shown_ && shown_->session.mode == Instructions ? shown_->currentPage : 0;
+    return shown_ && shown_->session.mode == ScreenMode::Instructions ? shown_->currentPage : 0;
 }
+
+} // namespace verbolandia

@@ -12,8 +12,11 @@
 #include <functional>
 #include <optional>
 
-class CDrawingSurface;
 class QPainter;
+
+namespace verbolandia {
+
+class CDrawingSurface;
 
 // The picture of the client area that every paint copies to the window.
 // Its rows start where in the memory page the window's copy runs fast, and
@@ -90,3 +93,5 @@ private:
     bool unshown_ = false;
     int wholeScreenDraws_ = 0;
 };
+
+} // namespace verbolandia

@@ -8,6 +8,8 @@
 #include "game/GameSession.h"
 #include "game/WordTable.h"
 
+namespace verbolandia {
+
 int CategoryAt(const CScreenLayout& layout, const CGameSession& session, int x, int y)
 {
     for (int k = 0; k < CWordTable::categoryCount; ++k) {
@@ -27,3 +29,5 @@ PlayTarget PlayTargetAt(const CScreenLayout& layout, const CGameSession& session
         return PlayTarget::AnswerColumn;
     return PlayTarget::Nothing;
 }
+
+} // namespace verbolandia

@@ -5,6 +5,8 @@
 
 #include "platform/Geometry.h"
 
+namespace verbolandia {
+
 class CGameSession;
 struct CScreenLayout;
 
@@ -30,3 +32,5 @@ PlayTarget PlayTargetAt(const CScreenLayout& layout, const CGameSession& session
 // A wrong answer is judged by what is shown: the black gaps and corners
 // around the wrong ovals do not count, their colour does.
 constexpr bool CountsAsWrongAnswer(COLORREF shownPixel) { return shownPixel != 0; }
+
+} // namespace verbolandia

@@ -5,6 +5,8 @@
 
 #include <utility>
 
+namespace verbolandia {
+
 void CInputQueue::Arrive(CInput input)
 {
     held_.push_back(std::move(input));
@@ -43,3 +45,5 @@ void CInputQueue::CarryOutHeld()
     }
     carryingOut_ = false;
 }
+
+} // namespace verbolandia

@@ -8,6 +8,8 @@
 #include <functional>
 #include <variant>
 
+namespace verbolandia {
+
 // What the player, or an assistive technology in the player's place, does
 // to the game: a press of the left button at a point of the client area, a
 // key by its virtual-key code, or a command of the window by its number.
@@ -57,3 +59,5 @@ private:
     std::function<void()> rest_;
     bool carryingOut_ = false;
 };
+
+} // namespace verbolandia

@@ -11,6 +11,8 @@
 #include <set>
 #include <utility>
 
+namespace verbolandia {
+
 CInstructionsPager::CInstructionsPager() = default;
 CInstructionsPager::~CInstructionsPager() = default;
 
@@ -66,3 +68,5 @@ void CInstructionsPager::FinishDrawingAhead()
     if (ahead_)
         ahead_->WaitUntilIdle();
 }
+
+} // namespace verbolandia

@@ -5,6 +5,8 @@
 
 #include <memory>
 
+namespace verbolandia {
+
 class CBackBuffer;
 class CPagesDrawnAhead;
 struct CPageBuffer;
@@ -48,3 +50,5 @@ private:
     std::shared_ptr<const CPageDrawJob> job_;
     int pagesShownDrawnAhead_ = 0;
 };
+
+} // namespace verbolandia

@@ -7,14 +7,16 @@
 
 #include <Qt>
 
+namespace verbolandia {
+
 KeyAction RouteKey(unsigned virtualKey, ScreenMode mode, bool gameOver)
 {
     switch (virtualKey) {
-    case VK_F1: return mode == Menu ? KeyAction::ShowInstructions : KeyAction::None;
-    case VK_NEXT: return mode == Instructions ? KeyAction::NextPage : KeyAction::None;
-    case VK_PRIOR: return mode == Instructions ? KeyAction::PreviousPage : KeyAction::None;
-    case VK_END: return mode == Instructions ? KeyAction::BackToMenu : KeyAction::None;
-    case VK_HOME: return mode == Menu && gameOver ? KeyAction::NewGame : KeyAction::None;
+    case VK_F1: return mode == ScreenMode::Menu ? KeyAction::ShowInstructions : KeyAction::None;
+    case VK_NEXT: return mode == ScreenMode::Instructions ? KeyAction::NextPage : KeyAction::None;
+    case VK_PRIOR: return mode == ScreenMode::Instructions ? KeyAction::PreviousPage : KeyAction::None;
+    case VK_END: return mode == ScreenMode::Instructions ? KeyAction::BackToMenu : KeyAction::None;
+    case VK_HOME: return mode == ScreenMode::Menu && gameOver ? KeyAction::NewGame : KeyAction::None;
     default: return KeyAction::None;
     }
 }
@@ -30,3 +32,5 @@ unsigned VirtualKeyOf(int qtKey)
     default: return 0;
     }
 }
+
+} // namespace verbolandia

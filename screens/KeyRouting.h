@@ -5,6 +5,8 @@
 
 #include "game/GameRun.h"
 
+namespace verbolandia {
+
 // Virtual-key codes of the keys the game acts on.
 constexpr unsigned VK_PRIOR = 0x21;
 constexpr unsigned VK_NEXT = 0x22;
@@ -20,3 +22,5 @@ KeyAction RouteKey(unsigned virtualKey, ScreenMode mode, bool gameOver);
 
 // The virtual-key code of a Qt key, or 0 for a key the game does not use.
 unsigned VirtualKeyOf(int qtKey);
+
+} // namespace verbolandia

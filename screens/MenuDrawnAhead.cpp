@@ -12,6 +12,8 @@
 #include <new>
 #include <utility>
 
+namespace verbolandia {
+
 CMenuDrawnAhead::~CMenuDrawnAhead()
 {
     if (thread_.joinable())
@@ -54,3 +56,5 @@ std::optional<CDrawnMenu> CMenuDrawnAhead::Take()
         thread_.join();
     return std::exchange(drawn_, std::nullopt);
 }
+
+} // namespace verbolandia

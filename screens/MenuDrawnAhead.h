@@ -15,6 +15,8 @@
 #include <optional>
 #include <thread>
 
+namespace verbolandia {
+
 // The Menu laid out and drawn on a thread of its own, for the size the view
 // is expected to get, while the window is being shown: showing it waits for
 // the window system's answers, which leaves the thread the time it needs.
@@ -55,3 +57,5 @@ private:
     std::thread thread_;
     std::optional<CDrawnMenu> drawn_;
 };
+
+} // namespace verbolandia

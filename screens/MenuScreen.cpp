@@ -13,6 +13,8 @@
 
 #include <cstdio>
 
+namespace verbolandia {
+
 const char* const menuTitleText = "VERBOLANDIA";
 const char* const menuHelpText = "Click on one of the six category buttons to select the words you wish to play. "
                                  "To Print instructions, press Ctrl and P. "
@@ -20,12 +22,12 @@ const char* const menuHelpText = "Click on one of the six category buttons to se
 
 namespace {
 
-std::string Padded(int value)
-{
-    char text[16];
-    std::snprintf(text, sizeof text, "%6i", value);
-    return text;
-}
+    std::string Padded(int value)
+    {
+        char text[16];
+        std::snprintf(text, sizeof text, "%6i", value);
+        return text;
+    }
 
 } // namespace
 
@@ -122,3 +124,5 @@ void DrawMenuScreen(CDrawingSurface& surface, const CScreenLayout& layout, const
     surface.SetTextColor(paints.scoreLineText);
     surface.DrawText(BuildScoreLine(session), boxes.scoreLine, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
 }
+
+} // namespace verbolandia

@@ -7,6 +7,8 @@
 
 #include <string>
 
+namespace verbolandia {
+
 class CGameSession;
 struct CPaintSet;
 struct CScreenLayout;
@@ -46,3 +48,5 @@ std::string BuildScoreLine(const CGameSession& session);
 // Only reads: the introduction sound is the paint routine's business.
 void DrawMenuScreen(CDrawingSurface& surface, const CScreenLayout& layout, const CPaintSet& paints,
                     const CSessionFont& sessionFont, const CGameSession& session, const CMenuFonts& fonts);
+
+} // namespace verbolandia

@@ -21,6 +21,8 @@
 #include <thread>
 #include <vector>
 
+namespace verbolandia {
+
 // Everything a page is drawn from: copies of what the screen draws with, the
 // fonts resolved before they are handed over, so the thread only ever reads
 // them.
@@ -98,3 +100,5 @@ private:
     bool stopping_ = false;
     std::thread thread_;
 };
+
+} // namespace verbolandia

@@ -3,6 +3,8 @@
 
 #include "PaintSet.h"
 
+namespace verbolandia {
+
 CPaintSet::CPaintSet()
 {
     for (int c = 0; c < CWordTable::columnsPerRow; ++c) {
@@ -14,3 +16,5 @@ CPaintSet::CPaintSet()
         categoryPens[k] = CPen(categoryColours[k], penWidth);
     }
 }
+
+} // namespace verbolandia

@@ -7,6 +7,8 @@
 #include "platform/DrawingSurface.h"
 #include "platform/Geometry.h"
 
+namespace verbolandia {
+
 // The brushes, pens and text colours of every screen, made when the view is
 // made. Each oval is drawn with the brush and the pen of one index, so its
 // outline has the colour of its fill and shows no border.
@@ -57,3 +59,5 @@ struct CPaintSet {
 
     CPaintSet();
 };
+
+} // namespace verbolandia

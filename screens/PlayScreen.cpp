@@ -13,10 +13,12 @@
 
 #include <cstdio>
 
+namespace verbolandia {
+
 const char* const pointsHeaderLabel = "Points:";
 
 namespace {
-constexpr unsigned centred = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
+    constexpr unsigned centred = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
 }
 
 void DrawPointsHeader(QPaintDevice& clientArea, const CScreenLayout& layout, const CPaintSet& paints,
@@ -70,3 +72,5 @@ void DrawPlayWord(CDrawingSurface& surface, const CScreenLayout& layout, const C
         surface.DrawText(CWordTable::Word(session.category, row, session.choiceOrder[p]), layout.choiceOvals[p],
                          centred);
 }
+
+} // namespace verbolandia

@@ -3,9 +3,12 @@
 
 #pragma once
 
+class QPaintDevice;
+
+namespace verbolandia {
+
 class CDrawingSurface;
 class CGameSession;
-class QPaintDevice;
 struct CPaintSet;
 struct CScreenLayout;
 struct CSessionFont;
@@ -31,3 +34,5 @@ void DrawPlayPage(CDrawingSurface& surface, QPaintDevice& clientArea, const CScr
                   const CPaintSet& paints, const CGameSession& session);
 void DrawPlayWord(CDrawingSurface& surface, const CScreenLayout& layout, const CPaintSet& paints,
                   const CSessionFont& sessionFont, const CGameSession& session);
+
+} // namespace verbolandia

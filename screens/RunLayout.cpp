@@ -5,6 +5,8 @@
 
 #include "instructions/PaginateOnSurface.h"
 
+namespace verbolandia {
+
 void MakeRunLayout(CRunLayout& run, const CInstructionLines& lines, CDrawingSurface& clientArea,
                    CDrawingSurface& surface)
 {
@@ -24,7 +26,7 @@ void MakeMenuLayout(CRunLayout& run, CDrawingSurface& surface)
     CSurfaceFaceProbe probe(surface);
     run.sessionFont.Choose(probe);
     layout.PlaceFaceName(surface, run.sessionFont.sessionFaceName);
-    layout.layoutDone = 1;
+    layout.layoutDone = true;
 }
 
 void PaginateRunForScreen(CRunLayout& run, const CInstructionLines& lines, CDrawingSurface& clientArea)
@@ -35,3 +37,5 @@ void PaginateRunForScreen(CRunLayout& run, const CInstructionLines& lines, CDraw
     PaginateForScreen(lines, client.right, client.bottom, clientArea, run.bodyFont, run.screenPages);
     run.screenPaginated = true;
 }
+
+} // namespace verbolandia

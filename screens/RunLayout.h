@@ -10,6 +10,8 @@
 #include "instructions/PageBuffer.h"
 #include "platform/DrawingSurface.h"
 
+namespace verbolandia {
+
 class CInstructionLines;
 
 // Everything a run lays out once, at its first paint, for the client size:
@@ -37,3 +39,5 @@ void MakeRunLayout(CRunLayout& run, const CInstructionLines& lines, CDrawingSurf
 // layout done; then the pagination, once.
 void MakeMenuLayout(CRunLayout& run, CDrawingSurface& surface);
 void PaginateRunForScreen(CRunLayout& run, const CInstructionLines& lines, CDrawingSurface& clientArea);
+
+} // namespace verbolandia

@@ -5,13 +5,15 @@
 
 #include "platform/FontRequest.h"
 
+namespace verbolandia {
+
 namespace {
 
-// The Menu sets the category ovals two to a row; the Play screen shows the
-// choices in the right-hand column of the same grid, one to a row.
-constexpr int ovalsPerRow = 2;
-constexpr int ovalRows = CWordTable::categoryCount / ovalsPerRow;
-static_assert(ovalRows * ovalsPerRow == CWordTable::categoryCount && ovalRows == CWordTable::choiceCount);
+    // The Menu sets the category ovals two to a row; the Play screen shows the
+    // choices in the right-hand column of the same grid, one to a row.
+    constexpr int ovalsPerRow = 2;
+    constexpr int ovalRows = CWordTable::categoryCount / ovalsPerRow;
+    static_assert(ovalRows * ovalsPerRow == CWordTable::categoryCount && ovalRows == CWordTable::choiceCount);
 
 } // namespace
 
@@ -76,3 +78,5 @@ Rect CScreenLayout::AnswerColumn() const
     const Rect& first = choiceOvals[0];
     return {first.left, first.top, first.right, choiceOvals[CWordTable::choiceCount - 1].bottom};
 }
+
+} // namespace verbolandia

@@ -9,13 +9,15 @@
 
 #include <string>
 
+namespace verbolandia {
+
 // Where everything on the Menu and Play screens stands, and the fonts fixed
 // at the first paint. Made once per run from the client size: the window may
 // not change size afterwards, so nothing here is ever recomputed.
 struct CScreenLayout {
     Rect clientRect;
     Rect laidOutRect;
-    int layoutDone = 0;
+    bool layoutDone = false;
 
     Rect categoryOvals[CWordTable::categoryCount];
     Rect spanishOval;
@@ -67,3 +69,5 @@ constexpr bool ContainsStrict(const Rect& r, int x, int y)
 {
     return r.left < x && x < r.right && r.top < y && y < r.bottom;
 }
+
+} // namespace verbolandia

@@ -15,6 +15,8 @@
 #include <variant>
 #include <vector>
 
+namespace verbolandia {
+
 class CFontObject;
 class CViewReadout;
 struct CMenuTextBoxes;
@@ -126,3 +128,5 @@ QString ArrivalText(const CScreenTells& tells, bool answeredRight);
 // A drawn text as it is read: the runs of spaces that set it out on the
 // screen are one space, and none at its ends.
 QString SpokenText(const QString& drawn);
+
+} // namespace verbolandia

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string>
 
+namespace verbolandia {
+
 // Makes a font current and reports the face the system actually realised for
 // it. The real one selects the font into a surface; a test decides which faces
 // count as installed.
@@ -73,3 +75,5 @@ private:
 
 // ASCII letters only: the face list holds nothing else.
 std::string UpperCaseAscii(std::string text);
+
+} // namespace verbolandia

@@ -5,6 +5,8 @@
 
 #include "game/GameSession.h"
 
+namespace verbolandia {
+
 SizeVerdict JudgeClientSize(const Rect& client, bool layoutDone, const Rect& laidOutRect)
 {
     if (layoutDone && client != laidOutRect)
@@ -14,9 +16,11 @@ SizeVerdict JudgeClientSize(const Rect& client, bool layoutDone, const Rect& lai
     return SizeVerdict::Draw;
 }
 
-bool PrintCommandOffered(ScreenMode mode) { return mode != Play; }
+bool PrintCommandOffered(ScreenMode mode) { return mode != ScreenMode::Play; }
 
 bool PrintingAllowed(ScreenMode mode, int clientWidth)
 {
     return PrintCommandOffered(mode) && clientWidth > narrowestPrintingClientWidth;
 }
+
+} // namespace verbolandia

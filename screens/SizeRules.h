@@ -6,6 +6,8 @@
 #include "game/GameSession.h"
 #include "platform/Geometry.h"
 
+namespace verbolandia {
+
 // The smallest client area the layout is made for; exactly this size passes.
 constexpr int minimumClientWidth = 780;
 constexpr int minimumClientHeight = 540;
@@ -30,3 +32,5 @@ inline bool CanLayOut(const Rect& client) { return JudgeClientSize(client, false
 // before the first paint, while the width is still 0). mode is a ScreenMode.
 bool PrintCommandOffered(ScreenMode mode);
 bool PrintingAllowed(ScreenMode mode, int clientWidth);
+
+} // namespace verbolandia

@@ -3,6 +3,8 @@
 
 #pragma once
 
+namespace verbolandia {
+
 // Where a view is in its start-up. The layout is made once, at the first
 // paint, so the window that holds the view may hold that paint back until
 // the window system has settled the size.
@@ -111,3 +113,5 @@ constexpr StartUpStep NextStartUpStep(StartUpStep step, StartUpEvent event)
     const CStartUpMove* move = StartUpMoveOf(step, event);
     return move ? move->to : step;
 }
+
+} // namespace verbolandia

@@ -23,18 +23,21 @@
 
 #include <cmath>
 
+namespace verbolandia {
+
 namespace {
 
-constexpr const char* abortMessage =
-    "Program Abort: This game needs a minimum screen width of 800 and a minimum screen height of 600.";
+    constexpr const char* abortMessage =
+        "Program Abort: This game needs a minimum screen width of 800 and a minimum screen height of 600.";
 
-InstructionsScreenResources InstructionsLook(const CViewState& s)
-{
-    const CScreenLayout& layout = s.runLayout.layout;
-    return {layout.clientRect,         layout.pageTextLeft,    layout.pageTextTop,     &s.paints.paleGreenBrush,
-            &s.runLayout.bodyFont,     &layout.headingFont,    &layout.pageNumberFont, layout.pageNumberBox,
-            s.paints.instructionsText, s.paints.pageNumberText};
-}
+    InstructionsScreenResources InstructionsLook(const CViewState& s)
+    {
+        const CScreenLayout& layout = s.runLayout.layout;
+        return {layout.clientRect,        layout.pageTextLeft,   layout.pageTextTop,
+                &s.paints.paleGreenBrush, &s.runLayout.bodyFont, &layout.headingFont,
+                &layout.pageNumberFont,   layout.pageNumberBox,  s.paints.instructionsText,
+                s.paints.pageNumberText};
+    }
 
 } // namespace
 
@@ -143,7 +146,7 @@ bool CVerbolandiaView::ApplySizeRules(CDrawingSurface& surface)
     CScreenLayout& layout = state_->runLayout.layout;
     layout.clientRect = ClientRect();
     surface.SetBkModeTransparent();
-    switch (JudgeClientSize(layout.clientRect, layout.layoutDone != 0, layout.laidOutRect)) {
+    switch (JudgeClientSize(layout.clientRect, layout.layoutDone, layout.laidOutRect)) {
     case SizeVerdict::EndQuietly: EndRun(false); return false;
     case SizeVerdict::EndWithMessage: EndRun(true); return false;
     case SizeVerdict::Draw: break;
@@ -180,10 +183,10 @@ bool CVerbolandiaView::DrawScreen(CDrawingSurface& surface)
 {
     CViewState& s = *state_;
     switch (s.run.session.mode) {
-    case Menu: DrawMenu(surface); return true;
+    case ScreenMode::Menu: DrawMenu(surface); return true;
     // The page is drawn on the back buffer whatever the surface, and recorded there.
-    case Instructions: DrawInstructionsNow(); return false;
-    case Play:
+    case ScreenMode::Instructions: DrawInstructionsNow(); return false;
+    case ScreenMode::Play:
         DrawPlayPage(surface, backBuffer_.Image(), s.runLayout.layout, s.paints, s.run.session);
         PrepareNewWordIfPending();
         DrawPlayWord(surface, s.runLayout.layout, s.paints, s.runLayout.sessionFont, s.run.session);
@@ -203,7 +206,8 @@ void CVerbolandiaView::DrawMenu(CDrawingSurface& surface)
 void CVerbolandiaView::StartIntroductionIfDue()
 {
     // A picture is not yet the game: the introduction waits for the first paint.
-    if (state_->run.session.mode == Menu && Phase() == StartUpPhase::Running && state_->run.TakeIntroduction())
+    if (state_->run.session.mode == ScreenMode::Menu && Phase() == StartUpPhase::Running &&
+        state_->run.TakeIntroduction())
         sounds_.StartSound(SOUND_INTRO);
 }
 
@@ -278,7 +282,7 @@ void CVerbolandiaView::OnLButtonDown(unsigned, int x, int y)
     if (!readout_.AcceptsInput())
         return;
 
-    if (session.mode == Menu) {
+    if (session.mode == ScreenMode::Menu) {
         const int category = CategoryAt(s.runLayout.layout, session, x, y);
         if (category >= 0) {
             session.ChooseCategory(category);
@@ -286,7 +290,7 @@ void CVerbolandiaView::OnLButtonDown(unsigned, int x, int y)
         }
         return;
     }
-    if (session.mode != Play)
+    if (session.mode != ScreenMode::Play)
         return;
 
     switch (PlayTargetAt(s.runLayout.layout, session, x, y)) {
@@ -443,3 +447,5 @@ void CVerbolandiaView::resizeEvent(QResizeEvent* event)
     if (Phase() != StartUpPhase::Held)
         FitBackBuffer();
 }
+
+} // namespace verbolandia

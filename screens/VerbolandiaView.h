@@ -20,6 +20,10 @@
 #include <memory>
 #include <string>
 
+class QPrinter;
+
+namespace verbolandia {
+
 class CDrawingSurface;
 class CFontObject;
 class CGameSession;
@@ -30,7 +34,6 @@ struct CSessionFont;
 struct CPrintJobState;
 struct CViewState;
 class ISoundPlayer;
-class QPrinter;
 
 // The game's widget. It turns the toolkit's paints, presses and keys into
 // the game's steps and carries each out through the unit that owns it: the
@@ -183,3 +186,5 @@ private:
     CInputQueue input_;
     CViewReadout readout_;
 };
+
+} // namespace verbolandia

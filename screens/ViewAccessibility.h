@@ -9,6 +9,8 @@ class QAccessibleEvent;
 class QAccessibleInterface;
 class QObject;
 
+namespace verbolandia {
+
 // The toolkit's accessibility factory for the view: an interface that holds
 // what the shown screen tells (ScreenTells.h) as the toolkit's elements,
 // which tells the accessibility bus when the screen changes and presses a
@@ -43,3 +45,5 @@ struct CAccessibilityOutlet {
     void (*send)(QAccessibleEvent* event);
 };
 CAccessibilityOutlet ReplaceAccessibilityOutlet(CAccessibilityOutlet outlet);
+
+} // namespace verbolandia

@@ -9,10 +9,12 @@
 #include "ViewStartUp.h"
 #include "ViewState.h"
 
+namespace verbolandia {
+
 const CGameSession& CViewReadout::Session() const { return state_.run.session; }
 const std::string& CViewReadout::WindowTitle() const { return state_.windowTitle; }
 const QImage& CViewReadout::BackBuffer() const { return backBuffer_.Image(); }
-bool CViewReadout::LayoutDone() const { return state_.runLayout.layout.layoutDone != 0; }
+bool CViewReadout::LayoutDone() const { return state_.runLayout.layout.layoutDone; }
 const CScreenLayout& CViewReadout::Layout() const { return state_.runLayout.layout; }
 const CSessionFont& CViewReadout::SessionFont() const { return state_.runLayout.sessionFont; }
 const CMenuFonts& CViewReadout::MenuFonts() const { return state_.runLayout.menuFonts; }
@@ -24,3 +26,5 @@ const CPrintJobState& CViewReadout::LastPrintJob() const { return state_.printJo
 int CViewReadout::WholeScreenDraws() const { return backBuffer_.WholeScreenDraws(); }
 int CViewReadout::PagesShownDrawnAhead() const { return pager_.PagesShownDrawnAhead(); }
 bool CViewReadout::WaitingForSound() const { return input_.Waiting(); }
+
+} // namespace verbolandia

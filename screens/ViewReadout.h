@@ -5,13 +5,16 @@
 
 #include <string>
 
+class QImage;
+
+namespace verbolandia {
+
 class CBackBuffer;
 class CFontObject;
 class CGameSession;
 class CInputQueue;
 class CInstructionsPager;
 class CViewStartUp;
-class QImage;
 struct CMenuFonts;
 struct CPageBuffer;
 struct CPrintJobState;
@@ -72,3 +75,5 @@ private:
     const CViewStartUp& startUp_;
     const CInputQueue& input_;
 };
+
+} // namespace verbolandia

@@ -11,6 +11,8 @@
 #include <optional>
 #include <utility>
 
+namespace verbolandia {
+
 QSize DevicePixels(QSize size, qreal ratio)
 {
     return {static_cast<int>(std::ceil(size.width() * ratio)), static_cast<int>(std::ceil(size.height() * ratio))};
@@ -54,7 +56,7 @@ void CViewStartUp::TakeMenuDrawnAhead()
     std::optional<CDrawnMenu> drawn = menuAhead_.Take();
     if (!drawn)
         return;
-    const bool layoutDone = state_.runLayout.layout.layoutDone != 0;
+    const bool layoutDone = state_.runLayout.layout.layoutDone;
     // The face the thread chose is the run's, whatever becomes of its picture.
     if (!layoutDone && drawn->run.sessionFont.Chosen())
         state_.runLayout.sessionFont.KeepChoiceOf(drawn->run.sessionFont);
@@ -109,3 +111,5 @@ void CViewStartUp::PaintPicture()
     // too, so the first paint draws again and starts the introduction.
     host_.paintBackBuffer();
 }
+
+} // namespace verbolandia

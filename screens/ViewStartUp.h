@@ -12,6 +12,8 @@
 
 #include <functional>
 
+namespace verbolandia {
+
 class CBackBuffer;
 struct CViewState;
 
@@ -62,3 +64,5 @@ private:
 
 // The back buffer's pixels for a client of size at ratio.
 QSize DevicePixels(QSize size, qreal ratio);
+
+} // namespace verbolandia

@@ -13,6 +13,8 @@
 
 #include <string>
 
+namespace verbolandia {
+
 // What one run of the game has laid out and chosen, beside the run itself.
 // The screens read it; only the view and the routines it calls change it.
 struct CViewState {
@@ -25,3 +27,5 @@ struct CViewState {
     CPrintJobState printJob;
     std::string windowTitle;
 };
+
+} // namespace verbolandia

@@ -7,9 +7,11 @@
 
 #include <cstdio>
 
+namespace verbolandia {
+
 namespace {
-constexpr const char* credit = "Verbolandia, Spanish words for English speakers -- ";
-constexpr const char* versionLead = " -- Version ";
+    constexpr const char* credit = "Verbolandia, Spanish words for English speakers -- ";
+    constexpr const char* versionLead = " -- Version ";
 }
 
 std::string FormatTitleTime(const std::tm& t)
@@ -39,3 +41,5 @@ std::string CurrentWindowTitle()
         return BuildWindowTitle(nullptr);
     return BuildWindowTitle(&local);
 }
+
+} // namespace verbolandia

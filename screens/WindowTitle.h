@@ -6,6 +6,8 @@
 #include <ctime>
 #include <string>
 
+namespace verbolandia {
+
 // The date and time as the title shows them, e.g. 12/7/26 9:05:03:
 // month, day and hour without a leading zero, minutes, seconds and the year
 // in two digits, 24-hour clock. Formatted by hand because the C library's
@@ -18,3 +20,5 @@ std::string BuildWindowTitle(const std::tm* localTime);
 
 // The caption for the current local time.
 std::string CurrentWindowTitle();
+
+} // namespace verbolandia

@@ -10,6 +10,8 @@
 #include <QImage>
 #include <QMenuBar>
 
+using namespace verbolandia;
+
 namespace {
 
 // Who draws the caption on Wayland, for each answer a compositor can give:
@@ -182,6 +184,6 @@ TEST(CaptionStrip, APressADoubleClickADragOrARightClickOnItDoNothing)
     EXPECT_EQ(h.frame->geometry(), geometry);
     EXPECT_TRUE(h.frame->isMaximized());
     EXPECT_EQ(h.View().Readout().Layout().laidOutRect, laidOut);
-    EXPECT_EQ(h.Session().mode, Menu);
+    EXPECT_EQ(h.Session().mode, ScreenMode::Menu);
     EXPECT_EQ(h.frame->endCount, 0);
 }

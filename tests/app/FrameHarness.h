@@ -28,6 +28,8 @@
 #include <functional>
 #include <memory>
 
+using namespace verbolandia;
+
 // The real frame, except that ending the program is recorded instead of
 // ending the test process (which would pass every test that had not run).
 class CTestFrame final : public CMainFrame {

@@ -15,6 +15,8 @@
 #include <QAccessible>
 #include <QMenu>
 
+using namespace verbolandia;
+
 namespace {
 
 // Installed before the first view or menu item is read, as in the program:
@@ -63,7 +65,7 @@ TEST(HeldCommands, ACommandPressedDuringAWaitedSoundIsCarriedOutAfterThePress)
         std::function<bool(const CFrameHarness&)> done;
     };
     const Case cases[] = {
-        {"Sounds", "Beep", [](const CFrameHarness& h) { return h.Session().applause == 0; }},
+        {"Sounds", "Beep", [](const CFrameHarness& h) { return !h.Session().applause; }},
         {"File", "Exit", [](const CFrameHarness& h) { return !h.frame->isVisible(); }},
         {"Help", "About Verbolandia...",
          [](const CFrameHarness&) { return QApplication::activeModalWidget() != nullptr; }},
@@ -72,7 +74,7 @@ TEST(HeldCommands, ACommandPressedDuringAWaitedSoundIsCarriedOutAfterThePress)
         CFrameHarness h;
         h.Command(ID_SOUNDS_APPLAUSE).trigger();
         h.ChooseFirstCategory();
-        ASSERT_EQ(h.Session().mode, Play) << c.item;
+        ASSERT_EQ(h.Session().mode, ScreenMode::Play) << c.item;
         const int step = h.Session().wordStep;
         bool doneDuringTheSound = true;
         int stepWhenDone = -1;
@@ -118,7 +120,7 @@ TEST(HeldCommands, PressesAndCommandsFromTheBusKeepTheirOrder)
     for (const bool commandFirst : {true, false}) {
         CFrameHarness h;
         h.ChooseFirstCategory();
-        ASSERT_EQ(h.Session().mode, Play);
+        ASSERT_EQ(h.Session().mode, ScreenMode::Play);
         const QString spanish =
             QString::fromLatin1(CWordTable::Word(h.Session().category, h.Session().CurrentWordRow(), 0));
         std::vector<int> waits;
@@ -132,7 +134,7 @@ TEST(HeldCommands, PressesAndCommandsFromTheBusKeepTheirOrder)
                 if (!commandFirst)
                     PressItem(MenuItem(h, "Sounds", "Applause"));
                 QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-                EXPECT_EQ(h.Session().applause, 0) << "the command came in the middle of the answer";
+                EXPECT_FALSE(h.Session().applause) << "the command came in the middle of the answer";
             } else {
                 applauseAtThePronunciation = h.Session().applause;
             }
@@ -144,7 +146,7 @@ TEST(HeldCommands, PressesAndCommandsFromTheBusKeepTheirOrder)
         // The press on the Spanish word's oval, judged on the next word's screen.
         EXPECT_EQ(waits[1], CWordTable::WordSoundId(h.Session().category, h.Session().CurrentWordRow()));
         EXPECT_EQ(applauseAtThePronunciation, commandFirst ? 1 : 0) << commandFirst;
-        EXPECT_EQ(h.Session().applause, 1);
+        EXPECT_TRUE(h.Session().applause);
     }
 }
 

@@ -30,6 +30,8 @@
 #include <string>
 #include <vector>
 
+using namespace verbolandia;
+
 namespace {
 
 struct MenuEntry {
@@ -73,7 +75,7 @@ struct CKeyCounter : QObject {
 };
 
 struct ScreenSnapshot {
-    std::int32_t mode;
+    ScreenMode mode;
     std::int32_t pointsOnOffer;
     std::int32_t currentPage;
     QImage shown;
@@ -168,7 +170,7 @@ TEST(MainFrame, ChosenSoundIsPlayedAtTheNextRightAnswer)
     CFrameHarness h;
     h.Command(ID_SOUNDS_APPLAUSE).trigger();
     h.ChooseFirstCategory();
-    ASSERT_EQ(h.Session().mode, Play);
+    ASSERT_EQ(h.Session().mode, ScreenMode::Play);
     h.sounds.calls.clear();
     h.AnswerRight();
     ASSERT_FALSE(h.sounds.calls.empty());
@@ -187,10 +189,10 @@ TEST(MainFrame, DisabledSoundCommandDoesNothingWhenTriggered)
     // Beep is greyed while the beep is already chosen; carried out anyway
     // (a stale shortcut, a script), it must not flip the preference.
     h.frame->OnSoundsBeep();
-    EXPECT_EQ(h.Session().applause, 0);
+    EXPECT_FALSE(h.Session().applause);
     h.frame->OnSoundsApplause();
     h.frame->OnSoundsApplause();
-    EXPECT_EQ(h.Session().applause, 1);
+    EXPECT_TRUE(h.Session().applause);
 }
 
 TEST(MainFrame, PlayScreenGreysPrintAndItsShortcutOpensNothing)
@@ -202,10 +204,10 @@ TEST(MainFrame, PlayScreenGreysPrintAndItsShortcutOpensNothing)
     // No menu is opened between the click and the key: the shortcut must
     // still find the command disabled.
     h.ChooseFirstCategory();
-    ASSERT_EQ(h.Session().mode, Play);
+    ASSERT_EQ(h.Session().mode, ScreenMode::Play);
     CModalWatcher watcher;
     EXPECT_EQ(watcher.Run([&] { h.Key(Qt::Key_P, Qt::ControlModifier); }), 0);
-    EXPECT_EQ(h.Session().mode, Play);
+    EXPECT_EQ(h.Session().mode, ScreenMode::Play);
 
     h.OpenMenu("&File");
     EXPECT_FALSE(h.Command(ID_FILE_PRINT).isEnabled());
@@ -221,7 +223,7 @@ TEST(MainFrame, PrintShortcutActsAgainOnceTheCategoryIsOver)
     ASSERT_FALSE(h.Command(ID_FILE_PRINT).isEnabled());
     for (int word = 0; word < 5; ++word)
         h.AnswerRight();
-    ASSERT_EQ(h.Session().mode, Menu);
+    ASSERT_EQ(h.Session().mode, ScreenMode::Menu);
 
     // The greyed state is stale now and no menu has been opened since.
     bool printDialog = false;
@@ -237,7 +239,7 @@ TEST(MainFrame, CtrlPOpensThePrintDialogOnTheMenuAndInstructionsScreens)
         CFrameHarness h;
         if (instructions)
             h.Key(Qt::Key_F1);
-        ASSERT_EQ(h.Session().mode, instructions ? Instructions : Menu);
+        ASSERT_EQ(h.Session().mode, instructions ? ScreenMode::Instructions : ScreenMode::Menu);
         bool printDialog = false;
         CModalWatcher watcher;
         const int shown =
@@ -245,7 +247,7 @@ TEST(MainFrame, CtrlPOpensThePrintDialogOnTheMenuAndInstructionsScreens)
                         [&](QWidget& w) { printDialog = qobject_cast<QPrintDialog*>(&w) != nullptr; });
         EXPECT_EQ(shown, 1) << "instructions " << instructions;
         EXPECT_TRUE(printDialog) << "instructions " << instructions;
-        EXPECT_EQ(h.Session().mode, instructions ? Instructions : Menu);
+        EXPECT_EQ(h.Session().mode, instructions ? ScreenMode::Instructions : ScreenMode::Menu);
     }
 }
 
@@ -263,11 +265,11 @@ TEST(MainFrame, EditAndPaneAcceleratorsNeverReachTheView)
         {Qt::Key_F6, Qt::NoModifier},     {Qt::Key_F6, Qt::ShiftModifier},
     };
     // On the Menu, the Instructions (whose page keys are the view's) and Play.
-    for (const int screen : {Menu, Instructions, Play}) {
+    for (const ScreenMode screen : {ScreenMode::Menu, ScreenMode::Instructions, ScreenMode::Play}) {
         CFrameHarness h;
-        if (screen == Instructions)
+        if (screen == ScreenMode::Instructions)
             h.Key(Qt::Key_F1);
-        if (screen == Play)
+        if (screen == ScreenMode::Play)
             h.ChooseFirstCategory();
         ASSERT_EQ(h.Session().mode, screen);
         CKeyCounter counter;
@@ -275,14 +277,15 @@ TEST(MainFrame, EditAndPaneAcceleratorsNeverReachTheView)
         const ScreenSnapshot before = Snapshot(h);
         for (const Accelerator& a : accelerators) {
             h.Key(a.key, a.modifiers);
-            EXPECT_EQ(counter.presses, 0) << "screen " << screen << " key " << a.key << " mods " << a.modifiers;
+            EXPECT_EQ(counter.presses, 0)
+                << "screen " << static_cast<int>(screen) << " key " << a.key << " mods " << a.modifiers;
             counter.presses = 0;
         }
         const ScreenSnapshot after = Snapshot(h);
         EXPECT_EQ(after.mode, before.mode);
         EXPECT_EQ(after.pointsOnOffer, before.pointsOnOffer);
         EXPECT_EQ(after.currentPage, before.currentPage);
-        EXPECT_EQ(after.shown, before.shown) << "screen " << screen;
+        EXPECT_EQ(after.shown, before.shown) << "screen " << static_cast<int>(screen);
 
         // The counter does see keys the frame does not take.
         h.Key(Qt::Key_A);
@@ -295,7 +298,7 @@ TEST(MainFrame, NewOnThePlayScreenRedrawsTheSameWordSilently)
 {
     CFrameHarness h;
     h.ChooseFirstCategory();
-    ASSERT_EQ(h.Session().mode, Play);
+    ASSERT_EQ(h.Session().mode, ScreenMode::Play);
     const CGameSession before = h.Session();
     const QImage shown = h.View().Readout().BackBuffer().copy();
     h.sounds.calls.clear();
@@ -339,7 +342,7 @@ TEST(MainFrame, OpenShowsAllFilesAndLeavesTheChosenFileAsItWas)
     EXPECT_EQ(h.document.PathName(), path);
     EXPECT_EQ(ReadFile(path), content);
     EXPECT_EQ(QFileInfo(path).lastModified(), modified);
-    EXPECT_EQ(h.Session().mode, Play);
+    EXPECT_EQ(h.Session().mode, ScreenMode::Play);
     EXPECT_EQ(h.Session().CurrentWordRow(), before.CurrentWordRow());
 
     // Saving the "opened" document must not write an empty one over it.

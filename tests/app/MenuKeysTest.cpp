@@ -21,6 +21,8 @@
 #include <utility>
 #include <vector>
 
+using namespace verbolandia;
+
 namespace {
 
 class MenuItemsInstalled final : public ::testing::Environment {
@@ -107,7 +109,7 @@ TEST(MenuKeys, F10AndALoneAltPutTheFocusOnTheMenuBarAndEscapeGivesItBack)
         way.enter(h);
         EXPECT_EQ(QApplication::focusWidget(), &h.View()) << way.what << ": pressed again";
         // The game saw none of it.
-        EXPECT_EQ(h.Session().mode, Menu);
+        EXPECT_EQ(h.Session().mode, ScreenMode::Menu);
         EXPECT_TRUE(h.sounds.calls.size() <= 1) << "only the introduction plays";
     }
 }
@@ -218,9 +220,9 @@ TEST(MenuKeys, F10LeavesTheGamesKeysAsTheyWere)
     Key(h, Qt::Key_Escape);
     ASSERT_EQ(QApplication::focusWidget(), &h.View());
     Key(h, Qt::Key_F1);
-    EXPECT_EQ(h.Session().mode, Instructions) << "F1 after the menu bar was left";
+    EXPECT_EQ(h.Session().mode, ScreenMode::Instructions) << "F1 after the menu bar was left";
     Key(h, Qt::Key_End);
-    EXPECT_EQ(h.Session().mode, Menu);
+    EXPECT_EQ(h.Session().mode, ScreenMode::Menu);
 }
 
 // What a reader is told of the menus' items.
@@ -424,7 +426,7 @@ TEST(MenuKeys, AMnemonicTypedBehindKeysAScreenReaderHoldsActsAfterThem)
     // The game's own keys still reach it.
     WindowKey(Qt::Key_F1);
     bridge.Answer();
-    EXPECT_EQ(h.Session().mode, Instructions);
+    EXPECT_EQ(h.Session().mode, ScreenMode::Instructions);
 }
 
 } // namespace

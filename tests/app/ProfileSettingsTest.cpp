@@ -11,6 +11,8 @@
 
 #include <optional>
 
+using namespace verbolandia;
+
 namespace {
 
 struct Case {

@@ -13,6 +13,8 @@
 #include <ostream>
 #include <string>
 
+using namespace verbolandia;
+
 using namespace std::chrono_literals;
 
 namespace {

@@ -23,6 +23,8 @@
 #include <string>
 #include <vector>
 
+using namespace verbolandia;
+
 namespace {
 
 // A window system that tells what the test makes it tell: the size it will

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace verbolandia;
+
 // The window's geometry inside a frame that, with it, fills the available
 // area: the window managers' own figures at 1280 x 800 (openbox's maximized
 // frame is its caption alone, its plain one a border and a handle too), a

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+using namespace verbolandia;
+
 namespace {
 
 // What showing the window asked of the start-up, in order.

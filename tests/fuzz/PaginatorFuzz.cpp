@@ -17,6 +17,8 @@
 #include <string_view>
 #include <vector>
 
+using namespace verbolandia;
+
 namespace {
 
 // Characters of varying widths, so a line's width is not a multiple of its

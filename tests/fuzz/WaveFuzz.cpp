@@ -12,6 +12,8 @@
 #include <cstdlib>
 #include <span>
 
+using namespace verbolandia;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const auto sound = DecodeWave(std::as_bytes(std::span(data, size)));

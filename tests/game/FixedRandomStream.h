@@ -11,6 +11,8 @@
 #include <memory>
 #include <vector>
 
+using namespace verbolandia;
+
 // Hands ShuffledOrder a fixed list of values and counts how many it took.
 // Taking more than were given is a test failure, not a hang: past the end the
 // stream counts upwards, which reaches every free value. The C library's

@@ -8,6 +8,8 @@
 #include <ostream>
 #include <string>
 
+using namespace verbolandia;
+
 namespace {
 
 struct StepCase {
@@ -64,26 +66,26 @@ using A = KeyAction;
 using D = ScreenToDraw;
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Keys, CarriedOutKey, ::testing::Values(
-    ActionCase{"F1 from page 3 of an earlier visit", Menu,         3, A::ShowInstructions, D::Instructions, Instructions, 1},
-    ActionCase{"Page Down",                          Instructions, 2, A::NextPage,         D::Instructions, Instructions, 3},
-    ActionCase{"Page Down on the last page",         Instructions, 4, A::NextPage,         D::Instructions, Instructions, 1},
-    ActionCase{"Page Up on the first page",          Instructions, 1, A::PreviousPage,     D::Instructions, Instructions, 4},
-    ActionCase{"End",                                Instructions, 2, A::BackToMenu,       D::Menu,         Menu,         2},
-    ActionCase{"a key with no action",               Play,         1, A::None,             D::None,         Play,         1}));
+    ActionCase{"F1 from page 3 of an earlier visit", ScreenMode::Menu,         3, A::ShowInstructions, D::Instructions, ScreenMode::Instructions, 1},
+    ActionCase{"Page Down",                          ScreenMode::Instructions, 2, A::NextPage,         D::Instructions, ScreenMode::Instructions, 3},
+    ActionCase{"Page Down on the last page",         ScreenMode::Instructions, 4, A::NextPage,         D::Instructions, ScreenMode::Instructions, 1},
+    ActionCase{"Page Up on the first page",          ScreenMode::Instructions, 1, A::PreviousPage,     D::Instructions, ScreenMode::Instructions, 4},
+    ActionCase{"End",                                ScreenMode::Instructions, 2, A::BackToMenu,       D::Menu,         ScreenMode::Menu,         2},
+    ActionCase{"a key with no action",               ScreenMode::Play,         1, A::None,             D::None,         ScreenMode::Play,         1}));
 // clang-format on
 
 TEST(CarriedOutKey, HomeStartsANewGameAndKeepsTheSoundChoice)
 {
     CGameRun run;
-    run.session.applause = 1;
-    run.session.introPlayed = 1;
+    run.session.applause = true;
+    run.session.introPlayed = true;
     run.session.totalScore = 70;
     run.session.categoriesPlayed = 6;
     EXPECT_EQ(run.CarryOut(KeyAction::NewGame, 4), ScreenToDraw::Menu);
     EXPECT_EQ(run.session.totalScore, 0);
     EXPECT_EQ(run.session.categoriesPlayed, 0);
-    EXPECT_EQ(run.session.applause, 1);
-    EXPECT_EQ(run.session.introPlayed, 1);
+    EXPECT_TRUE(run.session.applause);
+    EXPECT_TRUE(run.session.introPlayed);
 }
 
 TEST(GameRun, TheIntroductionIsTakenOnceAndTheSoundsMenuOffersTheOtherSound)
@@ -94,11 +96,11 @@ TEST(GameRun, TheIntroductionIsTakenOnceAndTheSoundsMenuOffersTheOtherSound)
     EXPECT_TRUE(run.ApplauseOffered());
     EXPECT_FALSE(run.BeepOffered());
     run.ChooseApplause();
-    EXPECT_EQ(run.session.applause, 1);
+    EXPECT_TRUE(run.session.applause);
     EXPECT_FALSE(run.ApplauseOffered());
     EXPECT_TRUE(run.BeepOffered());
     run.ChooseBeep();
-    EXPECT_EQ(run.session.applause, 0);
+    EXPECT_FALSE(run.session.applause);
 }
 
 } // namespace

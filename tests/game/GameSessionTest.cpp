@@ -14,6 +14,8 @@
 #include <ctime>
 #include <vector>
 
+using namespace verbolandia;
+
 namespace {
 
 std::array<int, 3> NextRandValues() { return {std::rand(), std::rand(), std::rand()}; }
@@ -40,15 +42,15 @@ bool WasSeededWithTimeBetween(const std::array<int, 3>& observed, std::time_t be
 TEST(GameSession, StartsOnTheMenuWithNothingScoredAndTheBeepChosen)
 {
     CGameSession s;
-    EXPECT_EQ(s.mode, Menu);
+    EXPECT_EQ(s.mode, ScreenMode::Menu);
     EXPECT_EQ(s.pointsOnOffer, 4);
     EXPECT_EQ(s.totalScore, 0);
     EXPECT_EQ(s.categoriesPlayed, 0);
     for (int k = 0; k < 6; ++k)
-        EXPECT_EQ(s.played[k], 0) << "category " << k;
-    EXPECT_EQ(s.newWordPending, 0);
-    EXPECT_EQ(s.applause, 0);
-    EXPECT_EQ(s.introPlayed, 0);
+        EXPECT_FALSE(s.played[k]) << "category " << k;
+    EXPECT_FALSE(s.newWordPending);
+    EXPECT_FALSE(s.applause);
+    EXPECT_FALSE(s.introPlayed);
     EXPECT_FALSE(s.IsGameOver());
 }
 
@@ -77,14 +79,14 @@ TEST(GameSession, ChoosingACategoryStartsItsFirstWordWithFourOnOfferAndDrawsFive
     s.ChooseCategory(3);
 
     EXPECT_EQ(s.category, 3);
-    EXPECT_EQ(s.played[3], 1);
+    EXPECT_TRUE(s.played[3]);
     for (int k : {0, 1, 2, 4, 5})
-        EXPECT_EQ(s.played[k], 0) << "category " << k;
+        EXPECT_FALSE(s.played[k]) << "category " << k;
     EXPECT_EQ(s.wordStep, 0);
     EXPECT_EQ(std::vector<int>(s.wordOrder, s.wordOrder + 5), (std::vector<int>{4, 3, 2, 1, 0}));
-    EXPECT_EQ(s.mode, Play);
+    EXPECT_EQ(s.mode, ScreenMode::Play);
     EXPECT_EQ(s.pointsOnOffer, 4);
-    EXPECT_EQ(s.newWordPending, 1);
+    EXPECT_TRUE(s.newWordPending);
     EXPECT_EQ(s.CurrentWordRow(), 4);
     EXPECT_EQ(stream.Remaining(), 0u);
     EXPECT_EQ(s.categoriesPlayed, 0) << "a category counts only once it is completed";
@@ -106,13 +108,13 @@ TEST(GameSession, PreparingAWordDrawsTheChoiceOrderFirstThenTheColours)
     };
     for (const Case& c : cases) {
         CGameSession s;
-        s.mode = Play;
-        s.newWordPending = 1;
+        s.mode = ScreenMode::Play;
+        s.newWordPending = true;
         FixedRandomStream stream(c.stream);
         s.PrepareNewWord();
         EXPECT_EQ(std::vector<int>(s.choiceOrder, s.choiceOrder + 3), c.choiceOrder);
         EXPECT_EQ(std::vector<int>(s.colourOrder, s.colourOrder + 4), c.colourOrder);
-        EXPECT_EQ(s.newWordPending, 0);
+        EXPECT_FALSE(s.newWordPending);
         EXPECT_EQ(stream.Remaining(), 0u);
     }
 }
@@ -163,8 +165,8 @@ TEST(GameSession, ARightAnswerEarnsFourTwoOneOrNothingByTheWrongClicksBeforeIt)
         EXPECT_EQ(s.totalScore, 10 + offerAfterWrongClicks[wrong]);
         EXPECT_EQ(s.wordStep, 1) << "the game moves on even when nothing was earned";
         EXPECT_EQ(s.pointsOnOffer, 4);
-        EXPECT_EQ(s.newWordPending, 1);
-        EXPECT_EQ(s.mode, Play);
+        EXPECT_TRUE(s.newWordPending);
+        EXPECT_EQ(s.mode, ScreenMode::Play);
     }
 }
 
@@ -175,18 +177,18 @@ TEST(GameSession, TheFifthRightAnswerCompletesTheCategoryAndReturnsToTheMenu)
     for (int step = 0; step < 4; ++step) {
         s.PrepareNewWord();
         s.AnswerRight();
-        EXPECT_EQ(s.mode, Play) << "after word " << step + 1;
+        EXPECT_EQ(s.mode, ScreenMode::Play) << "after word " << step + 1;
         EXPECT_EQ(s.categoriesPlayed, 0) << "after word " << step + 1;
     }
     s.PrepareNewWord();
     s.AnswerWrong();
     s.AnswerRight();
-    EXPECT_EQ(s.mode, Menu);
+    EXPECT_EQ(s.mode, ScreenMode::Menu);
     EXPECT_EQ(s.categoriesPlayed, 1);
     EXPECT_EQ(s.totalScore, 4 * 4 + 2) << "the last answer's points are already counted";
     EXPECT_EQ(s.wordStep, 0);
-    EXPECT_EQ(s.newWordPending, 0) << "no word is waiting on the Menu screen";
-    EXPECT_EQ(s.played[2], 1);
+    EXPECT_FALSE(s.newWordPending) << "no word is waiting on the Menu screen";
+    EXPECT_TRUE(s.played[2]);
 }
 
 TEST(GameSession, AverageScoreIsTheTotalPerCategoryRoundedHalfUp)
@@ -225,20 +227,20 @@ TEST(GameSession, ANewGameClearsTheScoresAndFlagsButKeepsTheSoundChoiceAndTheInt
         flag = 1;
     s.totalScore = 87;
     s.pointsOnOffer = 0;
-    s.applause = 1;
-    s.introPlayed = 1;
+    s.applause = true;
+    s.introPlayed = true;
     s.category = 4;
 
     s.StartNewGame();
-    EXPECT_EQ(s.mode, Menu);
+    EXPECT_EQ(s.mode, ScreenMode::Menu);
     EXPECT_EQ(s.categoriesPlayed, 0);
     for (int k = 0; k < 6; ++k)
-        EXPECT_EQ(s.played[k], 0) << "category " << k;
+        EXPECT_FALSE(s.played[k]) << "category " << k;
     EXPECT_EQ(s.totalScore, 0);
     EXPECT_EQ(s.pointsOnOffer, 4);
     EXPECT_FALSE(s.IsGameOver());
-    EXPECT_EQ(s.applause, 1);
-    EXPECT_EQ(s.introPlayed, 1);
+    EXPECT_TRUE(s.applause);
+    EXPECT_TRUE(s.introPlayed);
     EXPECT_EQ(s.category, 4);
 }
 
@@ -255,7 +257,7 @@ TEST(GameSession, TheCorrectPositionIsWhereverTheRightColumnIsShown)
     };
     // clang-format on
     CGameSession s;
-    s.mode = Play;
+    s.mode = ScreenMode::Play;
     for (int c = 0; c < 6; ++c) {
         s.category = c;
         for (int row = 0; row < 5; ++row) {
@@ -275,9 +277,9 @@ TEST(GameSession, TheRightAnswerSoundFollowsTheSoundsMenuAtTheMomentOfTheAnswer)
 {
     CGameSession s;
     EXPECT_EQ(s.RightAnswerSound(), SOUND_BEEP);
-    s.applause = 1;
+    s.applause = true;
     EXPECT_EQ(s.RightAnswerSound(), SOUND_APPLAUSE);
-    s.applause = 0;
+    s.applause = false;
     EXPECT_EQ(s.RightAnswerSound(), SOUND_BEEP);
 }
 
@@ -289,5 +291,5 @@ TEST(GameSession, AWrongClickWithNothingOnOfferLeavesNothing)
     s.pointsOnOffer = 0;
     s.AnswerWrong();
     EXPECT_EQ(s.pointsOnOffer, 0);
-    EXPECT_EQ(s.mode, Play);
+    EXPECT_EQ(s.mode, ScreenMode::Play);
 }

@@ -12,6 +12,8 @@
 #include <ostream>
 #include <vector>
 
+using namespace verbolandia;
+
 namespace {
 
 // The order out[k] = the k-th distinct value of stream % n, found by reading

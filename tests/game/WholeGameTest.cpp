@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+using namespace verbolandia;
+
 namespace {
 
 // Plays as the window does: a click at a display position is judged through
@@ -21,7 +23,7 @@ public:
 
     void DrawScreen()
     {
-        if (s_.mode == Play && s_.newWordPending == 1)
+        if (s_.mode == ScreenMode::Play && s_.newWordPending)
             s_.PrepareNewWord();
     }
 
@@ -77,16 +79,16 @@ void PlayGame(CGameSession& s, const GamePlan& plan, int& expectedTotal)
     for (int k = 0; k < 6; ++k) {
         const int c = plan.categories[k];
         SCOPED_TRACE(testing::Message() << "category " << c);
-        EXPECT_EQ(s.mode, Menu);
-        EXPECT_EQ(s.played[c], 0);
+        EXPECT_EQ(s.mode, ScreenMode::Menu);
+        EXPECT_FALSE(s.played[c]);
         s.ChooseCategory(c);
         player.DrawScreen();
         EXPECT_TRUE(IsPermutation(s.wordOrder, 5, 0));
 
         std::vector<int> rowsAsked;
         for (int w = 0; w < 5; ++w) {
-            ASSERT_EQ(s.mode, Play);
-            ASSERT_EQ(s.newWordPending, 0);
+            ASSERT_EQ(s.mode, ScreenMode::Play);
+            ASSERT_FALSE(s.newWordPending);
             EXPECT_TRUE(IsPermutation(s.choiceOrder, 3, 1));
             EXPECT_TRUE(IsPermutation(s.colourOrder, 4, 0));
             const int row = s.CurrentWordRow();
@@ -101,7 +103,7 @@ void PlayGame(CGameSession& s, const GamePlan& plan, int& expectedTotal)
         EXPECT_EQ(rowsAsked, (std::vector<int>{0, 1, 2, 3, 4})) << "every word once";
 
         used.push_back(c);
-        EXPECT_EQ(s.mode, Menu);
+        EXPECT_EQ(s.mode, ScreenMode::Menu);
         EXPECT_EQ(s.categoriesPlayed, k + 1);
         int flagsSet = 0;
         for (int j = 0; j < 6; ++j) {
@@ -120,7 +122,7 @@ TEST(WholeGame, TwoGamesInARowScoreEveryAnswerAndEndAfterSixCategories)
 {
     CGameSession s;
     std::srand(7);
-    s.applause = 1;
+    s.applause = true;
 
     const GamePlan mixed{{4, 0, 5, 2, 1, 3}, [](int k, int w) { return (k + 2 * w) % 6; }};
     int firstTotal = 0;
@@ -134,7 +136,7 @@ TEST(WholeGame, TwoGamesInARowScoreEveryAnswerAndEndAfterSixCategories)
     s.StartNewGame();
     EXPECT_EQ(s.totalScore, 0);
     EXPECT_EQ(s.categoriesPlayed, 0);
-    EXPECT_EQ(s.applause, 1);
+    EXPECT_TRUE(s.applause);
 
     const GamePlan perfect{{0, 1, 2, 3, 4, 5}, [](int, int) { return 0; }};
     int secondTotal = 0;
@@ -173,7 +175,7 @@ TEST(WholeGame, ACategoryEarnsTheSumOfItsFiveAnswers)
         for (int w = 0; w < 5; ++w)
             player.AnswerCurrentWord(c.wrong[w]);
         EXPECT_EQ(s.totalScore, c.points);
-        EXPECT_EQ(s.mode, Menu);
+        EXPECT_EQ(s.mode, ScreenMode::Menu);
         EXPECT_EQ(s.categoriesPlayed, 1);
         EXPECT_EQ(s.AverageScore(), c.points);
     }

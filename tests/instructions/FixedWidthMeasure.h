@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+using namespace verbolandia;
+
 // Every character is charWidth wide and every text lineHeight high, so the
 // tests can reason about widths in characters.
 class FixedWidthMeasure : public ITextMeasure {

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+using namespace verbolandia;
+
 namespace {
 
 const std::vector<std::string>& Source()

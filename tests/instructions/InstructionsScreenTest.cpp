@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+using namespace verbolandia;
+
 namespace {
 
 constexpr int W = 1000;

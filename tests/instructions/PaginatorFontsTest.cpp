@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+using namespace verbolandia;
+
 namespace {
 
 // Measures on a surface in whatever font is selected there.

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+using namespace verbolandia;
+
 namespace {
 
 // Pages of linesPerPage lines, each line narrower than widthInChars characters.

@@ -25,6 +25,8 @@
 #include <sstream>
 #include <string>
 
+using namespace verbolandia;
+
 namespace {
 
 unsigned SeedFromEnvironment()
@@ -108,7 +110,7 @@ public:
             why << "word step " << s.wordStep;
         else if (s.totalScore < 0 || s.totalScore > 4 * wordsAnswered)
             why << "total " << s.totalScore << " after " << wordsAnswered << " words answered";
-        else if (s.mode == Menu &&
+        else if (s.mode == ScreenMode::Menu &&
                  s.categoriesPlayed != std::accumulate(std::begin(s.played), std::end(s.played), 0))
             why << s.categoriesPlayed << " categories completed but played flags "
                 << std::accumulate(std::begin(s.played), std::end(s.played), 0);

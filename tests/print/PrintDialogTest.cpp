@@ -14,6 +14,8 @@
 
 #include <functional>
 
+using namespace verbolandia;
+
 namespace {
 
 // Acts on the print dialog once it is up. Should the dialog never come, or

@@ -7,6 +7,8 @@
 
 #include <QImage>
 
+using namespace verbolandia;
+
 namespace {
 
 struct LayoutCase {

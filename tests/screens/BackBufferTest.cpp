@@ -14,6 +14,8 @@
 
 #include <malloc.h>
 
+using namespace verbolandia;
+
 namespace {
 
 // Every paint copies the whole back buffer into the window's own buffer;

@@ -26,6 +26,8 @@
 #include <string>
 #include <vector>
 
+using namespace verbolandia;
+
 namespace {
 
 constexpr const char* bitmapFace = "Stencil";

@@ -22,6 +22,8 @@
 #include <ostream>
 #include <string>
 
+using namespace verbolandia;
+
 namespace {
 
 QRect Q(const Rect& r) { return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top); }
@@ -176,7 +178,7 @@ void ExpectOutside(const CViewHarness& h, const QImage& expected, const std::vec
 // done and the score line reads as given.
 void ExpectMenu(const CViewHarness& h, const Expected& e, const std::string& scoreLine, const bool played[6])
 {
-    ASSERT_EQ(h.Session().mode, Menu);
+    ASSERT_EQ(h.Session().mode, ScreenMode::Menu);
     CReferencePicture ref(h.view->Readout().BackBuffer(), ivory);
 
     // The title, centred in a box a third of its cell below the top.
@@ -232,7 +234,7 @@ void ExpectMenu(const CViewHarness& h, const Expected& e, const std::string& sco
 void ChooseCategory(CViewHarness& h, const Expected& e, int k)
 {
     h.Click(CentreX(e.ovals[k]), e.ovals[k].top + 10);
-    ASSERT_EQ(h.Session().mode, Play);
+    ASSERT_EQ(h.Session().mode, ScreenMode::Play);
 }
 
 void AnswerRight(CViewHarness& h, const Expected& e)
@@ -306,7 +308,7 @@ TEST_P(DrawnScreen, MenuAfterTheSixthCategoryIsTheExpectedPicture)
 // and only its number changes: the label and the name look as they did.
 void ExpectPlay(const CViewHarness& h, const Expected& e, const char* points, int category)
 {
-    ASSERT_EQ(h.Session().mode, Play);
+    ASSERT_EQ(h.Session().mode, ScreenMode::Play);
     CReferencePicture ref(h.view->Readout().BackBuffer(), black);
     const QFont header = ArialBold(e.pointsFont);
     ref.TextInBox(header, pointsYellow, points, Q(e.pointsValueBox), Align::Left);

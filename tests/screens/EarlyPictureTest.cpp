@@ -21,6 +21,8 @@
 #include <thread>
 #include <vector>
 
+using namespace verbolandia;
+
 namespace {
 
 // A view whose first paint is held, as the frame holds it until the window
@@ -114,7 +116,7 @@ TEST(EarlyPicture, IsTheFirstScreenPixelForPixelAndTheGameBeginsAtTheRelease)
     const Rect first = v.view->Readout().Layout().categoryOvals[0];
     QTest::mouseClick(v.view.get(), Qt::LeftButton, Qt::NoModifier, FillPoint(first));
     QTest::keyClick(v.view.get(), Qt::Key_F1);
-    EXPECT_EQ(v.view->Readout().Session().mode, Menu);
+    EXPECT_EQ(v.view->Readout().Session().mode, ScreenMode::Menu);
 
     v.view->Begin();
     EXPECT_TRUE(v.view->Readout().BackBuffer() == plain);
@@ -124,7 +126,7 @@ TEST(EarlyPicture, IsTheFirstScreenPixelForPixelAndTheGameBeginsAtTheRelease)
     EXPECT_TRUE(SamePages(v.view->Readout().ScreenPages(), pages))
         << "the Instructions were not paginated for the game";
     QTest::mouseClick(v.view.get(), Qt::LeftButton, Qt::NoModifier, FillPoint(first));
-    EXPECT_EQ(v.view->Readout().Session().mode, Play);
+    EXPECT_EQ(v.view->Readout().Session().mode, ScreenMode::Play);
 
     // From the release on, the size is fixed as after any first paint.
     v.view->resize(900, 650);
@@ -198,7 +200,7 @@ TEST(EarlyPicture, PreparedIsShownAtTheExposureWithoutDrawingAgain)
     EXPECT_TRUE(v.view->Readout().LayoutDone()) << "the cold work is done at once";
     EXPECT_TRUE(v.sounds.calls.empty());
     QTest::keyClick(v.view.get(), Qt::Key_F1);
-    EXPECT_EQ(v.view->Readout().Session().mode, Menu) << "a prepared view takes no input";
+    EXPECT_EQ(v.view->Readout().Session().mode, ScreenMode::Menu) << "a prepared view takes no input";
 
     // At the size it was prepared for, the picture is the prepared buffer,
     // shown without drawing it again.
@@ -218,7 +220,7 @@ TEST(EarlyPicture, PreparedIsShownAtTheExposureWithoutDrawingAgain)
     EXPECT_TRUE(SamePages(v.view->Readout().ScreenPages(), pages))
         << "the Instructions were not paginated for the game";
     QTest::keyClick(v.view.get(), Qt::Key_F1);
-    EXPECT_EQ(v.view->Readout().Session().mode, Instructions);
+    EXPECT_EQ(v.view->Readout().Session().mode, ScreenMode::Instructions);
 }
 
 // Drawn ahead on a thread while the window is shown (as on Wayland): taken
@@ -266,7 +268,7 @@ TEST(EarlyPicture, DrawnAheadForTheSizeGivenIsThePreparedPicture)
     EXPECT_EQ(v.sounds.calls, std::vector<CRecordingSoundPlayer::Call>{introduction});
     EXPECT_TRUE(SamePages(v.view->Readout().ScreenPages(), pages));
     QTest::mouseClick(v.view.get(), Qt::LeftButton, Qt::NoModifier, FillPoint(firstOval));
-    EXPECT_EQ(v.view->Readout().Session().mode, Play);
+    EXPECT_EQ(v.view->Readout().Session().mode, ScreenMode::Play);
 }
 
 // Drawn ahead for a size the window system did not give, or one the rules
@@ -359,7 +361,7 @@ TEST(EarlyPicture, ThePicturesAndTheGameShareOneChoiceOfTheFont)
     // The first category's draws come after the font's, in the run's order.
     QTest::mouseClick(v.view.get(), Qt::LeftButton, Qt::NoModifier,
                       FillPoint(v.view->Readout().Layout().categoryOvals[0]));
-    EXPECT_EQ(v.view->Readout().Session().mode, Play);
+    EXPECT_EQ(v.view->Readout().Session().mode, ScreenMode::Play);
     EXPECT_GT(v.draws, drawn);
 }
 

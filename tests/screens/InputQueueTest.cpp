@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+using namespace verbolandia;
+
 namespace {
 
 // A script of what arrives and when a sound ends, and the order in which the

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace verbolandia;
+
 namespace {
 
 // The page a turn shows is drawn ahead on a thread of its own; it must be the

@@ -10,6 +10,8 @@
 
 #include <ostream>
 
+using namespace verbolandia;
+
 namespace {
 
 struct LayoutCase {

@@ -24,6 +24,8 @@
 #include <variant>
 #include <vector>
 
+using namespace verbolandia;
+
 namespace {
 
 // A layout whose every box is set apart from the others, so a text placed in
@@ -57,7 +59,7 @@ CGameSession MenuAfter(int totalScore, std::set<int> played)
     session.totalScore = totalScore;
     session.categoriesPlayed = static_cast<int>(played.size());
     for (int k : played)
-        session.played[k] = 1;
+        session.played[k] = true;
     return session;
 }
 
@@ -160,7 +162,7 @@ TEST_P(PlayTold, ThePointsTheCategoryTheWordAndTheChoicesInTheirOrder)
 {
     const PlayCase& c = GetParam();
     CGameSession session;
-    session.mode = Play;
+    session.mode = ScreenMode::Play;
     session.category = c.category;
     const int wordOrder[5] = {3, 0, 4, 1, 2};
     std::copy(std::begin(wordOrder), std::end(wordOrder), std::begin(session.wordOrder));
@@ -200,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(Words, PlayTold,
 TEST(PlayTells, AWordIsPressedBelowItsTextWhereTheOvalsColourShows)
 {
     CGameSession session;
-    session.mode = Play;
+    session.mode = ScreenMode::Play;
     const CScreenLayout layout = MadeUpLayout();
     const CPlayTells play = PlayTells(FixedMeasure(layout), layout, session, CSessionFont{});
     // The Spanish oval 70..470 by 250..400: centre 270, 325; the text's cell
@@ -271,14 +273,15 @@ TEST_P(AnswerBetween, OnlyTheNextWordOrTheCategoryCompletedIsARightAnswer)
     EXPECT_EQ(AnsweredRightBetween(before, after), s.right) << s.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(Steps, AnswerBetween,
-                         ::testing::Values(Step{"the next word", Play, 2, 0, 1, Play, 2, 1, 1, true},
-                                           Step{"the fifth word", Play, 2, 4, 1, Menu, 2, 0, 2, true},
-                                           Step{"a wrong answer", Play, 2, 3, 1, Play, 2, 3, 1, false},
-                                           Step{"a category chosen", Menu, 0, 0, 1, Play, 4, 0, 1, false},
-                                           Step{"the Instructions left", Instructions, 0, 0, 1, Menu, 0, 0, 1,
-                                                false},
-                                           Step{"a new game after Home", Menu, 5, 0, 6, Menu, 5, 0, 0, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Steps, AnswerBetween,
+    ::testing::Values(Step{"the next word", ScreenMode::Play, 2, 0, 1, ScreenMode::Play, 2, 1, 1, true},
+                      Step{"the fifth word", ScreenMode::Play, 2, 4, 1, ScreenMode::Menu, 2, 0, 2, true},
+                      Step{"a wrong answer", ScreenMode::Play, 2, 3, 1, ScreenMode::Play, 2, 3, 1, false},
+                      Step{"a category chosen", ScreenMode::Menu, 0, 0, 1, ScreenMode::Play, 4, 0, 1, false},
+                      Step{"the Instructions left", ScreenMode::Instructions, 0, 0, 1, ScreenMode::Menu, 0, 0, 1,
+                           false},
+                      Step{"a new game after Home", ScreenMode::Menu, 5, 0, 6, ScreenMode::Menu, 5, 0, 0, false}));
 
 TEST(ArrivalText, ARightAnswerIsToldBeforeTheScreenAndOnlyThen)
 {

@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+using namespace verbolandia;
+
 namespace {
 
 // Font matching as the system does it: a family is found whatever the letter

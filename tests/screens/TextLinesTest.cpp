@@ -12,6 +12,8 @@
 #include <ostream>
 #include <string>
 
+using namespace verbolandia;
+
 namespace {
 
 struct ScoreCase {
@@ -33,7 +35,7 @@ TEST_P(ScoreLine, IsBuiltFromSixCharacterNumbersAndTheRoundedAverage)
     session.totalScore = c.total;
     session.categoriesPlayed = c.played;
     for (int k = 0; k < c.played; ++k)
-        session.played[k] = 1;
+        session.played[k] = true;
     EXPECT_EQ(BuildScoreLine(session), c.expected);
 }
 

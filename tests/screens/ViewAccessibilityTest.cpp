@@ -26,6 +26,8 @@
 #include <variant>
 #include <vector>
 
+using namespace verbolandia;
+
 namespace {
 
 using Call = CRecordingSoundPlayer::Call;
@@ -213,13 +215,13 @@ protected:
     void PlayByPresses(int k)
     {
         Press(Named(expectedCategoryNames[k]));
-        ASSERT_EQ(h.Session().mode, Play) << expectedCategoryNames[k];
+        ASSERT_EQ(h.Session().mode, ScreenMode::Play) << expectedCategoryNames[k];
         for (int word = 0; word < 5; ++word) {
             if (word == 0)
                 Press(Named(Row().wrong1));
             Press(Named(Row().right));
         }
-        ASSERT_EQ(h.Session().mode, Menu) << expectedCategoryNames[k];
+        ASSERT_EQ(h.Session().mode, ScreenMode::Menu) << expectedCategoryNames[k];
     }
     QString ScoreLine() const { return Children().at(7)->text(QAccessible::Name); }
 };
@@ -227,7 +229,7 @@ protected:
 TEST_F(AccessiblePresses, PlayNamesTheHeaderTheWordAndTheChoices)
 {
     Press(Named("CAR PARTS"));
-    ASSERT_EQ(h.Session().mode, Play);
+    ASSERT_EQ(h.Session().mode, ScreenMode::Play);
     const CExpectedRow& row = Row();
     const std::vector<QString> names = Names();
     ASSERT_EQ(names.size(), 6u);
@@ -261,7 +263,7 @@ TEST_F(AccessiblePresses, PressPointsShowTheOvalsColourOffTheWord)
     for (int k : {4, 5}) {
         h.Click(categoryOvals1000x700[k].center().x(), categoryOvals1000x700[k].center().y());
         for (int word = 0; word < 5; ++word) {
-            ASSERT_EQ(h.Session().mode, Play);
+            ASSERT_EQ(h.Session().mode, ScreenMode::Play);
             const CScreenTells tells = TellsOf(h.View().Readout());
             ASSERT_TRUE(std::holds_alternative<CPlayTells>(tells));
             const CPlayTells& play = std::get<CPlayTells>(tells);
@@ -285,7 +287,7 @@ TEST_F(AccessiblePresses, PressPointsShowTheOvalsColourOffTheWord)
 TEST_F(AccessiblePresses, APressIsOneLeftClickAtItsPoint)
 {
     Press(Named("MONTHS"));
-    ASSERT_EQ(h.Session().mode, Play);
+    ASSERT_EQ(h.Session().mode, ScreenMode::Play);
     PressRecorder recorder(*h.view);
     const CScreenTells tells = TellsOf(h.View().Readout());
     ASSERT_TRUE(std::holds_alternative<CPlayTells>(tells));
@@ -311,7 +313,7 @@ TEST_F(AccessiblePresses, APressIsOneLeftClickAtItsPoint)
 TEST_F(AccessiblePresses, APressDuringAWaitedSoundIsHandledAfterIt)
 {
     Press(Named("TOOLS"));
-    ASSERT_EQ(h.Session().mode, Play);
+    ASSERT_EQ(h.Session().mode, ScreenMode::Play);
     const int wordSound = Row().sound;
     std::size_t callsWhenSoundEnded = 0;
     h.sounds.whileWaiting = [&](int number) {
@@ -343,7 +345,7 @@ TEST_F(AccessiblePresses, ACategoryPlayedByPressesScoresAndIsThenUnavailable)
         EXPECT_FALSE(Named(other)->state().disabled) << other;
     h.sounds.calls.clear();
     Press(played);
-    EXPECT_EQ(h.Session().mode, Menu);
+    EXPECT_EQ(h.Session().mode, ScreenMode::Menu);
     EXPECT_TRUE(h.sounds.calls.empty());
 }
 
@@ -387,14 +389,14 @@ TEST_F(AccessiblePresses, ABusPressBehindAModalBoxIsRefusedNotKeptForLater)
     }
     ASSERT_TRUE(pressedBehindTheBox) << "the press came when no modal box was open";
     QCoreApplication::processEvents();
-    EXPECT_EQ(h.Session().mode, Menu);
-    EXPECT_EQ(h.Session().played[0], 0);
+    EXPECT_EQ(h.Session().mode, ScreenMode::Menu);
+    EXPECT_FALSE(h.Session().played[0]);
     EXPECT_TRUE(std::none_of(h.sounds.calls.begin(), h.sounds.calls.end(),
                              [](const Call& c) { return c.number != SOUND_INTRO; }));
 
     // With the box gone, the same press chooses the category.
     Press(Named("TOOLS"));
-    EXPECT_EQ(h.Session().mode, Play);
+    EXPECT_EQ(h.Session().mode, ScreenMode::Play);
     EXPECT_EQ(h.Session().category, 0);
 }
 
@@ -598,7 +600,7 @@ TEST_F(AccessibleView, TabMovesTheFocusThroughTheButtonsAndReturnPressesIt)
     h.sounds.calls.clear();
     h.Key(Qt::Key_Return);
     QCoreApplication::processEvents();
-    ASSERT_EQ(h.Session().mode, Play);
+    ASSERT_EQ(h.Session().mode, ScreenMode::Play);
     EXPECT_EQ(h.Session().category, 1);
     EXPECT_EQ(focusedName(), "Play") << "a new screen puts the focus on its pane";
 
@@ -621,7 +623,7 @@ TEST_F(AccessibleView, TabMovesTheFocusThroughTheButtonsAndReturnPressesIt)
     Press(Named(Row().right));
     for (int word = 1; word < 5; ++word)
         Press(Named(Row().right));
-    ASSERT_EQ(h.Session().mode, Menu);
+    ASSERT_EQ(h.Session().mode, ScreenMode::Menu);
     order.clear();
     for (int i = 0; i < 6; ++i) {
         h.Key(Qt::Key_Tab);
@@ -644,23 +646,23 @@ TEST_F(AccessibleView, WithoutAnAssistiveTechnologyTheKeysAreTheGamesAlone)
         h.Key(key);
         QCoreApplication::processEvents();
     }
-    EXPECT_EQ(h.Session().mode, Menu);
+    EXPECT_EQ(h.Session().mode, ScreenMode::Menu);
     EXPECT_TRUE(h.sounds.calls.empty() ||
                 std::all_of(h.sounds.calls.begin(), h.sounds.calls.end(),
                             [](const Call& c) { return c.number == SOUND_INTRO; }));
     EXPECT_EQ(h.view->Readout().BackBuffer(), before);
     EXPECT_TRUE(sent.empty());
     h.Key(Qt::Key_F1);
-    EXPECT_EQ(h.Session().mode, Instructions);
+    EXPECT_EQ(h.Session().mode, ScreenMode::Instructions);
     h.Key(Qt::Key_End);
-    EXPECT_EQ(h.Session().mode, Menu);
+    EXPECT_EQ(h.Session().mode, ScreenMode::Menu);
 
     // Listening again, the keys act: the focus goes to the first category.
     listening = true;
     h.Key(Qt::Key_Tab);
     h.Key(Qt::Key_Return);
     QCoreApplication::processEvents();
-    EXPECT_EQ(h.Session().mode, Play);
+    EXPECT_EQ(h.Session().mode, ScreenMode::Play);
     EXPECT_EQ(h.Session().category, 0);
 }
 
@@ -680,7 +682,7 @@ TEST_F(AccessibleView, NothingIsSentWithoutAnAssistiveTechnology)
 TEST_F(AccessibleView, InstructionsAreReadPageByPage)
 {
     h.Key(Qt::Key_F1);
-    ASSERT_EQ(h.Session().mode, Instructions);
+    ASSERT_EQ(h.Session().mode, ScreenMode::Instructions);
     std::vector<QString> names = Names();
     ASSERT_GE(names.size(), 3u);
     EXPECT_EQ(names.front(), "Introduction to VERBOLANDIA");

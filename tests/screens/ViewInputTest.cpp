@@ -14,6 +14,8 @@
 #include <iterator>
 #include <ostream>
 
+using namespace verbolandia;
+
 namespace {
 
 using Call = CRecordingSoundPlayer::Call;
@@ -51,10 +53,10 @@ TEST_P(CategoryOvalEdges, IncludeTheBoundingRectangleEdges)
     const QPoint p = PressPoint(h.Layout().categoryOvals[k], press);
     h.Click(p.x(), p.y());
     if (press.chooses) {
-        EXPECT_EQ(h.Session().mode, Play) << press.where;
+        EXPECT_EQ(h.Session().mode, ScreenMode::Play) << press.where;
         EXPECT_EQ(h.Session().category, k) << press.where;
     } else {
-        EXPECT_EQ(h.Session().mode, Menu) << press.where;
+        EXPECT_EQ(h.Session().mode, ScreenMode::Menu) << press.where;
     }
 }
 
@@ -75,18 +77,18 @@ TEST(MenuInput, PlayedCategoriesAndEmptyPageDoNothing)
     CViewHarness h(1000, 700);
     h.Click(500, 300); // between the columns
     h.Click(5, 5);
-    EXPECT_EQ(h.Session().mode, Menu);
+    EXPECT_EQ(h.Session().mode, ScreenMode::Menu);
     h.Click(h.Layout().categoryOvals[4].left, h.Layout().categoryOvals[4].bottom);
-    ASSERT_EQ(h.Session().mode, Play);
+    ASSERT_EQ(h.Session().mode, ScreenMode::Play);
     for (int word = 0; word < 5; ++word) {
         const QPoint q = FillPoint(h.Layout().choiceOvals[h.Session().CorrectPosition()]);
         h.Click(q.x(), q.y());
     }
-    ASSERT_EQ(h.Session().mode, Menu);
+    ASSERT_EQ(h.Session().mode, ScreenMode::Menu);
     const size_t calls = h.sounds.calls.size();
     const QPoint again = FillPoint(h.Layout().categoryOvals[4]);
     h.Click(again.x(), again.y());
-    EXPECT_EQ(h.Session().mode, Menu);
+    EXPECT_EQ(h.Session().mode, ScreenMode::Menu);
     EXPECT_EQ(h.sounds.calls.size(), calls);
 }
 
@@ -130,7 +132,7 @@ TEST_P(PlayPresses, AreJudgedByRectangleForTheRightAnswerAndByPixelForWrongOnes)
     const PlayPress& c = GetParam();
     CViewHarness h(1000, 700);
     h.Click(CentreX(h.Layout().categoryOvals[2]), CentreY(h.Layout().categoryOvals[2]));
-    ASSERT_EQ(h.Session().mode, Play);
+    ASSERT_EQ(h.Session().mode, ScreenMode::Play);
     const CScreenLayout& L = h.Layout();
     const int correct = h.Session().CorrectPosition();
     const Rect right = L.choiceOvals[correct];
@@ -209,7 +211,7 @@ TEST(PlayInput, AColouredPixelOnTheAnswerColumnEdgeIsNotAWrongAnswer)
 {
     CViewHarness h(1000, 700);
     h.Click(FillPoint(h.Layout().categoryOvals[5]).x(), FillPoint(h.Layout().categoryOvals[5]).y());
-    ASSERT_EQ(h.Session().mode, Play);
+    ASSERT_EQ(h.Session().mode, ScreenMode::Play);
     const Rect column = h.Layout().AnswerColumn();
     const int correct = h.Session().CorrectPosition();
     int tested = 0;
@@ -273,12 +275,12 @@ TEST(PlayInput, InstructionsIgnoreTheMouse)
 {
     CViewHarness h(1000, 700);
     h.Key(Qt::Key_F1);
-    ASSERT_EQ(h.Session().mode, Instructions);
+    ASSERT_EQ(h.Session().mode, ScreenMode::Instructions);
     const QImage before = h.view->Readout().BackBuffer().copy();
     h.sounds.calls.clear();
     const QPoint p = FillPoint(h.Layout().categoryOvals[0]);
     h.Click(p.x(), p.y());
-    EXPECT_EQ(h.Session().mode, Instructions);
+    EXPECT_EQ(h.Session().mode, ScreenMode::Instructions);
     EXPECT_TRUE(h.sounds.calls.empty());
     EXPECT_EQ(h.view->Readout().BackBuffer(), before);
 }
@@ -297,9 +299,9 @@ class KeysOnScreens : public ::testing::TestWithParam<KeyCase> {};
 
 void GoTo(CViewHarness& h, ScreenMode screen)
 {
-    if (screen == Instructions)
+    if (screen == ScreenMode::Instructions)
         h.Key(Qt::Key_F1);
-    if (screen == Play)
+    if (screen == ScreenMode::Play)
         h.Click(CentreX(h.Layout().categoryOvals[0]), CentreY(h.Layout().categoryOvals[0]));
     ASSERT_EQ(h.Session().mode, screen);
 }
@@ -324,23 +326,27 @@ TEST_P(KeysOnScreens, ActOnlyOnTheirOwnScreen)
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, KeysOnScreens,
-    ::testing::Values(KeyCase{"F1 on Menu", Menu, Qt::Key_F1, Qt::NoModifier, Instructions},
-                      KeyCase{"Alt+F1 on Menu", Menu, Qt::Key_F1, Qt::AltModifier, Menu},
-                      KeyCase{"Ctrl+F1 on Menu", Menu, Qt::Key_F1, Qt::ControlModifier, Instructions},
-                      KeyCase{"F1 on Play", Play, Qt::Key_F1, Qt::NoModifier, Play},
-                      KeyCase{"End on Play", Play, Qt::Key_End, Qt::NoModifier, Play},
-                      KeyCase{"Home on Play", Play, Qt::Key_Home, Qt::NoModifier, Play},
-                      KeyCase{"Page Down on Play", Play, Qt::Key_PageDown, Qt::NoModifier, Play},
-                      KeyCase{"Page Down on Menu", Menu, Qt::Key_PageDown, Qt::NoModifier, Menu},
-                      KeyCase{"Page Up on Menu", Menu, Qt::Key_PageUp, Qt::NoModifier, Menu},
-                      KeyCase{"End on Menu", Menu, Qt::Key_End, Qt::NoModifier, Menu},
-                      KeyCase{"Home before the game is over", Menu, Qt::Key_Home, Qt::NoModifier, Menu},
-                      KeyCase{"Home on Instructions", Instructions, Qt::Key_Home, Qt::NoModifier, Instructions},
-                      KeyCase{"Alt+End on Instructions", Instructions, Qt::Key_End, Qt::AltModifier, Instructions},
-                      KeyCase{"End on Instructions", Instructions, Qt::Key_End, Qt::NoModifier, Menu},
-                      KeyCase{"Shift+End on Instructions", Instructions, Qt::Key_End, Qt::ShiftModifier, Menu},
-                      KeyCase{"Escape on Instructions", Instructions, Qt::Key_Escape, Qt::NoModifier,
-                              Instructions}));
+    ::testing::Values(
+        KeyCase{"F1 on Menu", ScreenMode::Menu, Qt::Key_F1, Qt::NoModifier, ScreenMode::Instructions},
+        KeyCase{"Alt+F1 on Menu", ScreenMode::Menu, Qt::Key_F1, Qt::AltModifier, ScreenMode::Menu},
+        KeyCase{"Ctrl+F1 on Menu", ScreenMode::Menu, Qt::Key_F1, Qt::ControlModifier, ScreenMode::Instructions},
+        KeyCase{"F1 on Play", ScreenMode::Play, Qt::Key_F1, Qt::NoModifier, ScreenMode::Play},
+        KeyCase{"End on Play", ScreenMode::Play, Qt::Key_End, Qt::NoModifier, ScreenMode::Play},
+        KeyCase{"Home on Play", ScreenMode::Play, Qt::Key_Home, Qt::NoModifier, ScreenMode::Play},
+        KeyCase{"Page Down on Play", ScreenMode::Play, Qt::Key_PageDown, Qt::NoModifier, ScreenMode::Play},
+        KeyCase{"Page Down on Menu", ScreenMode::Menu, Qt::Key_PageDown, Qt::NoModifier, ScreenMode::Menu},
+        KeyCase{"Page Up on Menu", ScreenMode::Menu, Qt::Key_PageUp, Qt::NoModifier, ScreenMode::Menu},
+        KeyCase{"End on Menu", ScreenMode::Menu, Qt::Key_End, Qt::NoModifier, ScreenMode::Menu},
+        KeyCase{"Home before the game is over", ScreenMode::Menu, Qt::Key_Home, Qt::NoModifier, ScreenMode::Menu},
+        KeyCase{"Home on Instructions", ScreenMode::Instructions, Qt::Key_Home, Qt::NoModifier,
+                ScreenMode::Instructions},
+        KeyCase{"Alt+End on Instructions", ScreenMode::Instructions, Qt::Key_End, Qt::AltModifier,
+                ScreenMode::Instructions},
+        KeyCase{"End on Instructions", ScreenMode::Instructions, Qt::Key_End, Qt::NoModifier, ScreenMode::Menu},
+        KeyCase{"Shift+End on Instructions", ScreenMode::Instructions, Qt::Key_End, Qt::ShiftModifier,
+                ScreenMode::Menu},
+        KeyCase{"Escape on Instructions", ScreenMode::Instructions, Qt::Key_Escape, Qt::NoModifier,
+                ScreenMode::Instructions}));
 
 TEST(KeyInput, F1OpensTheFirstPageEveryTime)
 {
@@ -396,7 +402,7 @@ TEST(KeyInput, EndReturnsToTheMenuWithoutTheIntroduction)
     ASSERT_EQ(h.sounds.calls, (std::vector<Call>{{SOUND_INTRO, Mode::Start}}));
     h.Key(Qt::Key_F1);
     h.Key(Qt::Key_End);
-    EXPECT_EQ(h.Session().mode, Menu);
+    EXPECT_EQ(h.Session().mode, ScreenMode::Menu);
     EXPECT_EQ(h.Pixel(3, 350), Colour(RGB(248, 244, 202)));
     EXPECT_GT(TitleInk(h), 20) << "the title is black after the Instructions too";
     h.view->repaint();
@@ -434,7 +440,7 @@ TEST(GameSounds, OneWholeCategoryPlaysEverySoundInOrder)
         if (word < 4)
             expected.push_back({WordSound(h.Session()), Mode::Start});
     }
-    EXPECT_EQ(h.Session().mode, Menu);
+    EXPECT_EQ(h.Session().mode, ScreenMode::Menu);
     EXPECT_EQ(h.sounds.calls, expected);
     EXPECT_EQ(h.Session().totalScore, 2 + 4 + 2 + 4 + 2);
 }
@@ -448,7 +454,7 @@ TEST(GamePlay, AWholeGameThroughTheWidgetEndsWithHome)
     for (int k : categories) {
         const QPoint c = FillPoint(h.Layout().categoryOvals[k]);
         h.Click(c.x(), c.y());
-        ASSERT_EQ(h.Session().mode, Play);
+        ASSERT_EQ(h.Session().mode, ScreenMode::Play);
         ASSERT_EQ(h.Session().category, k);
         for (int word = 0; word < 5; ++word) {
             const int correct = h.Session().CorrectPosition();
@@ -461,17 +467,17 @@ TEST(GamePlay, AWholeGameThroughTheWidgetEndsWithHome)
             const QPoint r = FillPoint(h.Layout().choiceOvals[correct]);
             h.Click(r.x(), r.y());
         }
-        ASSERT_EQ(h.Session().mode, Menu);
+        ASSERT_EQ(h.Session().mode, ScreenMode::Menu);
         EXPECT_EQ(h.Session().totalScore, expectedTotal);
     }
     EXPECT_TRUE(h.Session().IsGameOver());
     EXPECT_EQ(h.Session().categoriesPlayed, 6);
     const size_t calls = h.sounds.calls.size();
     h.Click(CentreX(h.Layout().categoryOvals[0]), CentreY(h.Layout().categoryOvals[0]));
-    EXPECT_EQ(h.Session().mode, Menu) << "every category is played";
+    EXPECT_EQ(h.Session().mode, ScreenMode::Menu) << "every category is played";
 
     h.Key(Qt::Key_Home);
-    EXPECT_EQ(h.Session().mode, Menu);
+    EXPECT_EQ(h.Session().mode, ScreenMode::Menu);
     EXPECT_EQ(h.Session().totalScore, 0);
     EXPECT_EQ(h.Session().categoriesPlayed, 0);
     EXPECT_EQ(h.sounds.calls.size(), calls) << "Home plays nothing, not even the introduction";
@@ -485,7 +491,7 @@ TEST(GamePlay, AWholeGameThroughTheWidgetEndsWithHome)
     EXPECT_GT(unlike, 20);
 
     h.Click(CentreX(h.Layout().categoryOvals[0]), CentreY(h.Layout().categoryOvals[0]));
-    EXPECT_EQ(h.Session().mode, Play);
+    EXPECT_EQ(h.Session().mode, ScreenMode::Play);
 }
 
 } // namespace
@@ -500,7 +506,7 @@ TEST(KeyInput, ARepaintOfTheInstructionsShowsTheSamePage)
     const QImage shown = h.view->Readout().BackBuffer().copy();
     h.view->repaint();
     h.view->OnFileNew();
-    EXPECT_EQ(h.Session().mode, Instructions);
+    EXPECT_EQ(h.Session().mode, ScreenMode::Instructions);
     EXPECT_EQ(h.view->Readout().BackBuffer(), shown);
 }
 
@@ -526,7 +532,7 @@ TEST(KeyInput, ARedrawOfTheInstructionsFromAHandlerIsShownOnce)
     h.Key(Qt::Key_F1);
     const CPaintCounter counter(*h.view);
     h.view->OnFileNew();
-    EXPECT_EQ(h.Session().mode, Instructions);
+    EXPECT_EQ(h.Session().mode, ScreenMode::Instructions);
     EXPECT_EQ(counter.paints, 1);
 }
 
@@ -540,12 +546,12 @@ using Mode = CRecordingSoundPlayer::Mode;
 void PlayCategory(CViewHarness& h, int k)
 {
     h.Click(CentreX(h.Layout().categoryOvals[k]), CentreY(h.Layout().categoryOvals[k]));
-    ASSERT_EQ(h.Session().mode, Play);
+    ASSERT_EQ(h.Session().mode, ScreenMode::Play);
     for (int word = 0; word < 5; ++word) {
         const QPoint r = FillPoint(h.Layout().choiceOvals[h.Session().CorrectPosition()]);
         h.Click(r.x(), r.y());
     }
-    ASSERT_EQ(h.Session().mode, Menu);
+    ASSERT_EQ(h.Session().mode, ScreenMode::Menu);
 }
 
 void PlayFiveCategories(CViewHarness& h)
@@ -568,41 +574,41 @@ TEST(HomeKey, AfterTheSixthCategoryStartsANewGameOnlyFromTheMenu)
     EXPECT_EQ(h.view->Readout().BackBuffer(), menu);
 
     h.Click(CentreX(h.Layout().categoryOvals[5]), CentreY(h.Layout().categoryOvals[5]));
-    ASSERT_EQ(h.Session().mode, Play);
+    ASSERT_EQ(h.Session().mode, ScreenMode::Play);
     const QImage play = h.view->Readout().BackBuffer().copy();
     h.Key(Qt::Key_Home);
-    EXPECT_EQ(h.Session().mode, Play) << "Home on the Play screen of the sixth category";
+    EXPECT_EQ(h.Session().mode, ScreenMode::Play) << "Home on the Play screen of the sixth category";
     EXPECT_EQ(h.Session().categoriesPlayed, 5);
     EXPECT_EQ(h.view->Readout().BackBuffer(), play);
     for (int word = 0; word < 5; ++word) {
         const QPoint r = FillPoint(h.Layout().choiceOvals[h.Session().CorrectPosition()]);
         h.Click(r.x(), r.y());
     }
-    ASSERT_EQ(h.Session().mode, Menu);
+    ASSERT_EQ(h.Session().mode, ScreenMode::Menu);
     ASSERT_TRUE(h.Session().IsGameOver());
     const int total = h.Session().totalScore;
 
     h.Key(Qt::Key_F1);
     h.Key(Qt::Key_PageDown);
-    ASSERT_EQ(h.Session().mode, Instructions);
+    ASSERT_EQ(h.Session().mode, ScreenMode::Instructions);
     const QImage page = h.view->Readout().BackBuffer().copy();
     const size_t calls = h.sounds.calls.size();
     h.Key(Qt::Key_Home);
-    EXPECT_EQ(h.Session().mode, Instructions) << "Home on the Instructions after the sixth category";
+    EXPECT_EQ(h.Session().mode, ScreenMode::Instructions) << "Home on the Instructions after the sixth category";
     EXPECT_EQ(h.Session().categoriesPlayed, 6);
     EXPECT_EQ(h.Session().totalScore, total);
     EXPECT_EQ(h.View().Readout().CurrentPage(), 2);
     EXPECT_EQ(h.view->Readout().BackBuffer(), page) << "nothing is drawn";
 
     h.Key(Qt::Key_End);
-    ASSERT_EQ(h.Session().mode, Menu);
+    ASSERT_EQ(h.Session().mode, ScreenMode::Menu);
     EXPECT_TRUE(h.Session().IsGameOver()) << "End does not end the game";
     h.Key(Qt::Key_Home);
-    EXPECT_EQ(h.Session().mode, Menu);
+    EXPECT_EQ(h.Session().mode, ScreenMode::Menu);
     EXPECT_EQ(h.Session().categoriesPlayed, 0);
     EXPECT_EQ(h.Session().totalScore, 0);
     for (int k = 0; k < 6; ++k)
-        EXPECT_EQ(h.Session().played[k], 0) << "category " << k;
+        EXPECT_FALSE(h.Session().played[k]) << "category " << k;
     EXPECT_EQ(h.sounds.calls.size(), calls) << "Home plays nothing";
 
     // The new game is not over: a second Home does nothing more.
@@ -621,11 +627,11 @@ TEST(KeyInput, F1OnThePlayScreenDrawsNothingAndKeepsThePage)
     h.Key(Qt::Key_End);
     ASSERT_EQ(h.View().Readout().CurrentPage(), 2);
     h.Click(CentreX(h.Layout().categoryOvals[3]), CentreY(h.Layout().categoryOvals[3]));
-    ASSERT_EQ(h.Session().mode, Play);
+    ASSERT_EQ(h.Session().mode, ScreenMode::Play);
     const QImage play = h.view->Readout().BackBuffer().copy();
     h.sounds.calls.clear();
     h.Key(Qt::Key_F1);
-    EXPECT_EQ(h.Session().mode, Play);
+    EXPECT_EQ(h.Session().mode, ScreenMode::Play);
     EXPECT_EQ(h.View().Readout().CurrentPage(), 2);
     EXPECT_EQ(h.view->Readout().BackBuffer(), play);
     EXPECT_TRUE(h.sounds.calls.empty());
@@ -657,12 +663,12 @@ TEST_P(InputDuringAWaitedSound, IsHandledAfterItAgainstTheNewState)
         const QPoint r = FillPoint(h.Layout().choiceOvals[h.Session().CorrectPosition()]);
         h.Click(r.x(), r.y());
     }
-    ASSERT_EQ(h.Session().mode, Play);
+    ASSERT_EQ(h.Session().mode, ScreenMode::Play);
     const int correct = h.Session().CorrectPosition();
     const QPoint target = FillPoint(h.Layout().choiceOvals[c.wrongPress ? (correct + 1) % 3 : correct]);
     const QPoint second = c.clickCorrect ? FillPoint(h.Layout().choiceOvals[correct]) : target;
 
-    std::vector<int> modesWhileWaiting;
+    std::vector<ScreenMode> modesWhileWaiting;
     h.sounds.whileWaiting = [&](int) {
         modesWhileWaiting.push_back(h.Session().mode);
         if (c.key != Qt::Key_unknown) {
@@ -680,14 +686,14 @@ TEST_P(InputDuringAWaitedSound, IsHandledAfterItAgainstTheNewState)
         h.sounds.whileWaiting = nullptr;
     };
     h.Click(target.x(), target.y());
-    ASSERT_EQ(modesWhileWaiting, std::vector<int>{Play}) << "one sound was waited for";
+    ASSERT_EQ(modesWhileWaiting, std::vector<ScreenMode>{ScreenMode::Play}) << "one sound was waited for";
     QApplication::processEvents();
     EXPECT_EQ(h.Session().mode, c.expectedMode);
-    if (c.expectedMode == Play) {
+    if (c.expectedMode == ScreenMode::Play) {
         EXPECT_EQ(h.Session().pointsOnOffer, c.expectedPoints);
     }
     EXPECT_EQ(h.Session().totalScore, c.expectedTotal);
-    if (c.expectedMode == Instructions) {
+    if (c.expectedMode == ScreenMode::Instructions) {
         EXPECT_EQ(h.View().Readout().CurrentPage(), 1);
         EXPECT_EQ(h.Pixel(3, 350), Colour(RGB(214, 240, 214)));
     }
@@ -696,14 +702,14 @@ TEST_P(InputDuringAWaitedSound, IsHandledAfterItAgainstTheNewState)
 INSTANTIATE_TEST_SUITE_P(
     Keys, InputDuringAWaitedSound,
     ::testing::Values(DuringWait{"F1 during the last right answer shows the Instructions", 4, false, Qt::Key_F1,
-                                 false, Instructions, 0, 20},
+                                 false, ScreenMode::Instructions, 0, 20},
                       DuringWait{"F1 during a right answer within the category does nothing", 1, false, Qt::Key_F1,
-                                 false, Play, 4, 8},
-                      DuringWait{"End during a wrong answer does nothing", 0, true, Qt::Key_End, false, Play, 2,
-                                 0},
+                                 false, ScreenMode::Play, 4, 8},
+                      DuringWait{"End during a wrong answer does nothing", 0, true, Qt::Key_End, false,
+                                 ScreenMode::Play, 2, 0},
                       DuringWait{"a second click on the wrong oval during the brrr halves again", 2, true,
-                                 Qt::Key_unknown, false, Play, 1, 8},
+                                 Qt::Key_unknown, false, ScreenMode::Play, 1, 8},
                       DuringWait{"a click on the right oval during the brrr earns the halved points", 2, true,
-                                 Qt::Key_unknown, true, Play, 4, 10}));
+                                 Qt::Key_unknown, true, ScreenMode::Play, 4, 10}));
 
 } // namespace

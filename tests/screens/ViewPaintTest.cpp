@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+using namespace verbolandia;
+
 namespace {
 
 TEST(ViewPaint, EveryPaintSetsTheTitleTheViewKeeps)
@@ -54,12 +56,12 @@ TEST(ViewPaint, DrawingAScreenAgainLeavesTheGameAsItWas)
     drawTwice("Menu", Lands::OnTheSurface);
     h.Key(Qt::Key_F1);
     h.Key(Qt::Key_PageDown);
-    ASSERT_EQ(h.Session().mode, Instructions);
+    ASSERT_EQ(h.Session().mode, ScreenMode::Instructions);
     drawTwice("Instructions", Lands::InTheBackBuffer);
     h.Key(Qt::Key_End);
     const QPoint c = FillPoint(h.Layout().categoryOvals[4]);
     h.Click(c.x(), c.y());
-    ASSERT_EQ(h.Session().mode, Play);
+    ASSERT_EQ(h.Session().mode, ScreenMode::Play);
     drawTwice("Play screen", Lands::OnTheSurface);
 }
 
@@ -96,7 +98,7 @@ TEST(ViewPaint, RepaintsDrawOnlyAfterAChange)
     repaintTwice("the Menu again");
 
     h.Click(CentreX(h.Layout().categoryOvals[2]), CentreY(h.Layout().categoryOvals[2]));
-    ASSERT_EQ(h.Session().mode, Play);
+    ASSERT_EQ(h.Session().mode, ScreenMode::Play);
     expectDraws(1, "the category");
     repaintTwice("the first word");
 

@@ -15,12 +15,14 @@
 #include <set>
 #include <string>
 
+using namespace verbolandia;
+
 namespace {
 
 TEST(MenuScreenPixels, ShowAnIvoryPageWithTheSixCategoryColours)
 {
     CViewHarness h(1000, 700);
-    ASSERT_EQ(h.Session().mode, Menu);
+    ASSERT_EQ(h.Session().mode, ScreenMode::Menu);
     const QColor ivory = Colour(RGB(248, 244, 202));
     EXPECT_EQ(h.Pixel(500, 150), ivory) << "between the columns";
     EXPECT_EQ(h.Pixel(20, 350), ivory);
@@ -55,12 +57,12 @@ void PlayWholeCategory(CViewHarness& h, int k)
 {
     const QPoint p = FillPoint(h.Layout().categoryOvals[k]);
     h.Click(p.x(), p.y());
-    ASSERT_EQ(h.Session().mode, Play);
+    ASSERT_EQ(h.Session().mode, ScreenMode::Play);
     for (int word = 0; word < 5; ++word) {
         const QPoint q = FillPoint(h.Layout().choiceOvals[h.Session().CorrectPosition()]);
         h.Click(q.x(), q.y());
     }
-    ASSERT_EQ(h.Session().mode, Menu);
+    ASSERT_EQ(h.Session().mode, ScreenMode::Menu);
 }
 
 TEST(MenuScreenPixels, APlayedCategoryKeepsItsOvalButLosesItsName)
@@ -134,7 +136,7 @@ TEST(PlayScreenPixels, ShowABlackPageWithFourDistinctPlayColoursInColourOrder)
     CViewHarness h(1000, 700);
     const QPoint c = FillPoint(h.Layout().categoryOvals[1]);
     h.Click(c.x(), c.y());
-    ASSERT_EQ(h.Session().mode, Play);
+    ASSERT_EQ(h.Session().mode, ScreenMode::Play);
 
     EXPECT_EQ(h.Pixel(5, 690), QColor(Qt::black));
     EXPECT_EQ(h.Pixel(500, 300), QColor(Qt::black));
@@ -173,7 +175,7 @@ TEST(PlayScreenPixels, RepaintOfTheSameWordDrawsTheSameScreenSilently)
     CViewHarness h(1000, 700);
     const QPoint c = FillPoint(h.Layout().categoryOvals[2]);
     h.Click(c.x(), c.y());
-    ASSERT_EQ(h.Session().mode, Play);
+    ASSERT_EQ(h.Session().mode, ScreenMode::Play);
     const QImage before = h.view->Readout().BackBuffer().copy();
     const auto calls = h.sounds.calls;
     h.view->OnFileNew();

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace verbolandia;
+
 namespace {
 
 struct PdfTarget {
@@ -43,7 +45,7 @@ struct PdfTarget {
 void ChooseCategory(CViewHarness& h, int k)
 {
     h.Click(CentreX(h.Layout().categoryOvals[k]), CentreY(h.Layout().categoryOvals[k]));
-    ASSERT_EQ(h.Session().mode, Play);
+    ASSERT_EQ(h.Session().mode, ScreenMode::Play);
 }
 
 TEST(Printing, IsRefusedOnThePlayScreenBeforeAnyDialog)
@@ -107,7 +109,7 @@ TEST(Printing, AJobFromTheInstructionsLeavesTheScreensAsTheyWere)
     EXPECT_GT(h.View().Readout().LastPrintJob().printPages.pageCount, 0);
     EXPECT_EQ(pdf.Pages(), h.View().Readout().LastPrintJob().printPages.pageCount) << "every page in one job";
 
-    EXPECT_EQ(h.Session().mode, Instructions);
+    EXPECT_EQ(h.Session().mode, ScreenMode::Instructions);
     EXPECT_EQ(h.View().Readout().CurrentPage(), page);
     EXPECT_EQ(h.View().Readout().ScreenPages().pageCount, pages.pageCount);
     EXPECT_EQ(h.View().Readout().ScreenPages().lineHeight, pages.lineHeight);
@@ -125,7 +127,7 @@ TEST(Printing, TwoJobsInARowPrintTheSamePages)
     const CPageBuffer pages = h.View().Readout().LastPrintJob().printPages;
     ASSERT_TRUE(RunPrintJob(*h.view, second.printer, false));
     EXPECT_EQ(h.View().Readout().LastPrintJob().printPages.pageCount, pages.pageCount);
-    EXPECT_EQ(h.Session().mode, Menu);
+    EXPECT_EQ(h.Session().mode, ScreenMode::Menu);
 }
 
 struct EnableCase {
@@ -135,7 +137,10 @@ struct EnableCase {
 
 void PrintTo(const EnableCase& c, std::ostream* os)
 {
-    *os << (c.screen == Menu ? "Menu" : c.screen == Instructions ? "Instructions" : "Play") << " screen";
+    *os << (c.screen == ScreenMode::Menu               ? "Menu"
+                : c.screen == ScreenMode::Instructions ? "Instructions"
+                                                       : "Play")
+        << " screen";
 }
 
 class PrintCommand : public ::testing::TestWithParam<EnableCase> {};
@@ -143,17 +148,18 @@ class PrintCommand : public ::testing::TestWithParam<EnableCase> {};
 TEST_P(PrintCommand, IsEnabledUnlessPlaying)
 {
     CViewHarness h(1000, 700);
-    if (GetParam().screen == Instructions)
+    if (GetParam().screen == ScreenMode::Instructions)
         h.Key(Qt::Key_F1);
-    if (GetParam().screen == Play)
+    if (GetParam().screen == ScreenMode::Play)
         ChooseCategory(h, 2);
     ASSERT_EQ(h.Session().mode, GetParam().screen);
     EXPECT_EQ(h.view->OnUpdateFilePrint(), GetParam().print);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, PrintCommand,
-                         ::testing::Values(EnableCase{Menu, true}, EnableCase{Instructions, true},
-                                           EnableCase{Play, false}));
+                         ::testing::Values(EnableCase{ScreenMode::Menu, true},
+                                           EnableCase{ScreenMode::Instructions, true},
+                                           EnableCase{ScreenMode::Play, false}));
 
 TEST(SoundsCommands, ApplauseAndBeepEnableEachOther)
 {
@@ -169,8 +175,8 @@ TEST(SoundsCommands, ApplauseAndBeepEnableEachOther)
         if (step.command)
             (h.view.get()->*step.command)();
         EXPECT_EQ(h.Session().applause, step.applause);
-        EXPECT_EQ(h.view->OnUpdateSoundsApplause(), step.applause == 0);
-        EXPECT_EQ(h.view->OnUpdateSoundsBeep(), step.applause == 1);
+        EXPECT_EQ(h.view->OnUpdateSoundsApplause(), !step.applause);
+        EXPECT_EQ(h.view->OnUpdateSoundsBeep(), step.applause);
         EXPECT_EQ(h.Session().RightAnswerSound(), step.applause ? 108 : 106);
     }
 }

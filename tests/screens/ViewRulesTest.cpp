@@ -16,6 +16,8 @@
 #include <ostream>
 #include <string>
 
+using namespace verbolandia;
+
 namespace {
 
 // Key codes as the keyboard sends them, written out rather than taken from
@@ -32,7 +34,7 @@ struct KeyCase {
 void PrintTo(const KeyCase& c, std::ostream* os)
 {
     static const char* const modes[] = {"Menu", "Instructions", "Play"};
-    *os << "key 0x" << std::hex << c.key << std::dec << " on " << modes[c.mode]
+    *os << "key 0x" << std::hex << c.key << std::dec << " on " << modes[static_cast<int>(c.mode)]
         << (c.gameOver ? ", game over" : "");
 }
 
@@ -47,31 +49,31 @@ TEST_P(KeyRoute, ActsOnlyOnTheScreenTheKeyBelongsTo)
 using A = KeyAction;
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(EveryKeyOnEveryScreen, KeyRoute, ::testing::Values(
-    KeyCase{F1,       Menu,         false, A::ShowInstructions},
-    KeyCase{F1,       Menu,         true,  A::ShowInstructions},
-    KeyCase{F1,       Instructions, false, A::None},
-    KeyCase{F1,       Play,         false, A::None},
-    KeyCase{PageDown, Instructions, false, A::NextPage},
-    KeyCase{PageDown, Instructions, true,  A::NextPage},
-    KeyCase{PageDown, Menu,         false, A::None},
-    KeyCase{PageDown, Play,         false, A::None},
-    KeyCase{PageUp,   Instructions, false, A::PreviousPage},
-    KeyCase{PageUp,   Menu,         false, A::None},
-    KeyCase{PageUp,   Play,         false, A::None},
-    KeyCase{End,      Instructions, false, A::BackToMenu},
-    KeyCase{End,      Instructions, true,  A::BackToMenu},
-    KeyCase{End,      Menu,         false, A::None},
-    KeyCase{End,      Play,         false, A::None},
-    KeyCase{Home,     Menu,         true,  A::NewGame},
-    KeyCase{Home,     Menu,         false, A::None},
-    KeyCase{Home,     Instructions, true,  A::None},
-    KeyCase{Home,     Play,         true,  A::None},
+    KeyCase{F1,       ScreenMode::Menu,         false, A::ShowInstructions},
+    KeyCase{F1,       ScreenMode::Menu,         true,  A::ShowInstructions},
+    KeyCase{F1,       ScreenMode::Instructions, false, A::None},
+    KeyCase{F1,       ScreenMode::Play,         false, A::None},
+    KeyCase{PageDown, ScreenMode::Instructions, false, A::NextPage},
+    KeyCase{PageDown, ScreenMode::Instructions, true,  A::NextPage},
+    KeyCase{PageDown, ScreenMode::Menu,         false, A::None},
+    KeyCase{PageDown, ScreenMode::Play,         false, A::None},
+    KeyCase{PageUp,   ScreenMode::Instructions, false, A::PreviousPage},
+    KeyCase{PageUp,   ScreenMode::Menu,         false, A::None},
+    KeyCase{PageUp,   ScreenMode::Play,         false, A::None},
+    KeyCase{End,      ScreenMode::Instructions, false, A::BackToMenu},
+    KeyCase{End,      ScreenMode::Instructions, true,  A::BackToMenu},
+    KeyCase{End,      ScreenMode::Menu,         false, A::None},
+    KeyCase{End,      ScreenMode::Play,         false, A::None},
+    KeyCase{Home,     ScreenMode::Menu,         true,  A::NewGame},
+    KeyCase{Home,     ScreenMode::Menu,         false, A::None},
+    KeyCase{Home,     ScreenMode::Instructions, true,  A::None},
+    KeyCase{Home,     ScreenMode::Play,         true,  A::None},
     // Keys the game does not use, next to the ones it does.
-    KeyCase{0x71,     Menu,         false, A::None}, // F2
-    KeyCase{0x20,     Instructions, false, A::None}, // Space
-    KeyCase{0x25,     Instructions, false, A::None}, // Left
-    KeyCase{0x0D,     Menu,         true,  A::None}, // Return
-    KeyCase{0,        Menu,         true,  A::None}));
+    KeyCase{0x71,     ScreenMode::Menu,         false, A::None}, // F2
+    KeyCase{0x20,     ScreenMode::Instructions, false, A::None}, // Space
+    KeyCase{0x25,     ScreenMode::Instructions, false, A::None}, // Left
+    KeyCase{0x0D,     ScreenMode::Menu,         true,  A::None}, // Return
+    KeyCase{0,        ScreenMode::Menu,         true,  A::None}));
 // clang-format on
 
 TEST(KeyRoute, NamesTheFiveQtKeysByTheirVirtualKeyCodes)
@@ -134,12 +136,14 @@ TEST(PrintGate, RefusesOnThePlayScreenAndForAClientOf640OrLess)
         int clientWidth;
         bool allowed;
     } cases[] = {
-        {Menu, 1000, true}, {Instructions, 1000, true}, {Play, 1000, false}, {Menu, 641, true},
-        {Menu, 640, false}, {Instructions, 640, false}, {Menu, 0, false},    {Play, 641, false},
+        {ScreenMode::Menu, 1000, true},  {ScreenMode::Instructions, 1000, true},
+        {ScreenMode::Play, 1000, false}, {ScreenMode::Menu, 641, true},
+        {ScreenMode::Menu, 640, false},  {ScreenMode::Instructions, 640, false},
+        {ScreenMode::Menu, 0, false},    {ScreenMode::Play, 641, false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(PrintingAllowed(c.mode, c.clientWidth), c.allowed)
-            << "mode " << c.mode << ", client width " << c.clientWidth;
+            << "mode " << static_cast<int>(c.mode) << ", client width " << c.clientWidth;
 }
 
 } // namespace

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+using namespace verbolandia;
+
 namespace {
 
 struct SizeCase {
@@ -32,12 +34,12 @@ TEST_P(FirstPaintSize, PassesFrom780By540AndOtherwiseShowsTheMessageThenEnds)
     const SizeCase& c = GetParam();
     CViewHarness h(c.width, c.height);
     if (c.passes) {
-        EXPECT_EQ(h.Layout().layoutDone, 1);
+        EXPECT_TRUE(h.Layout().layoutDone);
         EXPECT_TRUE(h.host.messages.empty());
         EXPECT_EQ(h.host.endCount, 0);
         EXPECT_EQ(h.Pixel(2, c.height / 2), Colour(RGB(248, 244, 202)));
     } else {
-        EXPECT_EQ(h.Layout().layoutDone, 0);
+        EXPECT_FALSE(h.Layout().layoutDone);
         ASSERT_EQ(h.host.messages.size(), 1u);
         EXPECT_EQ(h.host.messages[0], abortText);
         EXPECT_EQ(h.host.endCount, 1);
@@ -94,7 +96,7 @@ class LaterPaint : public ::testing::TestWithParam<ChangedSize> {};
 TEST_P(LaterPaint, AtAChangedSizeEndsWithoutAMessageAndDrawsNothing)
 {
     CViewHarness h(1000, 700);
-    ASSERT_EQ(h.Layout().layoutDone, 1);
+    ASSERT_TRUE(h.Layout().layoutDone);
     const size_t soundsBefore = h.sounds.calls.size();
     h.view->resize(GetParam().width, GetParam().height);
     QApplication::processEvents();
@@ -114,7 +116,7 @@ TEST_P(LaterPaint, AtAChangedSizeEndsWithoutAMessageAndDrawsNothing)
     h.view->repaint();
     h.Key(Qt::Key_F1);
     EXPECT_EQ(h.host.endCount, 1);
-    EXPECT_EQ(h.Session().mode, Menu) << "an ending view takes no input";
+    EXPECT_EQ(h.Session().mode, ScreenMode::Menu) << "an ending view takes no input";
     EXPECT_EQ(h.sounds.calls.size(), soundsBefore);
 }
 

@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+using namespace verbolandia;
+
 namespace {
 
 // Looks at the picture at the moment a sound starts.

@@ -7,6 +7,8 @@
 
 #include <ostream>
 
+namespace verbolandia {
+
 // How test output shows the drawing code's plain structs: a failed comparison
 // and a test listing then read "{50, 40, 350, 160}" instead of a byte dump.
 inline void PrintTo(const Rect& r, std::ostream* os)
@@ -15,3 +17,5 @@ inline void PrintTo(const Rect& r, std::ostream* os)
 }
 
 inline void PrintTo(const Extent& e, std::ostream* os) { *os << e.cx << " x " << e.cy; }
+
+} // namespace verbolandia

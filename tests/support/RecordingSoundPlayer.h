@@ -11,6 +11,8 @@
 #include <set>
 #include <vector>
 
+using namespace verbolandia;
+
 // A sound player that plays nothing and remembers every call, in order. A
 // waited sound ends as a real one would: its end is told from the event
 // loop, after whatever was posted while it played; or, with endsByItself

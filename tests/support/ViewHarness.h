@@ -26,6 +26,8 @@
 #include <string>
 #include <vector>
 
+using namespace verbolandia;
+
 // Records what the view's run asks of the window that holds it, as the
 // frame would carry it out, and never ends the process.
 class CRecordingHost {

@@ -11,6 +11,8 @@
 #include <QTest>
 #include <QWidget>
 
+using namespace verbolandia;
+
 // The input and pixel reads the tests of the view and of the frame share.
 // Points are in the widget's coordinates, as the player's pointer gives them.
 

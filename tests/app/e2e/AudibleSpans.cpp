@@ -14,6 +14,8 @@
 #include <span>
 #include <vector>
 
+using namespace verbolandia;
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {

@@ -15,6 +15,8 @@
 #include <cstring>
 #include <string>
 
+using namespace verbolandia;
+
 namespace {
 
 // A positive decimal number and nothing else, so that a script that measured

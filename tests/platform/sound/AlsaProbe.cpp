@@ -20,6 +20,8 @@
 
 #include <fcntl.h>
 
+using namespace verbolandia;
+
 int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);

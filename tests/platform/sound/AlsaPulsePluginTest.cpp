@@ -17,6 +17,8 @@
 
 #include <functional>
 
+using namespace verbolandia;
+
 namespace {
 
 struct Tone {

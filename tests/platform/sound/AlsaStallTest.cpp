@@ -22,6 +22,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using namespace verbolandia;
+
 namespace {
 
 // No sound server answers this process, and ALSA's default device is the

@@ -28,6 +28,8 @@
 #include <thread>
 #include <vector>
 
+using namespace verbolandia;
+
 namespace {
 
 using Clock = std::chrono::steady_clock;

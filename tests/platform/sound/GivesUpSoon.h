@@ -8,6 +8,8 @@
 #include <QDeadlineTimer>
 #include <QTest>
 
+using namespace verbolandia;
+
 // Whether a sound the player cannot play stops counting as playing within a
 // second: the player learns that it has nowhere to play a moment after the
 // call (a failed connection, no library), and until then the sound counts

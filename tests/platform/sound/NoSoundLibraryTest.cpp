@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace verbolandia;
+
 namespace {
 
 // This process is run with a folder first on its library path that holds,

@@ -16,6 +16,8 @@
 
 #include <ostream>
 
+using namespace verbolandia;
+
 namespace {
 
 // This process never reaches a sound server: its runtime folder is empty and

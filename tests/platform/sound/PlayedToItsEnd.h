@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace verbolandia;
+
 // Plays a recording as a handler that waits for it does, and returns once
 // the player tells its end, serving the event loop meanwhile. The player's
 // own bound is the recording's length and half a second; the longer bound

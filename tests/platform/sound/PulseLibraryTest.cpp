@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace verbolandia;
+
 namespace {
 
 TEST(PulseLibrary, TheInstalledLibraryGivesEveryFunction)

@@ -13,6 +13,8 @@
 
 #include <sys/prctl.h>
 
+using namespace verbolandia;
+
 namespace {
 
 const char* const sinkName = "nul";

@@ -11,6 +11,8 @@
 
 #include <optional>
 
+using namespace verbolandia;
+
 // A private PulseAudio server with one null sink, for tests that need to hear
 // what the program plays. It runs in its own runtime folder, so tests running
 // in parallel never meet, and needs no desktop (it works as root).

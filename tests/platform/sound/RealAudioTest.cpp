@@ -22,6 +22,8 @@
 #include <functional>
 #include <memory>
 
+using namespace verbolandia;
+
 using namespace wavebuilder;
 
 namespace {

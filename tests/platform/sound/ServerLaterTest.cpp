@@ -21,6 +21,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+using namespace verbolandia;
+
 namespace {
 
 using Samples = std::vector<std::int16_t>;

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <numbers>
 
+using namespace verbolandia;
+
 std::vector<double> ToneLevels(const CWaveSound& sound, double hertz)
 {
     const std::vector<std::int16_t> mono = ToMono(sound, sound.sampleRate);

@@ -7,6 +7,8 @@
 
 #include <vector>
 
+using namespace verbolandia;
+
 // Finds where a tone sounds in a recording, by its frequency: the capture of
 // a sound server carries other sounds and the server's own start-up, so
 // level alone cannot tell one sound from another.

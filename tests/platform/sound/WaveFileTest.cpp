@@ -11,6 +11,8 @@
 #include <ostream>
 #include <string>
 
+using namespace verbolandia;
+
 using namespace wavebuilder;
 
 namespace {

@@ -20,6 +20,8 @@
 #include <utility>
 #include <vector>
 
+using namespace verbolandia;
+
 namespace {
 
 class ArialCellHeight : public ::testing::TestWithParam<int> {};

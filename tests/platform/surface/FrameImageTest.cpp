@@ -9,6 +9,8 @@
 
 #include <cstddef>
 
+using namespace verbolandia;
+
 namespace {
 
 struct StallCase {

@@ -11,6 +11,8 @@
 
 #include <string>
 
+using namespace verbolandia;
+
 namespace {
 
 QString RunTool(const QString& program, const QStringList& arguments)

@@ -8,6 +8,8 @@
 #include <ostream>
 #include <set>
 
+using namespace verbolandia;
+
 namespace {
 
 constexpr COLORREF brushColour = RGB(40, 200, 90);

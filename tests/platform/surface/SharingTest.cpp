@@ -7,6 +7,8 @@
 
 #include <QPainter>
 
+using namespace verbolandia;
+
 namespace {
 
 constexpr COLORREF red = RGB(220, 0, 0);

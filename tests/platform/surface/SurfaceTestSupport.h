@@ -13,6 +13,8 @@
 
 #include <optional>
 
+using namespace verbolandia;
+
 // The bounding box of every pixel that differs from the background colour,
 // in the image's physical pixels; empty when nothing was drawn.
 inline std::optional<QRect> InkBounds(const QImage& image, QRgb background, const QRect& within = {})

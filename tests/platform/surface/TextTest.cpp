@@ -10,6 +10,8 @@
 #include <ostream>
 #include <string>
 
+using namespace verbolandia;
+
 namespace {
 
 constexpr QRgb white = 0xFFFFFFFF;
