@@ -11,6 +11,7 @@ acts only with keys: Tab to the next button, Return to press it, F1, Page
 Down, End and Home. Every screen, answer and score is checked against what
 was spoken. Every wait is for a line of the log, with a bound.
 """
+import os
 import re
 import subprocess
 import sys
@@ -77,8 +78,12 @@ class Ear:
 ear = Ear(log_path)
 
 
+SEND_KEYS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "lib", "send-keys.sh")
+
+
 def key(name):
-    subprocess.run(["xdotool", "key", name], check=True)
+    """Types the key with no modifier but those named (lib/send-keys.sh)."""
+    subprocess.run(["bash", SEND_KEYS, name], check=True)
 
 
 def score_line(total, played):

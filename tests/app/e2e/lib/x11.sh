@@ -215,8 +215,9 @@ click() { xdotool mousemove "$1" "$2" click 1; }
 # move X Y: the pointer to X,Y of the screen, without a click.
 move() { xdotool mousemove "$1" "$2"; }
 
-# key KEYS...: types the keys (xdotool's names, alt+F4) into the active window.
-key() { xdotool key "$@"; }
+# key KEYS...: types the keys (xdotool's names, alt+F4) into the active window,
+# with no modifier but those named (send-keys.sh).
+key() { bash "$(dirname "${BASH_SOURCE[0]}")/send-keys.sh" "$@"; }
 
 # Takes the maximized main window out of that state with a double-click on
 # its caption (Openbox), which changes its size, and waits a moment for the
