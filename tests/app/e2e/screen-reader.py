@@ -102,8 +102,9 @@ def menu_words(total, played, next_category):
 
 
 # Orca names the role after the button: "push button" in Orca 43 (Debian 12),
-# "button" where at-spi2-core calls the role so (Debian 13).
-BUTTON = re.compile(r" (?:push )?button\.$")
+# "button" where at-spi2-core calls the role so (Orca 48, Debian 13); Orca 51
+# ends the line there, with no period ("TOOLS button").
+BUTTON = re.compile(r" (?:push )?button\.?$")
 PLAY = re.compile(r"(?:Right\. )?Points: (\d+)\. (.+?)\. ([A-ZÑ]+)\. (.+), (.+), (.+)\.$")
 
 
