@@ -97,7 +97,7 @@ if ((scale > 1)); then
     cw=$((W / 3 / scale * scale)) ch=$((first_row / scale * scale))
     convert "$work/shot.png" -crop "${cw}x$ch+$((vx + cw))+$vy" +repage "$work/title.png"
     convert "$work/title.png" -sample $((100 / scale))% -sample $((100 * scale))% "$work/blocks.png"
-    differing=$(compare -metric AE "$work/title.png" "$work/blocks.png" null: 2>&1) || true
+    differing=$(differing_pixels "$work/title.png" "$work/blocks.png") || fail "no count of the title's differing pixels"
     echo "title at scale $scale: $differing of $((cw * ch)) pixels differ from its blown-up samples"
     ((differing > cw * ch / 1000)) || fail "the title is drawn at the program's pixels and enlarged"
 fi
