@@ -7,8 +7,8 @@
 # (debootstrap, mount, chroot) and the network for the archive; takes as long
 # as ./check.sh plus the download.
 #   scripts/check-in-debian.sh RELEASE [DIR]
-# RELEASE is a Debian code name or suite: trixie (13), forky (testing), sid
-# (unstable); bookworm (12) works as well. DIR (default: a new folder under
+# RELEASE is a Debian code name or suite: trixie (13), forky (testing) or sid
+# (unstable). DIR (default: a new folder under
 # /var/tmp) is made anew and removed at the end unless KEEP=1; with REUSE=1 a
 # system that an earlier run left in DIR (with KEEP=1) is used as it stands,
 # which spares the download; with CHECK=0 the system is made and the test
