@@ -25,5 +25,9 @@ cmake -S . -B build/sanitize -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Rel
     "-DCMAKE_CXX_FLAGS=-fsanitize=address,undefined,fuzzer-no-link -fno-omit-frame-pointer -fno-sanitize-recover=undefined" \
     >/dev/null
 cmake --build build/sanitize -j"$(nproc)"
-LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp UBSAN_OPTIONS=print_stacktrace=1 \
+# The leaks the toolkit leaves at exit are known by its functions on the
+# way to the allocation, which only a stack unwound whole shows: the
+# toolkit's libraries keep no frame pointers, so the fast unwinder stops at
+# the first of their frames, which it cannot name.
+LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:fast_unwind_on_malloc=0 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir build/sanitize --output-on-failure -j"$(nproc)" --timeout 600

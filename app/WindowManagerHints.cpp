@@ -22,6 +22,12 @@ bool PlacedBy(const CPlacement& p)
 
 bool AskForTheWorkArea(const CPlacement& p) { return FramedBy(p) && !p.frameOnScreen && !p.maximized; }
 
+bool MaximizesOnRequest(const std::function<bool(const char* atom)>& lists)
+{
+    return lists("_NET_WM_STATE_MAXIMIZED_VERT") && lists("_NET_WM_STATE_MAXIMIZED_HORZ") &&
+        lists("_NET_WM_ACTION_MAXIMIZE_VERT") && lists("_NET_WM_ACTION_MAXIMIZE_HORZ");
+}
+
 std::optional<QRect> ClientWithin(const QRect& available, const CFrameExtents& frame, double ratio)
 {
     if (ratio <= 0)

@@ -5,6 +5,7 @@
 
 #include <QRect>
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -33,6 +34,14 @@ std::optional<QRect> ClientWithin(const QRect& available, const CFrameExtents& f
 // may shift a window it does not let move (Window Maker), so a frame that
 // fits where it stands is not moved.
 bool MoveToFit(const std::optional<QRect>& outer, const QSize& framed, const QRect& area);
+
+// Whether the window manager maximizes a window on request, from the atoms
+// it lists in _NET_SUPPORTED (lists(name) tells whether name is there): it
+// lists both maximized states and both maximize actions. The states alone do
+// not say so: a tiling window manager may list them to mark its tiles (i3
+// from 4.23 on, awesome, ctwm). Where it does not, the window is mapped at a
+// fixed size instead of maximized (IWindowSystem::Maximizes).
+bool MaximizesOnRequest(const std::function<bool(const char* atom)>& lists);
 
 // The frame a maximized window gets from the window manager that calls
 // itself windowManager (EWMH's _NET_WM_NAME), from the frame it told before

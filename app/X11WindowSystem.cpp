@@ -395,11 +395,7 @@ CX11WindowSystem::CX11WindowSystem(xcb_connection_t* connection) : c_(connection
     const auto has = [&](const char* atom) { return supported.count(Atom(c_, atom)) > 0; };
     extentsListed_ = has("_NET_FRAME_EXTENTS");
     requestsFrameExtents_ = has("_NET_REQUEST_FRAME_EXTENTS");
-    // The states alone do not say a window can be maximized on request: a
-    // tiling window manager may list them to mark its tiles with them (i3
-    // from 4.23 on); one that maximizes on request lists the actions too.
-    maximizes_ = has("_NET_WM_STATE_MAXIMIZED_VERT") && has("_NET_WM_STATE_MAXIMIZED_HORZ") &&
-        has("_NET_WM_ACTION_MAXIMIZE_VERT") && has("_NET_WM_ACTION_MAXIMIZE_HORZ");
+    maximizes_ = MaximizesOnRequest(has);
 }
 
 CX11WindowSystem::~CX11WindowSystem() = default;

@@ -47,8 +47,9 @@ const char* const words[cellCount] = {
     "MUELLE", "PIER", "BRIDGE", "AIRPORT",
 
     "AMANECER", "DAWN", "DUSK", "DAYTIME",
-    // Windows-1252: 0xD1 is the capital N with tilde.
-    "MA\xD1" "ANA", "MORNING", "NOON", "DAWN",
+    // Windows-1252: 0xD1 (octal 321) is the capital N with tilde. An octal
+    // escape ends after three digits, so the A after it stays a letter.
+    "MA\321ANA", "MORNING", "NOON", "DAWN",
     "MEDIODIA", "NOON", "MIDNIGHT", "DUSK",
     "TARDE", "AFTERNOON", "NIGHT", "MIDNIGHT",
     "NOCHE", "NIGHT", "NOON", "DAYTIME",

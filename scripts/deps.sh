@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Verbolandia developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs the Debian packages (Debian 12 or 13) that Verbolandia needs, and
-# only those that are missing, so a second run is quick and changes nothing.
+# Installs the Debian packages (Debian 12, 13, testing or unstable) that
+# Verbolandia needs, and only those that are missing, so a second run is
+# quick and changes nothing.
 #   scripts/deps.sh run     what building and playing the game needs
 #   scripts/deps.sh test    that, plus what the tests need
-#   scripts/deps.sh chroot  what scripts/check-debian13.sh needs outside
+#   scripts/deps.sh chroot  what scripts/check-in-debian.sh needs outside
 # A name with @CLANG@ in it is completed with the major version of the clang
 # that the release's clang package brings (14 on Debian 12, 19 on 13). A name
 # ending in ? is installed where the release has such a package: what one
@@ -25,7 +26,7 @@ run_packages=(
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   pulseaudio pulseaudio-utils libasound2-plugins
-  xvfb openbox xdotool wmctrl imagemagick x11-utils
+  xvfb openbox xdotool wmctrl imagemagick x11-utils x11-xserver-utils
   xfwm4 kwin-x11 mutter i3-wm dbus
   herbstluftwm awesome wmaker icewm fluxbox
   poppler-utils

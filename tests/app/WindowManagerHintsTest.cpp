@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 using namespace verbolandia;
 
 // The window's geometry inside a frame that, with it, fills the available
@@ -210,5 +213,47 @@ TEST(WindowManagerHints, TheWindowIsPlacedOnceFramedOnTheScreenWhateverTheMaximi
         EXPECT_EQ(FramedBy(c.seen), c.framed) << c.what;
         EXPECT_EQ(PlacedBy(c.seen), c.placed) << c.what;
         EXPECT_EQ(AskForTheWorkArea(c.seen), c.askForTheWorkArea) << c.what;
+    }
+}
+
+// Which path the window takes, from the atoms the window manager lists in
+// _NET_SUPPORTED: maximized where it can be maximized on request, which the
+// maximized states and the maximize actions say together; a fixed size
+// where the actions are missing, as on the tiling window managers that list
+// the states only to mark their tiles (i3 from 4.23 on, awesome, ctwm), and
+// where either state or either action is missing. Each list holds atoms
+// beside those of the rule, as a window manager's does.
+TEST(WindowManagerHints, AWindowIsMaximizedOnlyWhereTheStatesAndTheActionsAreListed)
+{
+    // Named, so that a failure says which path it took.
+    const std::string maximized = "maximized", fixedSize = "a fixed size";
+    struct Case {
+        const char* what;
+        std::set<std::string> supported;
+        std::string path;
+    };
+    const std::string states[] = {"_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ"};
+    const std::string actions[] = {"_NET_WM_ACTION_MAXIMIZE_VERT", "_NET_WM_ACTION_MAXIMIZE_HORZ"};
+    const Case cases[] = {
+        {"stacking (Openbox, xfwm4, KWin, Mutter): states and actions",
+         {"_NET_WM_STATE", "_NET_FRAME_EXTENTS", "_NET_WM_ACTION_CLOSE", "_NET_WM_ACTION_MOVE", states[0],
+          states[1], actions[0], actions[1]},
+         maximized},
+        {"i3 up to 4.22: neither", {"_NET_WM_STATE", "_NET_WM_STATE_FULLSCREEN", "_NET_ACTIVE_WINDOW"}, fixedSize},
+        {"i3 from 4.23 on, awesome, ctwm: the states, no action",
+         {"_NET_WM_STATE", "_NET_WM_STATE_FULLSCREEN", "_NET_WM_ACTION_CLOSE", "_NET_WM_ACTION_FULLSCREEN",
+          states[0], states[1]},
+         fixedSize},
+        {"herbstluftwm: no maximized state", {"_NET_WM_STATE", "_NET_WM_STATE_FULLSCREEN"}, fixedSize},
+        {"the actions, no state", {"_NET_WM_STATE", actions[0], actions[1]}, fixedSize},
+        {"the vertical state alone", {states[0], actions[0], actions[1]}, fixedSize},
+        {"the horizontal state alone", {states[1], actions[0], actions[1]}, fixedSize},
+        {"the vertical action alone", {states[0], states[1], actions[0]}, fixedSize},
+        {"the horizontal action alone", {states[0], states[1], actions[1]}, fixedSize},
+        {"nothing listed", {}, fixedSize},
+    };
+    for (const Case& c : cases) {
+        const auto lists = [&](const char* atom) { return c.supported.count(atom) > 0; };
+        EXPECT_EQ(MaximizesOnRequest(lists) ? maximized : fixedSize, c.path) << c.what;
     }
 }

@@ -153,6 +153,50 @@ hardening)
         'Read-only relocations' 'Immediate binding' "$flow"; do
         grep -qE "^ $feature: yes" <<<"$out" || fail "hardening-check: $feature is not yes"
     done
+    # The mark does not show the code protected: the linker's -z ibt -z
+    # shstk mark the program whatever the compiler did, and hardening-check
+    # reads no more than the mark. Indirect branch tracking stops at any
+    # function an indirect call reaches that does not begin with a landing
+    # pad (endbr64), which -fcf-protection puts at the start of each that may
+    # be so reached: every function of the program's own classes (C...::)
+    # with external linkage. Each must begin with one.
+    case $(dpkg --print-architecture) in
+        amd64) pad=endbr64 ;;
+        i386) pad=endbr32 ;;
+        *) pad= ;;
+    esac
+    if [ -n "$pad" ]; then
+        symbols=$program
+        if [ -z "$(nm --defined-only "$program" 2>/dev/null)" ]; then
+            # Stripped: its symbols are in the debug package, in the file
+            # named by the program's build id.
+            build_id=$(readelf -n "$program" | sed -n 's/^ *Build ID: *//p')
+            [ -n "$build_id" ] || fail "the stripped program has no build id"
+            dbgsym=$(compgen -G "$dir/verbolandia-dbgsym_*.deb" | head -n1) \
+                || fail "the program is stripped and no verbolandia-dbgsym package holds its symbols"
+            rm -rf "$dir/dbgsym"
+            dpkg-deb -x "$dbgsym" "$dir/dbgsym"
+            symbols=$dir/dbgsym/usr/lib/debug/.build-id/${build_id:0:2}/${build_id:2}.debug
+            [ -s "$symbols" ] || fail "the debug package has no file for build id $build_id"
+        fi
+        # A function's cold part, split off by the optimizer ([clone .cold]),
+        # is jumped to, never called, and has no pad.
+        nm -C --defined-only "$symbols" | grep -E '^[0-9a-f]+ T C[A-Z][A-Za-z0-9]*::' | grep -vF '[clone' \
+            >"$dir/own-functions" || true
+        count=$(wc -l <"$dir/own-functions")
+        ((count >= 20)) || fail "only $count functions of the program's own classes in $symbols"
+        objdump -d --no-show-raw-insn "$program" >"$dir/program.s"
+        unpadded=$(awk -v pad="$pad" '
+            NR == FNR { a = $1; sub(/^0+/, "", a); name[a] = substr($0, index($0, $3)); next }
+            /^ *[0-9a-f]+:\t/ {
+                a = $1; sub(/:$/, "", a)
+                if (a in name) { if ($2 != pad) print name[a] ": " $2; delete name[a] }
+            }
+            END { for (a in name) print name[a] ": not in the code" }' "$dir/own-functions" "$dir/program.s")
+        [ -z "$unpadded" ] || fail "functions of the program's own with no $pad at their start:
+$(head -n 20 <<<"$unpadded")"
+        echo "ok: all $count functions of the program's own classes begin with $pad"
+    fi
     ;;
 reproducible)
     # The same tree built again, in a folder of another name, later, in

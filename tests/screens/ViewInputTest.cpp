@@ -348,6 +348,20 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"Escape on Instructions", ScreenMode::Instructions, Qt::Key_Escape, Qt::NoModifier,
                 ScreenMode::Instructions}));
 
+// A key pressed while Alt is held is a system key, which the view does not
+// take, whatever else is held with it: F1 that arrives with Alt in its
+// modifiers is Alt+F1, and the ScreenMode::Menu stays. (A test that means F1 sends it
+// with no modifier held.)
+INSTANTIATE_TEST_SUITE_P(AltHeld, KeysOnScreens,
+                         ::testing::Values(KeyCase{"Alt+Shift+F1 on Menu", ScreenMode::Menu, Qt::Key_F1,
+                                                   Qt::AltModifier | Qt::ShiftModifier, ScreenMode::Menu},
+                                           KeyCase{"Ctrl+Alt+F1 on Menu", ScreenMode::Menu, Qt::Key_F1,
+                                                   Qt::ControlModifier | Qt::AltModifier, ScreenMode::Menu},
+                                           KeyCase{"Alt+Page Down on Instructions", ScreenMode::Instructions,
+                                                   Qt::Key_PageDown, Qt::AltModifier, ScreenMode::Instructions},
+                                           KeyCase{"Alt+Page Up on Instructions", ScreenMode::Instructions,
+                                                   Qt::Key_PageUp, Qt::AltModifier, ScreenMode::Instructions}));
+
 TEST(KeyInput, F1OpensTheFirstPageEveryTime)
 {
     CViewHarness h(1000, 700);

@@ -10,6 +10,7 @@ usage: accessibility.py VX VY W H LAYOUT_FILE PATIENCE
 Every wait is for an event of the bus or for the tree to show a state, each
 with a bound; none sleeps for a fixed time.
 """
+import os
 import subprocess
 import sys
 import time
@@ -146,8 +147,12 @@ def press(acc):
     action.doAction(0)
 
 
+SEND_KEYS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "lib", "send-keys.sh")
+
+
 def key(name):
-    subprocess.run(["xdotool", "key", name], check=True)
+    """Types the key with no modifier but those named (lib/send-keys.sh)."""
+    subprocess.run(["bash", SEND_KEYS, name], check=True)
 
 
 def screen(view, name, count=None):

@@ -86,8 +86,12 @@ class Ear:
 ear = Ear(log_path)
 
 
+SEND_KEYS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "lib", "send-keys.sh")
+
+
 def key(name):
-    subprocess.run(["xdotool", "key", name], check=True)
+    """Types the key with no modifier but those named (lib/send-keys.sh)."""
+    subprocess.run(["bash", SEND_KEYS, name], check=True)
 
 
 # Orca's word for a greyed item: "grayed" in Orca 43 (Debian 12); later
@@ -251,8 +255,9 @@ def menu_words(total, played, next_category):
 
 
 # Orca names the role after the button: "push button" in Orca 43 (Debian 12),
-# "button" where at-spi2-core calls the role so (Debian 13).
-BUTTON = re.compile(r" (?:push )?button\.$")
+# "button" where at-spi2-core calls the role so (Orca 48, Debian 13); Orca 51
+# ends the line there, with no period ("TOOLS button").
+BUTTON = re.compile(r" (?:push )?button\.?$")
 PLAY = re.compile(r"(?:Right\. )?Points: (\d+)\. (.+?)\. ([A-ZÑ]+)\. (.+), (.+), (.+)\.$")
 
 

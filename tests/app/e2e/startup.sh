@@ -97,7 +97,7 @@ if ((scale > 1)); then
     cw=$((W / 3 / scale * scale)) ch=$((first_row / scale * scale))
     convert "$work/shot.png" -crop "${cw}x$ch+$((vx + cw))+$vy" +repage "$work/title.png"
     convert "$work/title.png" -sample $((100 / scale))% -sample $((100 * scale))% "$work/blocks.png"
-    differing=$(compare -metric AE "$work/title.png" "$work/blocks.png" null: 2>&1) || true
+    differing=$(differing_pixels "$work/title.png" "$work/blocks.png") || fail "no count of the title's differing pixels"
     echo "title at scale $scale: $differing of $((cw * ch)) pixels differ from its blown-up samples"
     ((differing > cw * ch / 1000)) || fail "the title is drawn at the program's pixels and enlarged"
 fi
@@ -167,7 +167,8 @@ fi
 # A drag on the caption changes no window's size. KWin moves the window (it
 # honours the Motif functions only for windows without an EWMH type), and
 # so do herbstluftwm and awesome with a window of a fixed size (they honour
-# none); the others leave it where it is.
+# none), and i3 from 4.25 on, which moves a floating window dragged by its
+# caption (4.22 and 4.24 do not); the others leave it where it is.
 if ((ft > 0)); then
     xdotool mousemove $((W / 3)) "$caption_y" mousedown 1 mousemove $((W / 3 + 80)) 200 \
         mousemove $((W / 3 + 160)) 300 mouseup 1
@@ -177,7 +178,7 @@ if ((ft > 0)); then
     geometry=$(read_geometry "$frame") || fail "the main window is gone"
     read -r wx wy ww wh <<<"$geometry"
     [ "$ww $wh" = "$old_w $old_h" ] || fail "the caption drag changed the window from $before to $wx $wy $ww $wh"
-    if [ "$desktop" != kwin ] && [ "$desktop" != herbstluftwm ] && [ "$desktop" != awesome ]; then
+    if [ "$desktop" != kwin ] && [ "$desktop" != herbstluftwm ] && [ "$desktop" != awesome ] && [ "$desktop" != i3 ]; then
         [ "$before" = "$wx $wy $ww $wh" ] || fail "the caption drag moved the window from $before to $wx $wy $ww $wh"
     fi
 fi

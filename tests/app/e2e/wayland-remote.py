@@ -224,23 +224,45 @@ class KWin:
         self.bus = bus
         self.screenshot = dbus.Interface(bus.get_object('org.kde.KWin', path), interface)
         self.width, self.height = width, height
+        # KWin 6.7 offers the service where it cannot read its screen back as
+        # well, and there cancels every capture. A capture cancelled once may
+        # be one asked before the first frame; cancelled all along, the
+        # compositor has no screen to hand out.
+        deadline = time.monotonic() + WAIT_SECONDS
+        while True:
+            try:
+                self.capture(1, 1)
+                break
+            except dbus.DBusException as error:
+                if not error.get_dbus_name().endswith('.Error.Cancelled'):
+                    raise
+                if time.monotonic() > deadline:
+                    print(f'unsupported: KWin cancels every screenshot here ({error.get_dbus_name()})', flush=True)
+                    sys.exit(0)
+                time.sleep(0.1)
         self.input = subprocess.Popen([helper], stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
         # Made now, before the window under test exists, the fake pointer is
         # the seat's from the window's start (see Mutter above).
         self.move(width // 2, height // 2)
 
-    def shot(self, path):
+    def capture(self, width, height):
+        """The screen's top left width x height pixels: KWin's description of
+        the image and its bytes."""
         read_end, write_end = os.pipe()
-        try:
-            result = self.screenshot.CaptureArea(0, 0, self.width, self.height, {'native-resolution': True},
-                                                 dbus.types.UnixFd(write_end))
-        finally:
-            os.close(write_end)
-        chunks = []
         with os.fdopen(read_end, 'rb') as pipe:
+            try:
+                result = self.screenshot.CaptureArea(0, 0, width, height, {'native-resolution': True},
+                                                     dbus.types.UnixFd(write_end))
+            finally:
+                os.close(write_end)
+            chunks = []
             while chunk := pipe.read(1 << 20):
                 chunks.append(chunk)
-        rgb_ppm(path, int(result['width']), int(result['height']), int(result['stride']), b''.join(chunks))
+        return result, b''.join(chunks)
+
+    def shot(self, path):
+        result, data = self.capture(self.width, self.height)
+        rgb_ppm(path, int(result['width']), int(result['height']), int(result['stride']), data)
 
     # A script run by KWin's scripting service acts on the windows as KWin's
     # own minimize and restore do.

@@ -45,3 +45,16 @@ colour_runs() {
         }
         END { if (colour != "") print first, last, colour }'
 }
+
+# differing_pixels A B: how many pixels of image A differ from those of B
+# (ImageMagick's absolute error count). ImageMagick 6 prints the count alone,
+# as 773 or, once large, 1.2e+06; ImageMagick 7 prints it with a fraction
+# and the share of the picture, 773.199 (0.00597046). Both are read as the
+# whole number before any fraction; for anything else, what compare said is
+# printed on stderr and the status is 1.
+differing_pixels() {
+    local out
+    out=$(compare -metric AE "$1" "$2" null: 2>&1) || true
+    awk '$1 ~ /^[0-9]+(\.[0-9]+)?([eE][-+]?[0-9]+)?$/ { printf "%d\n", $1; ok = 1; exit } END { exit !ok }' \
+        <<<"$out" || { echo "compare -metric AE $1 $2: $out" >&2; return 1; }
+}

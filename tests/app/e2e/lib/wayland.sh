@@ -40,7 +40,10 @@ remote() {
 
 # sway will not run as root. Run as root, the test runs sway and the program
 # as nobody, with a runtime folder and a copy of the program that nobody may
-# use; run by another user, as that user.
+# use; run by another user, as that user. Nothing nobody runs reads from the
+# checkout, which may be in a folder only root may enter (a clone in /root):
+# a sanitizer's suppressions file that its options name there is copied
+# beside the program, and the options name the copy.
 as_player=()
 player_side() {
     [ "$(id -u)" -eq 0 ] || return 0
@@ -49,6 +52,15 @@ player_side() {
     mkdir -m 755 "$work/player"
     cp "$program" "$work/player/verbolandia"
     program=$work/player/verbolandia
+    local var options file
+    for var in ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS; do
+        options=${!var:-}
+        [[ $options =~ (^|[:[:space:]])suppressions=([^:[:space:]]+) ]] || continue
+        file=${BASH_REMATCH[2]}
+        cp "$file" "$work/player/$var.supp"
+        chmod 644 "$work/player/$var.supp"
+        export "$var=${options/"suppressions=$file"/"suppressions=$work/player/$var.supp"}"
+    done
     chown nobody:nogroup "$work/runtime" "$work/config"
 }
 

@@ -73,6 +73,13 @@ window_manager_ready() {
 # manager. The size is in the program's pixels: the screen has $scale times
 # as many device pixels each way (screen_width, screen_height).
 start_display() {
+    # Mutter 50 and later run on Wayland alone: with no X11 session to
+    # offer (no --x11 in its options), the test has nothing to see and says
+    # so as a skip. Its Wayland tests are those of wayland.sh.
+    if [ "$desktop" = mutter ] && ! mutter --help 2>&1 | grep -q -- '--x11\b'; then
+        echo "skipped: mutter: this Mutter has no X11 session (no --x11 among the options of mutter --help)"
+        exit 77
+    fi
     screen_width=$(($1 * scale)) screen_height=$(($2 * scale))
     private_environment
     unset WAYLAND_DISPLAY
@@ -215,8 +222,9 @@ click() { xdotool mousemove "$1" "$2" click 1; }
 # move X Y: the pointer to X,Y of the screen, without a click.
 move() { xdotool mousemove "$1" "$2"; }
 
-# key KEYS...: types the keys (xdotool's names, alt+F4) into the active window.
-key() { xdotool key "$@"; }
+# key KEYS...: types the keys (xdotool's names, alt+F4) into the active window,
+# with no modifier but those named (send-keys.sh).
+key() { bash "$(dirname "${BASH_SOURCE[0]}")/send-keys.sh" "$@"; }
 
 # Takes the maximized main window out of that state with a double-click on
 # its caption (Openbox), which changes its size, and waits a moment for the
