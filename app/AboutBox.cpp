@@ -17,27 +17,27 @@ namespace verbolandia {
 
 namespace {
 
-    // Dialog units, the units the About box's layout is given in: a horizontal
-    // unit is a quarter of the font's average character width, a vertical unit
-    // an eighth of its height, so the box grows and shrinks with its font.
-    class CDialogUnits {
-    public:
-        explicit CDialogUnits(const QFont& font)
-        {
-            const QFontMetrics metrics(font);
-            const int alphabetWidth =
-                metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
-            baseX_ = (alphabetWidth / 26 + 1) / 2;
-            baseY_ = metrics.height();
-        }
-        int X(int units) const { return (units * baseX_ + 2) / 4; }
-        int Y(int units) const { return (units * baseY_ + 4) / 8; }
-        QRect Box(int x, int y, int w, int h) const { return QRect(X(x), Y(y), X(w), Y(h)); }
+// Dialog units, the units the About box's layout is given in: a horizontal
+// unit is a quarter of the font's average character width, a vertical unit
+// an eighth of its height, so the box grows and shrinks with its font.
+class CDialogUnits {
+public:
+    explicit CDialogUnits(const QFont& font)
+    {
+        const QFontMetrics metrics(font);
+        const int alphabetWidth =
+            metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+        baseX_ = (alphabetWidth / 26 + 1) / 2;
+        baseY_ = metrics.height();
+    }
+    int X(int units) const { return (units * baseX_ + 2) / 4; }
+    int Y(int units) const { return (units * baseY_ + 4) / 8; }
+    QRect Box(int x, int y, int w, int h) const { return QRect(X(x), Y(y), X(w), Y(h)); }
 
-    private:
-        int baseX_ = 0;
-        int baseY_ = 0;
-    };
+private:
+    int baseX_ = 0;
+    int baseY_ = 0;
+};
 
 }
 

@@ -33,8 +33,8 @@
 namespace verbolandia {
 
 namespace {
-    constexpr const char* applicationTitle = "Verbolandia";
-    const QString openDialogName = QStringLiteral("openDialog");
+constexpr const char* applicationTitle = "Verbolandia";
+const QString openDialogName = QStringLiteral("openDialog");
 }
 
 CMainFrame::CMainFrame(CVerbolandiaDoc& document, ISoundPlayer& sounds, std::optional<ECaptionDrawer> caption,

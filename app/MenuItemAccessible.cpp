@@ -18,233 +18,227 @@ namespace verbolandia {
 
 namespace {
 
-    CMenuAccessibilityOutlet outlet{&QAccessible::isActive, &QAccessible::updateAccessibility};
+CMenuAccessibilityOutlet outlet{&QAccessible::isActive, &QAccessible::updateAccessibility};
 
-    // Kept as a child of the action it marks, so it lives as long as the action.
-    class CChoiceMark final : public QObject {
-    public:
-        CChoiceMark(QAction& action, std::function<bool()> inUse) : QObject(&action), inUse_(std::move(inUse)) {}
-        bool InUse() const { return inUse_(); }
-        // What a reader was last told, so that only a change is sent.
-        bool told = false;
+// Kept as a child of the action it marks, so it lives as long as the action.
+class CChoiceMark final : public QObject {
+public:
+    CChoiceMark(QAction& action, std::function<bool()> inUse) : QObject(&action), inUse_(std::move(inUse)) {}
+    bool InUse() const { return inUse_(); }
+    // What a reader was last told, so that only a change is sent.
+    bool told = false;
 
-    private:
-        std::function<bool()> inUse_;
-    };
+private:
+    std::function<bool()> inUse_;
+};
 
-    // The mark has no meta-object of its own, so the toolkit's typed search
-    // cannot tell it from the action's other children; a dynamic cast can.
-    CChoiceMark* MarkOf(QAction* action)
-    {
-        if (!action)
-            return nullptr;
-        for (QObject* child : action->children())
-            if (auto* mark = dynamic_cast<CChoiceMark*>(child))
-                return mark;
+// The mark has no meta-object of its own, so the toolkit's typed search
+// cannot tell it from the action's other children; a dynamic cast can.
+CChoiceMark* MarkOf(QAction* action)
+{
+    if (!action)
         return nullptr;
-    }
+    for (QObject* child : action->children())
+        if (auto* mark = dynamic_cast<CChoiceMark*>(child))
+            return mark;
+    return nullptr;
+}
 
-    QMenu* MenuOf(QAction* action)
-    {
-        for (QObject* o : action->associatedObjects())
-            if (auto* menu = qobject_cast<QMenu*>(o))
-                return menu;
-        return nullptr;
-    }
+QMenu* MenuOf(QAction* action)
+{
+    for (QObject* o : action->associatedObjects())
+        if (auto* menu = qobject_cast<QMenu*>(o))
+            return menu;
+    return nullptr;
+}
 
-    // The character after the mnemonic's marker, or none ("&&" is an ampersand).
-    QChar MnemonicOf(const QString& text)
+// The character after the mnemonic's marker, or none ("&&" is an ampersand).
+QChar MnemonicOf(const QString& text)
+{
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != QLatin1Char('&'))
+            continue;
+        if (text[i + 1] != QLatin1Char('&'))
+            return text[i + 1];
+        ++i;
+    }
+    return {};
+}
+
+// One key of a shortcut in the desktop's notation: modifiers in angle
+// brackets, then the key, a letter in lower case ("<Control>p").
+QString DesktopNotation(const QKeyCombination& combination)
+{
+    QString s;
+    const Qt::KeyboardModifiers mods = combination.keyboardModifiers();
+    if (mods & Qt::ControlModifier)
+        s += QStringLiteral("<Control>");
+    if (mods & Qt::ShiftModifier)
+        s += QStringLiteral("<Shift>");
+    if (mods & Qt::AltModifier)
+        s += QStringLiteral("<Alt>");
+    if (mods & Qt::MetaModifier)
+        s += QStringLiteral("<Super>");
+    s += QKeySequence(combination.key()).toString(QKeySequence::PortableText).toLower();
+    return s;
+}
+
+// The toolkit's own menu item, with the name as drawn, the shortcut as the
+// accelerator and, for a choice, the checked state; the toolkit asks for
+// the item's interface through the factories first.
+class CMenuItemAccessible final : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    explicit CMenuItemAccessible(QAction* action) : action_(action) {}
+
+    bool isValid() const override { return !action_.isNull() && MenuOf(action_) != nullptr; }
+    QObject* object() const override { return action_.data(); }
+    QWindow* window() const override
     {
-        for (qsizetype i = 0; i + 1 < text.size(); ++i) {
-            if (text[i] != QLatin1Char('&'))
-                continue;
-            if (text[i + 1] != QLatin1Char('&'))
-                return text[i + 1];
-            ++i;
+        QMenu* menu = action_ ? MenuOf(action_) : nullptr;
+        return menu ? menu->windowHandle() : nullptr;
+    }
+    QAccessibleInterface* parent() const override
+    {
+        return action_ ? QAccessible::queryAccessibleInterface(MenuOf(action_)) : nullptr;
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (!action_)
+            return {};
+        switch (t) {
+        case QAccessible::Name: return MenuItemName(action_->text());
+        case QAccessible::Accelerator: return action_->shortcut().toString(QKeySequence::NativeText);
+        default: return {};
         }
-        return {};
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+
+    QRect rect() const override
+    {
+        QMenu* menu = action_ ? MenuOf(action_) : nullptr;
+        if (!menu)
+            return {};
+        const QRect r = menu->actionGeometry(action_);
+        return {menu->mapToGlobal(r.topLeft()), r.size()};
     }
 
-    // One key of a shortcut in the desktop's notation: modifiers in angle
-    // brackets, then the key, a letter in lower case ("<Control>p").
-    QString DesktopNotation(const QKeyCombination& combination)
+    QAccessible::Role role() const override { return QAccessible::MenuItem; }
+
+    QAccessible::State state() const override
     {
-        QString s;
-        const Qt::KeyboardModifiers mods = combination.keyboardModifiers();
-        if (mods & Qt::ControlModifier)
-            s += QStringLiteral("<Control>");
-        if (mods & Qt::ShiftModifier)
-            s += QStringLiteral("<Shift>");
-        if (mods & Qt::AltModifier)
-            s += QStringLiteral("<Alt>");
-        if (mods & Qt::MetaModifier)
-            s += QStringLiteral("<Super>");
-        s += QKeySequence(combination.key()).toString(QKeySequence::PortableText).toLower();
+        QAccessible::State s;
+        QMenu* menu = action_ ? MenuOf(action_) : nullptr;
+        if (!menu || !menu->isVisible())
+            s.invisible = true;
+        if (!action_)
+            return s;
+        s.disabled = !action_->isEnabled();
+        s.focusable = true;
+        s.focused = menu && menu->activeAction() == action_;
+        if (const CChoiceMark* mark = MarkOf(action_)) {
+            s.checkable = true;
+            s.checked = mark->InUse();
+        }
         return s;
     }
 
-    // The toolkit's own menu item, with the name as drawn, the shortcut as the
-    // accelerator and, for a choice, the checked state; the toolkit asks for
-    // the item's interface through the factories first.
-    class CMenuItemAccessible final : public QAccessibleInterface, public QAccessibleActionInterface {
-    public:
-        explicit CMenuItemAccessible(QAction* action) : action_(action) {}
-
-        bool isValid() const override { return !action_.isNull() && MenuOf(action_) != nullptr; }
-        QObject* object() const override { return action_.data(); }
-        QWindow* window() const override
-        {
-            QMenu* menu = action_ ? MenuOf(action_) : nullptr;
-            return menu ? menu->windowHandle() : nullptr;
-        }
-        QAccessibleInterface* parent() const override
-        {
-            return action_ ? QAccessible::queryAccessibleInterface(MenuOf(action_)) : nullptr;
-        }
-        QAccessibleInterface* child(int) const override { return nullptr; }
-        int childCount() const override { return 0; }
-        int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-        QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-
-        QString text(QAccessible::Text t) const override
-        {
-            if (!action_)
-                return {};
-            switch (t) {
-            case QAccessible::Name: return MenuItemName(action_->text());
-            case QAccessible::Accelerator: return action_->shortcut().toString(QKeySequence::NativeText);
-            default: return {};
-            }
-        }
-        void setText(QAccessible::Text, const QString&) override {}
-
-        QRect rect() const override
-        {
-            QMenu* menu = action_ ? MenuOf(action_) : nullptr;
-            if (!menu)
-                return {};
-            const QRect r = menu->actionGeometry(action_);
-            return {menu->mapToGlobal(r.topLeft()), r.size()};
-        }
-
-        QAccessible::Role role() const override { return QAccessible::MenuItem; }
-
-        QAccessible::State state() const override
-        {
-            QAccessible::State s;
-            QMenu* menu = action_ ? MenuOf(action_) : nullptr;
-            if (!menu || !menu->isVisible())
-                s.invisible = true;
-            if (!action_)
-                return s;
-            s.disabled = !action_->isEnabled();
-            s.focusable = true;
-            s.focused = menu && menu->activeAction() == action_;
-            if (const CChoiceMark* mark = MarkOf(action_)) {
-                s.checkable = true;
-                s.checked = mark->InUse();
-            }
-            return s;
-        }
-
-        void* interface_cast(QAccessible::InterfaceType type) override
-        {
-            return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
-        }
-        QStringList actionNames() const override { return {pressAction()}; }
-        void doAction(const QString& actionName) override
-        {
-            if (action_ && actionName == pressAction() && action_->isEnabled())
-                action_->trigger();
-        }
-        QStringList keyBindingsForAction(const QString& actionName) const override
-        {
-            if (!action_ || actionName != pressAction())
-                return {};
-            // The toolkit's bridge joins the list with ';': one string of the
-            // three parts.
-            return {MenuItemKeyBinding(*action_)};
-        }
-
-    private:
-        QPointer<QAction> action_;
-    };
-
-    QAccessibleInterface* MenuItemFactory(const QString&, QObject* object)
+    void* interface_cast(QAccessible::InterfaceType type) override
     {
-        auto* action = qobject_cast<QAction*>(object);
-        // A menu bar's title and a separator keep the toolkit's own interfaces.
-        if (!action || action->menu() || action->isSeparator() || !MenuOf(action))
-            return nullptr;
-        return new CMenuItemAccessible(action);
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& actionName) override
+    {
+        if (action_ && actionName == pressAction() && action_->isEnabled())
+            action_->trigger();
+    }
+    QStringList keyBindingsForAction(const QString& actionName) const override
+    {
+        if (!action_ || actionName != pressAction())
+            return {};
+        // The toolkit's bridge joins the list with ';': one string of the
+        // three parts.
+        return {MenuItemKeyBinding(*action_)};
     }
 
-    // A choice told in words: a notification of the window, with the words as
-    // its name. It stays readable until the next one replaces it.
-    class CChoiceNotice final : public QAccessibleInterface {
-    public:
-        CChoiceNotice(QWidget& window, QString words) : window_(&window), words_(std::move(words)) {}
+private:
+    QPointer<QAction> action_;
+};
 
-        bool isValid() const override { return !window_.isNull(); }
-        QObject* object() const override { return nullptr; }
-        QWindow* window() const override { return window_ ? window_->windowHandle() : nullptr; }
-        QAccessibleInterface* parent() const override
-        {
-            return QAccessible::queryAccessibleInterface(window_.data());
-        }
-        QAccessibleInterface* child(int) const override { return nullptr; }
-        int childCount() const override { return 0; }
-        int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-        QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-        QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? words_ : QString(); }
-        void setText(QAccessible::Text, const QString&) override {}
-        QRect rect() const override
-        {
-            return window_ ? QRect(window_->mapToGlobal(QPoint(0, 0)), QSize()) : QRect();
-        }
-        QAccessible::Role role() const override { return QAccessible::Notification; }
-        QAccessible::State state() const override
-        {
-            QAccessible::State s;
-            s.readOnly = true;
-            return s;
-        }
+QAccessibleInterface* MenuItemFactory(const QString&, QObject* object)
+{
+    auto* action = qobject_cast<QAction*>(object);
+    // A menu bar's title and a separator keep the toolkit's own interfaces.
+    if (!action || action->menu() || action->isSeparator() || !MenuOf(action))
+        return nullptr;
+    return new CMenuItemAccessible(action);
+}
 
-    private:
-        QPointer<QWidget> window_;
-        QString words_;
-    };
+// A choice told in words: a notification of the window, with the words as
+// its name. It stays readable until the next one replaces it.
+class CChoiceNotice final : public QAccessibleInterface {
+public:
+    CChoiceNotice(QWidget& window, QString words) : window_(&window), words_(std::move(words)) {}
 
-    // The window's last notice, kept as the window's child: a reader may read
-    // it after it was told.
-    class CNoticeKeeper final : public QObject {
-    public:
-        explicit CNoticeKeeper(QWidget& window) : QObject(&window) {}
-        ~CNoticeKeeper() override { Drop(); }
-
-        void Keep(QAccessibleInterface* notice)
-        {
-            Drop();
-            id_ = QAccessible::registerAccessibleInterface(notice);
-        }
-
-    private:
-        void Drop()
-        {
-            if (id_)
-                QAccessible::deleteAccessibleInterface(id_);
-            id_ = 0;
-        }
-        QAccessible::Id id_ = 0;
-    };
-
-    CNoticeKeeper& KeeperOf(QWidget& window)
+    bool isValid() const override { return !window_.isNull(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return window_ ? window_->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(window_.data()); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? words_ : QString(); }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override { return window_ ? QRect(window_->mapToGlobal(QPoint(0, 0)), QSize()) : QRect(); }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override
     {
-        for (QObject* child : window.children())
-            if (auto* keeper = dynamic_cast<CNoticeKeeper*>(child))
-                return *keeper;
-        return *new CNoticeKeeper(window);
+        QAccessible::State s;
+        s.readOnly = true;
+        return s;
     }
+
+private:
+    QPointer<QWidget> window_;
+    QString words_;
+};
+
+// The window's last notice, kept as the window's child: a reader may read
+// it after it was told.
+class CNoticeKeeper final : public QObject {
+public:
+    explicit CNoticeKeeper(QWidget& window) : QObject(&window) {}
+    ~CNoticeKeeper() override { Drop(); }
+
+    void Keep(QAccessibleInterface* notice)
+    {
+        Drop();
+        id_ = QAccessible::registerAccessibleInterface(notice);
+    }
+
+private:
+    void Drop()
+    {
+        if (id_)
+            QAccessible::deleteAccessibleInterface(id_);
+        id_ = 0;
+    }
+    QAccessible::Id id_ = 0;
+};
+
+CNoticeKeeper& KeeperOf(QWidget& window)
+{
+    for (QObject* child : window.children())
+        if (auto* keeper = dynamic_cast<CNoticeKeeper*>(child))
+            return *keeper;
+    return *new CNoticeKeeper(window);
+}
 
 } // namespace
 

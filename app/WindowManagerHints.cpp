@@ -9,7 +9,7 @@ namespace verbolandia {
 
 namespace {
 
-    bool IsXfwm4(const std::string& name) { return name == "Xfwm4"; }
+bool IsXfwm4(const std::string& name) { return name == "Xfwm4"; }
 
 } // namespace
 

@@ -86,238 +86,235 @@ namespace verbolandia {
 
 namespace {
 
-    constexpr const char* openbox = "Openbox";
+constexpr const char* openbox = "Openbox";
 
-    bool IsOpenbox(const std::string& name) { return name == openbox; }
+bool IsOpenbox(const std::string& name) { return name == openbox; }
 
-    // Mutter names itself "GNOME Shell" in a GNOME session.
-    bool IsMutter(const std::string& name) { return name == "Mutter" || name == "GNOME Shell"; }
+// Mutter names itself "GNOME Shell" in a GNOME session.
+bool IsMutter(const std::string& name) { return name == "Mutter" || name == "GNOME Shell"; }
 
-    // Motif WM hints (_MOTIF_WM_HINTS), as Motif's MwmUtil.h numbers them.
-    constexpr std::uint32_t mwmHintsFunctions = 1u << 0;
-    constexpr std::uint32_t mwmHintsDecorations = 1u << 1;
-    constexpr std::uint32_t mwmFuncResize = 1u << 1;
-    constexpr std::uint32_t mwmFuncMove = 1u << 2;
-    constexpr std::uint32_t mwmFuncMinimize = 1u << 3;
-    constexpr std::uint32_t mwmFuncMaximize = 1u << 4;
-    constexpr std::uint32_t mwmFuncClose = 1u << 5;
-    constexpr std::uint32_t mwmDecorBorder = 1u << 1;
-    constexpr std::uint32_t mwmDecorTitle = 1u << 3;
+// Motif WM hints (_MOTIF_WM_HINTS), as Motif's MwmUtil.h numbers them.
+constexpr std::uint32_t mwmHintsFunctions = 1u << 0;
+constexpr std::uint32_t mwmHintsDecorations = 1u << 1;
+constexpr std::uint32_t mwmFuncResize = 1u << 1;
+constexpr std::uint32_t mwmFuncMove = 1u << 2;
+constexpr std::uint32_t mwmFuncMinimize = 1u << 3;
+constexpr std::uint32_t mwmFuncMaximize = 1u << 4;
+constexpr std::uint32_t mwmFuncClose = 1u << 5;
+constexpr std::uint32_t mwmDecorBorder = 1u << 1;
+constexpr std::uint32_t mwmDecorTitle = 1u << 3;
 
-    // ICCCM WM_SIZE_HINTS flags.
-    constexpr std::uint32_t sizeHintsMinSize = 1u << 4;
-    constexpr std::uint32_t sizeHintsMaxSize = 1u << 5;
-    constexpr std::uint32_t sizeHintsWinGravity = 1u << 9;
-    constexpr std::uint32_t staticGravity = 10;
+// ICCCM WM_SIZE_HINTS flags.
+constexpr std::uint32_t sizeHintsMinSize = 1u << 4;
+constexpr std::uint32_t sizeHintsMaxSize = 1u << 5;
+constexpr std::uint32_t sizeHintsWinGravity = 1u << 9;
+constexpr std::uint32_t staticGravity = 10;
 
-    xcb_window_t RootWindow(xcb_connection_t* c)
-    {
-        const xcb_setup_t* setup = xcb_get_setup(c);
-        const xcb_screen_iterator_t screens = xcb_setup_roots_iterator(setup);
-        return screens.rem ? screens.data->root : xcb_window_t{XCB_WINDOW_NONE};
-    }
+xcb_window_t RootWindow(xcb_connection_t* c)
+{
+    const xcb_setup_t* setup = xcb_get_setup(c);
+    const xcb_screen_iterator_t screens = xcb_setup_roots_iterator(setup);
+    return screens.rem ? screens.data->root : xcb_window_t{XCB_WINDOW_NONE};
+}
 
-    struct FreeReply {
-        void operator()(void* reply) const { std::free(reply); }
-    };
-    template <typename T> using Reply = std::unique_ptr<T, FreeReply>;
+struct FreeReply {
+    void operator()(void* reply) const { std::free(reply); }
+};
+template <typename T> using Reply = std::unique_ptr<T, FreeReply>;
 
-    xcb_atom_t Atom(xcb_connection_t* c, const char* name)
-    {
-        const Reply<xcb_intern_atom_reply_t> reply(
-            xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name),
-                                  nullptr));
-        return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-    }
+xcb_atom_t Atom(xcb_connection_t* c, const char* name)
+{
+    const Reply<xcb_intern_atom_reply_t> reply(
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name),
+                              nullptr));
+    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+}
 
-    Reply<xcb_get_property_reply_t> Property(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property,
-                                             xcb_atom_t type)
-    {
-        return Reply<xcb_get_property_reply_t>(
-            xcb_get_property_reply(c, xcb_get_property(c, 0, window, property, type, 0, 1024), nullptr));
-    }
+Reply<xcb_get_property_reply_t> Property(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property,
+                                         xcb_atom_t type)
+{
+    return Reply<xcb_get_property_reply_t>(
+        xcb_get_property_reply(c, xcb_get_property(c, 0, window, property, type, 0, 1024), nullptr));
+}
 
-    xcb_window_t WindowOf(QWidget& window) { return static_cast<xcb_window_t>(window.winId()); }
+xcb_window_t WindowOf(QWidget& window) { return static_cast<xcb_window_t>(window.winId()); }
 
-    void SetCardinals(xcb_connection_t* c, xcb_window_t window, const char* property, const char* type,
-                      const std::uint32_t* values, std::uint32_t count)
-    {
-        xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, Atom(c, property), Atom(c, type), 32, count, values);
-        xcb_flush(c);
-    }
+void SetCardinals(xcb_connection_t* c, xcb_window_t window, const char* property, const char* type,
+                  const std::uint32_t* values, std::uint32_t count)
+{
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, Atom(c, property), Atom(c, type), 32, count, values);
+    xcb_flush(c);
+}
 
-    std::string ReadWindowManagerName(xcb_connection_t* c)
-    {
-        const xcb_atom_t check = Atom(c, "_NET_SUPPORTING_WM_CHECK");
-        const auto checkReply = Property(c, RootWindow(c), check, XCB_ATOM_WINDOW);
-        if (!checkReply || checkReply->format != 32 || xcb_get_property_value_length(checkReply.get()) < 4)
-            return {};
-        const xcb_window_t wm = *static_cast<const xcb_window_t*>(xcb_get_property_value(checkReply.get()));
-        const auto nameReply = Property(c, wm, Atom(c, "_NET_WM_NAME"), Atom(c, "UTF8_STRING"));
-        if (!nameReply || nameReply->format != 8)
-            return {};
-        return std::string(static_cast<const char*>(xcb_get_property_value(nameReply.get())),
-                           static_cast<std::size_t>(xcb_get_property_value_length(nameReply.get())));
-    }
+std::string ReadWindowManagerName(xcb_connection_t* c)
+{
+    const xcb_atom_t check = Atom(c, "_NET_SUPPORTING_WM_CHECK");
+    const auto checkReply = Property(c, RootWindow(c), check, XCB_ATOM_WINDOW);
+    if (!checkReply || checkReply->format != 32 || xcb_get_property_value_length(checkReply.get()) < 4)
+        return {};
+    const xcb_window_t wm = *static_cast<const xcb_window_t*>(xcb_get_property_value(checkReply.get()));
+    const auto nameReply = Property(c, wm, Atom(c, "_NET_WM_NAME"), Atom(c, "UTF8_STRING"));
+    if (!nameReply || nameReply->format != 8)
+        return {};
+    return std::string(static_cast<const char*>(xcb_get_property_value(nameReply.get())),
+                       static_cast<std::size_t>(xcb_get_property_value_length(nameReply.get())));
+}
 
-    // The atoms the window manager lists in _NET_SUPPORTED on the root window.
-    std::set<xcb_atom_t> Supported(xcb_connection_t* c)
-    {
-        std::set<xcb_atom_t> atoms;
-        const Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
-            c, xcb_get_property(c, 0, RootWindow(c), Atom(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 0, 4096), nullptr));
-        if (!reply || reply->format != 32)
-            return atoms;
-        const auto* values = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
-        const int count = xcb_get_property_value_length(reply.get()) / 4;
-        atoms.insert(values, values + count);
+// The atoms the window manager lists in _NET_SUPPORTED on the root window.
+std::set<xcb_atom_t> Supported(xcb_connection_t* c)
+{
+    std::set<xcb_atom_t> atoms;
+    const Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+        c, xcb_get_property(c, 0, RootWindow(c), Atom(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 0, 4096), nullptr));
+    if (!reply || reply->format != 32)
         return atoms;
-    }
+    const auto* values = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
+    const int count = xcb_get_property_value_length(reply.get()) / 4;
+    atoms.insert(values, values + count);
+    return atoms;
+}
 
-    // The frame the window manager has put around the window (_NET_FRAME_EXTENTS:
-    // left, right, top, bottom, in the X server's pixels), once it has framed it.
-    std::optional<std::array<std::uint32_t, 4>> FrameExtents(xcb_connection_t* c, xcb_window_t window)
-    {
-        const auto extents = Property(c, window, Atom(c, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL);
-        if (!extents || extents->format != 32 || xcb_get_property_value_length(extents.get()) < 16)
+// The frame the window manager has put around the window (_NET_FRAME_EXTENTS:
+// left, right, top, bottom, in the X server's pixels), once it has framed it.
+std::optional<std::array<std::uint32_t, 4>> FrameExtents(xcb_connection_t* c, xcb_window_t window)
+{
+    const auto extents = Property(c, window, Atom(c, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL);
+    if (!extents || extents->format != 32 || xcb_get_property_value_length(extents.get()) < 16)
+        return std::nullopt;
+    const auto* values = static_cast<const std::uint32_t*>(xcb_get_property_value(extents.get()));
+    return std::array<std::uint32_t, 4>{values[0], values[1], values[2], values[3]};
+}
+
+// EWMH: a window manager that lists _NET_REQUEST_FRAME_EXTENTS answers this
+// message about a window it has not yet mapped by setting the window's
+// _NET_FRAME_EXTENTS to the frame it would give it, as the window's
+// properties (its type, state and Motif hints) stand.
+void RequestFrameExtents(xcb_connection_t* c, xcb_window_t window)
+{
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = Atom(c, "_NET_REQUEST_FRAME_EXTENTS");
+    xcb_send_event(c, 0, RootWindow(c), XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(c);
+}
+
+// ICCCM: the window manager puts WM_STATE on a window once it manages it.
+// Where the frame extents were asked for before the mapping, they are set
+// before the window manager has taken the window in; this tells the two apart.
+bool IsManaged(xcb_connection_t* c, xcb_window_t window)
+{
+    const xcb_atom_t state = Atom(c, "WM_STATE");
+    const auto reply = Property(c, window, state, state);
+    return reply && reply->format == 32 && xcb_get_property_value_length(reply.get()) >= 4;
+}
+
+// Written over the hints the toolkit made from the window flags when it
+// created the window.
+void WriteMotifHints(xcb_connection_t* c, xcb_window_t window, const std::string& name)
+{
+    std::uint32_t functions = mwmFuncMaximize | mwmFuncClose;
+    if (IsOpenbox(name))
+        functions |= mwmFuncMove | mwmFuncResize;
+    else if (IsMutter(name))
+        functions |= mwmFuncMinimize;
+    const std::uint32_t hints[5] = {mwmHintsFunctions | mwmHintsDecorations, functions,
+                                    mwmDecorBorder | mwmDecorTitle, 0, 0};
+    SetCardinals(c, window, "_MOTIF_WM_HINTS", "_MOTIF_WM_HINTS", hints, 5);
+}
+
+// The window with the frame the window manager holds it in, in the X
+// server's pixels on the root window: the window's ancestor just below the
+// root, its border included (a window manager that does not reparent puts
+// its border on the window itself).
+std::optional<QRect> OuterFrame(xcb_connection_t* c, xcb_window_t window)
+{
+    xcb_window_t outer = window;
+    for (int depth = 0; depth < 16; ++depth) {
+        const Reply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c, xcb_query_tree(c, outer), nullptr));
+        if (!tree)
             return std::nullopt;
-        const auto* values = static_cast<const std::uint32_t*>(xcb_get_property_value(extents.get()));
-        return std::array<std::uint32_t, 4>{values[0], values[1], values[2], values[3]};
+        if (tree->parent == tree->root || tree->parent == XCB_WINDOW_NONE)
+            break;
+        outer = tree->parent;
     }
+    const Reply<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(c, xcb_get_geometry(c, outer), nullptr));
+    if (!geometry)
+        return std::nullopt;
+    const int border = 2 * geometry->border_width;
+    return QRect(geometry->x, geometry->y, geometry->width + border, geometry->height + border);
+}
 
-    // EWMH: a window manager that lists _NET_REQUEST_FRAME_EXTENTS answers this
-    // message about a window it has not yet mapped by setting the window's
-    // _NET_FRAME_EXTENTS to the frame it would give it, as the window's
-    // properties (its type, state and Motif hints) stand.
-    void RequestFrameExtents(xcb_connection_t* c, xcb_window_t window)
-    {
-        xcb_client_message_event_t message{};
-        message.response_type = XCB_CLIENT_MESSAGE;
-        message.format = 32;
-        message.window = window;
-        message.type = Atom(c, "_NET_REQUEST_FRAME_EXTENTS");
-        xcb_send_event(c, 0, RootWindow(c),
-                       XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                       reinterpret_cast<const char*>(&message));
-        xcb_flush(c);
-    }
+// The frame around the window as the X server has it: from the window's
+// place on the root window to the edges of the window manager's window
+// that holds it. It may differ from the frame extents the window manager
+// tells (Window Maker leaves out its frame window's own border).
+std::optional<CFrameExtents> FrameAround(xcb_connection_t* c, xcb_window_t window)
+{
+    const auto outer = OuterFrame(c, window);
+    const Reply<xcb_get_geometry_reply_t> geometry(
+        xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr));
+    if (!outer || !geometry)
+        return std::nullopt;
+    const Reply<xcb_translate_coordinates_reply_t> at(
+        xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, window, geometry->root, 0, 0), nullptr));
+    if (!at)
+        return std::nullopt;
+    const long x = at->dst_x, y = at->dst_y;
+    return CFrameExtents{.left = std::max(0L, x - outer->x()),
+                         .right = std::max(0L, long(outer->x()) + outer->width() - x - geometry->width),
+                         .top = std::max(0L, y - outer->y()),
+                         .bottom = std::max(0L, long(outer->y()) + outer->height() - y - geometry->height)};
+}
 
-    // ICCCM: the window manager puts WM_STATE on a window once it manages it.
-    // Where the frame extents were asked for before the mapping, they are set
-    // before the window manager has taken the window in; this tells the two apart.
-    bool IsManaged(xcb_connection_t* c, xcb_window_t window)
-    {
-        const xcb_atom_t state = Atom(c, "WM_STATE");
-        const auto reply = Property(c, window, state, state);
-        return reply && reply->format == 32 && xcb_get_property_value_length(reply.get()) >= 4;
-    }
+// Whether the window's size hints (WM_NORMAL_HINTS) give it static gravity.
+bool StaticGravity(xcb_connection_t* c, xcb_window_t window)
+{
+    const auto hints = Property(c, window, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS);
+    if (!hints || hints->format != 32 || xcb_get_property_value_length(hints.get()) < 18 * 4)
+        return false;
+    const auto* values = static_cast<const std::uint32_t*>(xcb_get_property_value(hints.get()));
+    return (values[0] & sizeHintsWinGravity) && values[17] == staticGravity;
+}
 
-    // Written over the hints the toolkit made from the window flags when it
-    // created the window.
-    void WriteMotifHints(xcb_connection_t* c, xcb_window_t window, const std::string& name)
-    {
-        std::uint32_t functions = mwmFuncMaximize | mwmFuncClose;
-        if (IsOpenbox(name))
-            functions |= mwmFuncMove | mwmFuncResize;
-        else if (IsMutter(name))
-            functions |= mwmFuncMinimize;
-        const std::uint32_t hints[5] = {mwmHintsFunctions | mwmHintsDecorations, functions,
-                                        mwmDecorBorder | mwmDecorTitle, 0, 0};
-        SetCardinals(c, window, "_MOTIF_WM_HINTS", "_MOTIF_WM_HINTS", hints, 5);
-    }
+// A rectangle of the toolkit's pixels in the X server's.
+QRect DeviceRect(const QRect& logical, double ratio)
+{
+    const auto at = [ratio](int v) { return static_cast<int>(std::lround(v * ratio)); };
+    return QRect(at(logical.x()), at(logical.y()), at(logical.width()), at(logical.height()));
+}
 
-    // The window with the frame the window manager holds it in, in the X
-    // server's pixels on the root window: the window's ancestor just below the
-    // root, its border included (a window manager that does not reparent puts
-    // its border on the window itself).
-    std::optional<QRect> OuterFrame(xcb_connection_t* c, xcb_window_t window)
-    {
-        xcb_window_t outer = window;
-        for (int depth = 0; depth < 16; ++depth) {
-            const Reply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c, xcb_query_tree(c, outer), nullptr));
-            if (!tree)
-                return std::nullopt;
-            if (tree->parent == tree->root || tree->parent == XCB_WINDOW_NONE)
-                break;
-            outer = tree->parent;
-        }
-        const Reply<xcb_get_geometry_reply_t> geometry(
-            xcb_get_geometry_reply(c, xcb_get_geometry(c, outer), nullptr));
-        if (!geometry)
-            return std::nullopt;
-        const int border = 2 * geometry->border_width;
-        return QRect(geometry->x, geometry->y, geometry->width + border, geometry->height + border);
-    }
+bool KnowsTheSize(xcb_connection_t* c, QWidget& window)
+{
+    const Reply<xcb_get_geometry_reply_t> geometry(
+        xcb_get_geometry_reply(c, xcb_get_geometry(c, WindowOf(window)), nullptr));
+    if (!geometry)
+        return false;
+    const qreal ratio = window.devicePixelRatioF();
+    return std::lround(window.width() * ratio) == long(geometry->width) &&
+        std::lround(window.height() * ratio) == long(geometry->height);
+}
 
-    // The frame around the window as the X server has it: from the window's
-    // place on the root window to the edges of the window manager's window
-    // that holds it. It may differ from the frame extents the window manager
-    // tells (Window Maker leaves out its frame window's own border).
-    std::optional<CFrameExtents> FrameAround(xcb_connection_t* c, xcb_window_t window)
-    {
-        const auto outer = OuterFrame(c, window);
-        const Reply<xcb_get_geometry_reply_t> geometry(
-            xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr));
-        if (!outer || !geometry)
-            return std::nullopt;
-        const Reply<xcb_translate_coordinates_reply_t> at(
-            xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, window, geometry->root, 0, 0),
-                                            nullptr));
-        if (!at)
-            return std::nullopt;
-        const long x = at->dst_x, y = at->dst_y;
-        return CFrameExtents{.left = std::max(0L, x - outer->x()),
-                             .right = std::max(0L, long(outer->x()) + outer->width() - x - geometry->width),
-                             .top = std::max(0L, y - outer->y()),
-                             .bottom = std::max(0L, long(outer->y()) + outer->height() - y - geometry->height)};
-    }
-
-    // Whether the window's size hints (WM_NORMAL_HINTS) give it static gravity.
-    bool StaticGravity(xcb_connection_t* c, xcb_window_t window)
-    {
-        const auto hints = Property(c, window, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS);
-        if (!hints || hints->format != 32 || xcb_get_property_value_length(hints.get()) < 18 * 4)
-            return false;
-        const auto* values = static_cast<const std::uint32_t*>(xcb_get_property_value(hints.get()));
-        return (values[0] & sizeHintsWinGravity) && values[17] == staticGravity;
-    }
-
-    // A rectangle of the toolkit's pixels in the X server's.
-    QRect DeviceRect(const QRect& logical, double ratio)
-    {
-        const auto at = [ratio](int v) { return static_cast<int>(std::lround(v * ratio)); };
-        return QRect(at(logical.x()), at(logical.y()), at(logical.width()), at(logical.height()));
-    }
-
-    bool KnowsTheSize(xcb_connection_t* c, QWidget& window)
-    {
-        const Reply<xcb_get_geometry_reply_t> geometry(
-            xcb_get_geometry_reply(c, xcb_get_geometry(c, WindowOf(window)), nullptr));
-        if (!geometry)
-            return false;
-        const qreal ratio = window.devicePixelRatioF();
-        return std::lround(window.width() * ratio) == long(geometry->width) &&
-            std::lround(window.height() * ratio) == long(geometry->height);
-    }
-
-    CPlacement ReadPlacement(xcb_connection_t* c, QWidget& window, bool extentsListed, const QRect& mappedAt)
-    {
-        const xcb_window_t id = WindowOf(window);
-        CPlacement p{.managed = IsManaged(c, id),
-                     .extentsListed = extentsListed,
-                     .extentsSet = FrameExtents(c, id).has_value(),
-                     .maximized = window.isMaximized()};
-        if (!FramedBy(p))
-            return p;
-        const QScreen* screen = window.screen();
-        const auto outer = OuterFrame(c, id);
-        const qreal ratio = window.devicePixelRatioF();
-        p.frameOnScreen = screen && outer && DeviceRect(screen->geometry(), ratio).contains(*outer);
-        p.toolkitKnowsTheSize = KnowsTheSize(c, window);
-        p.resizedWithinArea = screen && window.size() != mappedAt.size() &&
-            screen->availableGeometry().contains(QRect(window.mapToGlobal(QPoint(0, 0)), window.size()));
+CPlacement ReadPlacement(xcb_connection_t* c, QWidget& window, bool extentsListed, const QRect& mappedAt)
+{
+    const xcb_window_t id = WindowOf(window);
+    CPlacement p{.managed = IsManaged(c, id),
+                 .extentsListed = extentsListed,
+                 .extentsSet = FrameExtents(c, id).has_value(),
+                 .maximized = window.isMaximized()};
+    if (!FramedBy(p))
         return p;
-    }
+    const QScreen* screen = window.screen();
+    const auto outer = OuterFrame(c, id);
+    const qreal ratio = window.devicePixelRatioF();
+    p.frameOnScreen = screen && outer && DeviceRect(screen->geometry(), ratio).contains(*outer);
+    p.toolkitKnowsTheSize = KnowsTheSize(c, window);
+    p.resizedWithinArea = screen && window.size() != mappedAt.size() &&
+        screen->availableGeometry().contains(QRect(window.mapToGlobal(QPoint(0, 0)), window.size()));
+    return p;
+}
 
 } // namespace
 

@@ -11,17 +11,17 @@ namespace verbolandia {
 
 namespace {
 
-    RandomSource& Source()
-    {
-        static RandomSource source;
-        return source;
-    }
+RandomSource& Source()
+{
+    static RandomSource source;
+    return source;
+}
 
-    int Draw()
-    {
-        const RandomSource& source = Source();
-        return source ? source() : std::rand();
-    }
+int Draw()
+{
+    const RandomSource& source = Source();
+    return source ? source() : std::rand();
+}
 
 } // namespace
 

@@ -9,12 +9,12 @@ namespace verbolandia {
 
 namespace {
 
-    constexpr int cellCount = CWordTable::categoryCount * CWordTable::rowsPerCategory * CWordTable::columnsPerRow;
+constexpr int cellCount = CWordTable::categoryCount * CWordTable::rowsPerCategory * CWordTable::columnsPerRow;
 
-    // Ordered by category, then row, then column: the Spanish word, then the three
-    // English candidates. The storage order is never shown; the display order of
-    // the candidates is shuffled for every word.
-    // clang-format off
+// Ordered by category, then row, then column: the Spanish word, then the three
+// English candidates. The storage order is never shown; the display order of
+// the candidates is shuffled for every word.
+// clang-format off
 const char* const words[cellCount] = {
     "MARTILLO", "HAMMER", "CROWBAR", "PLIERS",
     "TALADRO", "DRILL", "CLAMP", "SANDER",
@@ -66,17 +66,17 @@ const int answerKey[cellCount] = {
     0, 1, 0, 0,  0, 1, 0, 0,  0, 1, 0, 0,  0, 1, 0, 0,  0, 1, 0, 0,
     0, 1, 0, 0,  0, 1, 0, 0,  0, 1, 0, 0,  0, 1, 0, 0,  0, 1, 0, 0,
 };
-    // clang-format on
+// clang-format on
 
-    const char* const categoryNames[CWordTable::categoryCount] = {
-        "TOOLS", "MONTHS", "IN THE CITY", "CAR PARTS", "ENGINEERING", "IN A DAY",
-    };
+const char* const categoryNames[CWordTable::categoryCount] = {
+    "TOOLS", "MONTHS", "IN THE CITY", "CAR PARTS", "ENGINEERING", "IN A DAY",
+};
 
-    int CellIndex(int category, int row, int column)
-    {
-        return category * CWordTable::rowsPerCategory * CWordTable::columnsPerRow +
-            row * CWordTable::columnsPerRow + column;
-    }
+int CellIndex(int category, int row, int column)
+{
+    return category * CWordTable::rowsPerCategory * CWordTable::columnsPerRow + row * CWordTable::columnsPerRow +
+        column;
+}
 
 } // namespace
 

@@ -12,29 +12,29 @@ namespace verbolandia {
 
 namespace {
 
-    // A pixel is 64 of the toolkit's units; a width rounds half up, as
-    // GetTextExtent rounds it.
-    constexpr long long unitsPerPixel = 64;
-    // Far more than the rounding of a sum of pieces can move a width.
-    constexpr int pixelsMeasuredWhole = 2;
+// A pixel is 64 of the toolkit's units; a width rounds half up, as
+// GetTextExtent rounds it.
+constexpr long long unitsPerPixel = 64;
+// Far more than the rounding of a sum of pieces can move a width.
+constexpr int pixelsMeasuredWhole = 2;
 
-    int RoundedPixels(long long units)
-    {
-        const long long shifted = units + unitsPerPixel / 2;
-        return static_cast<int>(shifted >= 0 ? shifted / unitsPerPixel
-                                             : -((-shifted + unitsPerPixel - 1) / unitsPerPixel));
-    }
+int RoundedPixels(long long units)
+{
+    const long long shifted = units + unitsPerPixel / 2;
+    return static_cast<int>(shifted >= 0 ? shifted / unitsPerPixel
+                                         : -((-shifted + unitsPerPixel - 1) / unitsPerPixel));
+}
 
-    // Paginates with font selected on the surface, measured by pieces, and
-    // selects the surface's font again afterwards.
-    void PaginateInFont(const CInstructionLines& text, CDrawingSurface& surface, const CFontObject& font,
-                        int usableWidth, int usableHeight, int linesPerPageCap, CPageBuffer& pages)
-    {
-        const CFontObject* previous = surface.SelectFont(&font);
-        CPieceMeasure measure(surface, usableWidth);
-        Paginate(text, measure, usableWidth, usableHeight, linesPerPageCap, pages);
-        surface.SelectFont(previous);
-    }
+// Paginates with font selected on the surface, measured by pieces, and
+// selects the surface's font again afterwards.
+void PaginateInFont(const CInstructionLines& text, CDrawingSurface& surface, const CFontObject& font,
+                    int usableWidth, int usableHeight, int linesPerPageCap, CPageBuffer& pages)
+{
+    const CFontObject* previous = surface.SelectFont(&font);
+    CPieceMeasure measure(surface, usableWidth);
+    Paginate(text, measure, usableWidth, usableHeight, linesPerPageCap, pages);
+    surface.SelectFont(previous);
+}
 
 } // namespace
 

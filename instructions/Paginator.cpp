@@ -9,121 +9,121 @@ namespace verbolandia {
 
 namespace {
 
-    // A heading needs its own line, the empty line after it and one line of
-    // text. A heading with fewer lines than that left on its page starts the
-    // next page; a page shorter than that would push every heading to a new page
-    // forever, so a page always has room for them, even when they run past the
-    // bottom of a tiny area.
-    constexpr int headingLines = 3;
-    constexpr int minLinesPerPage = headingLines;
+// A heading needs its own line, the empty line after it and one line of
+// text. A heading with fewer lines than that left on its page starts the
+// next page; a page shorter than that would push every heading to a new page
+// forever, so a page always has room for them, even when they run past the
+// bottom of a tiny area.
+constexpr int headingLines = 3;
+constexpr int minLinesPerPage = headingLines;
 
-    bool IsControlWord(const std::string& t) { return t == ",," || t == ".." || t == "..."; }
+bool IsControlWord(const std::string& t) { return t == ",," || t == ".." || t == "..."; }
 
-    class PageWriter {
-    public:
-        PageWriter(ITextMeasure& measure, int usableWidth, int linesPerPage, CPageBuffer& out)
-            : measure_(measure), usableWidth_(usableWidth), L_(linesPerPage), out_(out)
-        {
-            out_.pages.assign(1, CPageBuffer::Page{});
-            out_.pageCount = 1;
+class PageWriter {
+public:
+    PageWriter(ITextMeasure& measure, int usableWidth, int linesPerPage, CPageBuffer& out)
+        : measure_(measure), usableWidth_(usableWidth), L_(linesPerPage), out_(out)
+    {
+        out_.pages.assign(1, CPageBuffer::Page{});
+        out_.pageCount = 1;
+    }
+
+    void Word(std::string t)
+    {
+        for (auto& c : t) {
+            if (c != ':')
+                break;
+            c = ' ';
         }
 
-        void Word(std::string t)
-        {
-            for (auto& c : t) {
-                if (c != ':')
-                    break;
-                c = ' ';
-            }
-
-            if (CInstructionLines::StartsHeading(t) && i_ > L_ - headingLines) {
-                // The line being built is already stored on the old page; the
-                // heading starts the new page on its own, so no word of that line
-                // is written twice.
-                NewPage();
-                SetAtLineStart(t);
-                return;
-            }
-
-            const bool control = IsControlWord(t);
-            if (!control) {
-                lineBuffer_ += t;
-                lineBuffer_ += ' ';
-                // The whole line is measured again, so kerning and the spaces
-                // count exactly as they will be drawn.
-                if (measure_.Width(lineBuffer_) < usableWidth_) {
-                    Store();
-                    return;
-                }
-            }
-
-            lineBuffer_.clear();
-            int& lastLine = Page().lastLine;
-            if (t == "...") {
-                i_ = L_ + 1;
-                lastLine += 1;
-            } else if (t == "..") {
-                i_ += 2;
-                lastLine += 2;
-            } else {
-                i_ += 1;
-                lastLine += 1;
-            }
-
-            if (i_ < L_) {
-                if (!control)
-                    SetAtLineStart(t);
-                return;
-            }
-
-            lastLine = std::min(lastLine, L_) - 1;
+        if (CInstructionLines::StartsHeading(t) && i_ > L_ - headingLines) {
+            // The line being built is already stored on the old page; the
+            // heading starts the new page on its own, so no word of that line
+            // is written twice.
             NewPage();
-            // A break that fills the page is dropped here, so no page starts
-            // with an empty line.
+            SetAtLineStart(t);
+            return;
+        }
+
+        const bool control = IsControlWord(t);
+        if (!control) {
+            lineBuffer_ += t;
+            lineBuffer_ += ' ';
+            // The whole line is measured again, so kerning and the spaces
+            // count exactly as they will be drawn.
+            if (measure_.Width(lineBuffer_) < usableWidth_) {
+                Store();
+                return;
+            }
+        }
+
+        lineBuffer_.clear();
+        int& lastLine = Page().lastLine;
+        if (t == "...") {
+            i_ = L_ + 1;
+            lastLine += 1;
+        } else if (t == "..") {
+            i_ += 2;
+            lastLine += 2;
+        } else {
+            i_ += 1;
+            lastLine += 1;
+        }
+
+        if (i_ < L_) {
             if (!control)
                 SetAtLineStart(t);
+            return;
         }
 
-        void Finish()
-        {
-            Page().lastLine = i_;
-            for (auto& page : out_.pages)
-                page.lines.resize(static_cast<std::size_t>(page.lastLine) + 1);
-        }
+        lastLine = std::min(lastLine, L_) - 1;
+        NewPage();
+        // A break that fills the page is dropped here, so no page starts
+        // with an empty line.
+        if (!control)
+            SetAtLineStart(t);
+    }
 
-    private:
-        CPageBuffer::Page& Page() { return out_.pages.back(); }
+    void Finish()
+    {
+        Page().lastLine = i_;
+        for (auto& page : out_.pages)
+            page.lines.resize(static_cast<std::size_t>(page.lastLine) + 1);
+    }
 
-        void NewPage()
-        {
-            out_.pages.emplace_back();
-            ++out_.pageCount;
-            i_ = 0;
-        }
+private:
+    CPageBuffer::Page& Page() { return out_.pages.back(); }
 
-        void SetAtLineStart(const std::string& t)
-        {
-            lineBuffer_ = t;
-            lineBuffer_ += ' ';
-            Store();
-        }
+    void NewPage()
+    {
+        out_.pages.emplace_back();
+        ++out_.pageCount;
+        i_ = 0;
+    }
 
-        void Store()
-        {
-            auto& lines = Page().lines;
-            const auto slot = static_cast<std::size_t>(i_);
-            if (lines.size() <= slot)
-                lines.resize(slot + 1);
-            lines[slot] = lineBuffer_;
-        }
+    void SetAtLineStart(const std::string& t)
+    {
+        lineBuffer_ = t;
+        lineBuffer_ += ' ';
+        Store();
+    }
 
-        ITextMeasure& measure_;
-        const int usableWidth_;
-        const int L_;
-        CPageBuffer& out_;
-        int i_ = 0;
-        std::string lineBuffer_;
-    };
+    void Store()
+    {
+        auto& lines = Page().lines;
+        const auto slot = static_cast<std::size_t>(i_);
+        if (lines.size() <= slot)
+            lines.resize(slot + 1);
+        lines[slot] = lineBuffer_;
+    }
+
+    ITextMeasure& measure_;
+    const int usableWidth_;
+    const int L_;
+    CPageBuffer& out_;
+    int i_ = 0;
+    std::string lineBuffer_;
+};
 
 } // namespace
 

@@ -11,9 +11,9 @@ namespace verbolandia {
 
 namespace {
 
-    // Takes the library's diagnostics and drops them: the player tells what
-    // failed itself, once (QtSoundPlayer.cpp).
-    void Quiet(const char*, int, const char*, int, const char*, ...) {}
+// Takes the library's diagnostics and drops them: the player tells what
+// failed itself, once (QtSoundPlayer.cpp).
+void Quiet(const char*, int, const char*, int, const char*, ...) {}
 
 } // namespace
 

@@ -12,34 +12,34 @@ namespace verbolandia {
 
 namespace {
 
-    using Clock = CAlsaOutput::Clock;
+using Clock = CAlsaOutput::Clock;
 
-    // The device's buffer: how late a sound can start after its call, and how
-    // much of a sound that another cuts the device drops.
-    constexpr std::chrono::microseconds bufferTime{100000};
+// The device's buffer: how late a sound can start after its call, and how
+// much of a sound that another cuts the device drops.
+constexpr std::chrono::microseconds bufferTime{100000};
 
-    // How far ahead of its own clock a sound is written at most: what a device
-    // that takes samples faster than it plays them (a file, a network) has been
-    // handed of a sound that another cuts. Twice the buffer, so that a device
-    // that plays in real time is held back by its own buffer, which is kept
-    // full, never by the clock.
-    constexpr std::chrono::microseconds lead = 2 * bufferTime;
+// How far ahead of its own clock a sound is written at most: what a device
+// that takes samples faster than it plays them (a file, a network) has been
+// handed of a sound that another cuts. Twice the buffer, so that a device
+// that plays in real time is held back by its own buffer, which is kept
+// full, never by the clock.
+constexpr std::chrono::microseconds lead = 2 * bufferTime;
 
-    // While the sound is written ahead of its clock, the loop wakes this often
-    // to write more.
-    constexpr std::chrono::milliseconds feedPeriod{20};
+// While the sound is written ahead of its clock, the loop wakes this often
+// to write more.
+constexpr std::chrono::milliseconds feedPeriod{20};
 
-    // The most recoveries from an underrun or a suspend within one call, so a
-    // device that fails at every write cannot hold the loop.
-    constexpr int recoveryLimit = 3;
+// The most recoveries from an underrun or a suspend within one call, so a
+// device that fails at every write cannot hold the loop.
+constexpr int recoveryLimit = 3;
 
-    int MillisecondsUntil(Clock::time_point when, Clock::time_point now)
-    {
-        const auto left = std::chrono::ceil<std::chrono::milliseconds>(when - now).count();
-        return int(std::clamp<long long>(left, 0, 1000000));
-    }
+int MillisecondsUntil(Clock::time_point when, Clock::time_point now)
+{
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(when - now).count();
+    return int(std::clamp<long long>(left, 0, 1000000));
+}
 
-    const CAlsaLibrary& Alsa() { return *AlsaLibrary(); }
+const CAlsaLibrary& Alsa() { return *AlsaLibrary(); }
 
 } // namespace
 

@@ -9,18 +9,18 @@ namespace verbolandia {
 
 namespace {
 
-    // Windows-1252 differs from Latin-1 only in 0x80-0x9F. The five bytes it
-    // leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) keep their Latin-1 value,
-    // a C1 control, as the system's own conversion does: the text round-trips and
-    // nothing is lost.
-    // clang-format off
+// Windows-1252 differs from Latin-1 only in 0x80-0x9F. The five bytes it
+// leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) keep their Latin-1 value,
+// a C1 control, as the system's own conversion does: the text round-trips and
+// nothing is lost.
+// clang-format off
 constexpr std::array<char16_t, 32> highControls = {
     0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
     0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
-    // clang-format on
+// clang-format on
 
 } // namespace
 

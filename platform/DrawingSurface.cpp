@@ -47,131 +47,131 @@ const QFont& CFontObject::Font() const
 
 namespace {
 
-    // A device takes one painter at a time, so every surface open on it draws
-    // through this one, which lives as long as any of them. A device is painted
-    // by one thread at a time, so each thread keeps the painters of its own.
-    struct SharedPainter {
-        QPainter own;
-        QPainter* painter = nullptr;
-        // Someone outside the surfaces was already painting on the device: its
-        // painter is used and handed back unchanged.
-        bool borrowed = false;
-        int users = 0;
-        bool pageEnded = false;
-    };
+// A device takes one painter at a time, so every surface open on it draws
+// through this one, which lives as long as any of them. A device is painted
+// by one thread at a time, so each thread keeps the painters of its own.
+struct SharedPainter {
+    QPainter own;
+    QPainter* painter = nullptr;
+    // Someone outside the surfaces was already painting on the device: its
+    // painter is used and handed back unchanged.
+    bool borrowed = false;
+    int users = 0;
+    bool pageEnded = false;
+};
 
-    std::map<const QPaintDevice*, std::unique_ptr<SharedPainter>>& Painters()
-    {
-        thread_local std::map<const QPaintDevice*, std::unique_ptr<SharedPainter>> painters;
-        return painters;
-    }
+std::map<const QPaintDevice*, std::unique_ptr<SharedPainter>>& Painters()
+{
+    thread_local std::map<const QPaintDevice*, std::unique_ptr<SharedPainter>> painters;
+    return painters;
+}
 
-    SharedPainter& OpenPainter(QPaintDevice& device)
-    {
-        auto& painters = Painters();
-        auto found = painters.find(&device);
-        if (found == painters.end()) {
-            auto shared = std::make_unique<SharedPainter>();
-            QPaintEngine* engine = device.paintingActive() ? device.paintEngine() : nullptr;
-            if (engine && engine->painter()) {
-                shared->painter = engine->painter();
-                shared->borrowed = true;
-                shared->painter->save();
-            } else if (shared->own.begin(&device)) {
-                shared->painter = &shared->own;
-            }
-            if (shared->painter) {
-                // Shapes are drawn without antialiasing, as GDI draws them:
-                // callers tell a shape from the background by reading pixels,
-                // and a blended edge pixel outside a shape would count as part
-                // of it. Text keeps its smoothing.
-                shared->painter->setRenderHint(QPainter::Antialiasing, false);
-                shared->painter->setRenderHint(QPainter::TextAntialiasing, true);
-            }
-            found = painters.emplace(&device, std::move(shared)).first;
+SharedPainter& OpenPainter(QPaintDevice& device)
+{
+    auto& painters = Painters();
+    auto found = painters.find(&device);
+    if (found == painters.end()) {
+        auto shared = std::make_unique<SharedPainter>();
+        QPaintEngine* engine = device.paintingActive() ? device.paintEngine() : nullptr;
+        if (engine && engine->painter()) {
+            shared->painter = engine->painter();
+            shared->borrowed = true;
+            shared->painter->save();
+        } else if (shared->own.begin(&device)) {
+            shared->painter = &shared->own;
         }
-        ++found->second->users;
-        return *found->second;
+        if (shared->painter) {
+            // Shapes are drawn without antialiasing, as GDI draws them:
+            // callers tell a shape from the background by reading pixels,
+            // and a blended edge pixel outside a shape would count as part
+            // of it. Text keeps its smoothing.
+            shared->painter->setRenderHint(QPainter::Antialiasing, false);
+            shared->painter->setRenderHint(QPainter::TextAntialiasing, true);
+        }
+        found = painters.emplace(&device, std::move(shared)).first;
     }
+    ++found->second->users;
+    return *found->second;
+}
 
-    void ClosePainter(QPaintDevice& device)
-    {
-        auto& painters = Painters();
-        auto found = painters.find(&device);
-        if (found == painters.end() || --found->second->users > 0)
-            return;
-        SharedPainter& shared = *found->second;
-        if (shared.borrowed)
-            shared.painter->restore();
-        else if (shared.painter)
-            shared.own.end();
-        painters.erase(found);
-    }
+void ClosePainter(QPaintDevice& device)
+{
+    auto& painters = Painters();
+    auto found = painters.find(&device);
+    if (found == painters.end() || --found->second->users > 0)
+        return;
+    SharedPainter& shared = *found->second;
+    if (shared.borrowed)
+        shared.painter->restore();
+    else if (shared.painter)
+        shared.own.end();
+    painters.erase(found);
+}
 
-    QColor ToColor(COLORREF colour) { return QColor(GetRValue(colour), GetGValue(colour), GetBValue(colour)); }
+QColor ToColor(COLORREF colour) { return QColor(GetRValue(colour), GetGValue(colour), GetBValue(colour)); }
 
-    QRect ToQRect(const Rect& r)
-    {
-        const int left = std::min(r.left, r.right);
-        const int top = std::min(r.top, r.bottom);
-        return QRect(left, top, std::max(r.left, r.right) - left, std::max(r.top, r.bottom) - top);
-    }
+QRect ToQRect(const Rect& r)
+{
+    const int left = std::min(r.left, r.right);
+    const int top = std::min(r.top, r.bottom);
+    return QRect(left, top, std::max(r.left, r.right) - left, std::max(r.top, r.bottom) - top);
+}
 
-    // A surface that has not selected a font draws in this one.
-    const QFont& DefaultFont()
-    {
-        static const QFont font = MakeRequestedFont(FontRequest{});
-        return font;
-    }
+// A surface that has not selected a font draws in this one.
+const QFont& DefaultFont()
+{
+    static const QFont font = MakeRequestedFont(FontRequest{});
+    return font;
+}
 
-    // Lines of a multi-line DrawText: CR, LF and CR LF end a line; with a width,
-    // a line also breaks at the last space before the word that would cross it.
-    // The spaces at a break are dropped. A word wider than the box is not split:
-    // it takes a line of its own and is clipped at the box's edge.
-    std::vector<QString> BreakLines(const QString& text, const QFontMetrics& metrics, int width, bool wrap)
-    {
-        std::vector<QString> lines;
-        qsizetype start = 0;
-        while (start <= text.size()) {
-            qsizetype end = start;
-            while (end < text.size() && text[end] != QLatin1Char('\r') && text[end] != QLatin1Char('\n'))
-                ++end;
-            const QString paragraph = text.mid(start, end - start);
+// Lines of a multi-line DrawText: CR, LF and CR LF end a line; with a width,
+// a line also breaks at the last space before the word that would cross it.
+// The spaces at a break are dropped. A word wider than the box is not split:
+// it takes a line of its own and is clipped at the box's edge.
+std::vector<QString> BreakLines(const QString& text, const QFontMetrics& metrics, int width, bool wrap)
+{
+    std::vector<QString> lines;
+    qsizetype start = 0;
+    while (start <= text.size()) {
+        qsizetype end = start;
+        while (end < text.size() && text[end] != QLatin1Char('\r') && text[end] != QLatin1Char('\n'))
+            ++end;
+        const QString paragraph = text.mid(start, end - start);
 
-            if (!wrap) {
-                lines.push_back(paragraph);
-            } else {
-                QString line;
-                qsizetype i = 0;
-                bool lineHasWord = false;
-                while (i < paragraph.size()) {
-                    qsizetype wordStart = i;
-                    while (wordStart < paragraph.size() && paragraph[wordStart] == QLatin1Char(' '))
-                        ++wordStart;
-                    qsizetype wordEnd = wordStart;
-                    while (wordEnd < paragraph.size() && paragraph[wordEnd] != QLatin1Char(' '))
-                        ++wordEnd;
-                    const QString candidate = line + paragraph.mid(i, wordEnd - i);
-                    if (lineHasWord && wordEnd > wordStart && metrics.horizontalAdvance(candidate) > width) {
-                        lines.push_back(line);
-                        line = paragraph.mid(wordStart, wordEnd - wordStart);
-                    } else {
-                        line = candidate;
-                    }
-                    lineHasWord = lineHasWord || wordEnd > wordStart;
-                    i = wordEnd;
+        if (!wrap) {
+            lines.push_back(paragraph);
+        } else {
+            QString line;
+            qsizetype i = 0;
+            bool lineHasWord = false;
+            while (i < paragraph.size()) {
+                qsizetype wordStart = i;
+                while (wordStart < paragraph.size() && paragraph[wordStart] == QLatin1Char(' '))
+                    ++wordStart;
+                qsizetype wordEnd = wordStart;
+                while (wordEnd < paragraph.size() && paragraph[wordEnd] != QLatin1Char(' '))
+                    ++wordEnd;
+                const QString candidate = line + paragraph.mid(i, wordEnd - i);
+                if (lineHasWord && wordEnd > wordStart && metrics.horizontalAdvance(candidate) > width) {
+                    lines.push_back(line);
+                    line = paragraph.mid(wordStart, wordEnd - wordStart);
+                } else {
+                    line = candidate;
                 }
-                lines.push_back(line);
+                lineHasWord = lineHasWord || wordEnd > wordStart;
+                i = wordEnd;
             }
-
-            if (end >= text.size())
-                break;
-            start = end + 1;
-            if (text[end] == QLatin1Char('\r') && start < text.size() && text[start] == QLatin1Char('\n'))
-                ++start;
+            lines.push_back(line);
         }
-        return lines;
+
+        if (end >= text.size())
+            break;
+        start = end + 1;
+        if (text[end] == QLatin1Char('\r') && start < text.size() && text[start] == QLatin1Char('\n'))
+            ++start;
     }
+    return lines;
+}
 
 } // namespace
 

@@ -14,46 +14,46 @@ namespace verbolandia {
 
 namespace {
 
-    // Distances (target minus source, within the page) below this are treated
-    // as slow: 16 is the distance that stalls, and the few around it cost
-    // nothing to avoid.
-    constexpr std::size_t slowDistances = 64;
+// Distances (target minus source, within the page) below this are treated
+// as slow: 16 is the distance that stalls, and the few around it cost
+// nothing to avoid.
+constexpr std::size_t slowDistances = 64;
 
-    void FreePixels(void* memory) { std::free(memory); }
+void FreePixels(void* memory) { std::free(memory); }
 
-    struct ReservedMemory {
-        std::mutex mutex;
-        void* memory = nullptr;
-        std::size_t bytes = 0;
-        // Released: a reserve that comes later (its thread was slow) would be
-        // kept for nothing.
-        bool released = false;
-    };
+struct ReservedMemory {
+    std::mutex mutex;
+    void* memory = nullptr;
+    std::size_t bytes = 0;
+    // Released: a reserve that comes later (its thread was slow) would be
+    // kept for nothing.
+    bool released = false;
+};
 
-    ReservedMemory& Reserved()
-    {
-        static ReservedMemory reserved;
-        return reserved;
-    }
+ReservedMemory& Reserved()
+{
+    static ReservedMemory reserved;
+    return reserved;
+}
 
-    // The reserved block if it holds bytes and bytes are at least half of it,
-    // else null; either way the caller owns what it gets. The view's first
-    // images are of one pixel until it has a size, and the reserve is for the
-    // frame.
-    void* TakeReserved(std::size_t bytes)
-    {
-        ReservedMemory& reserved = Reserved();
-        const std::lock_guard lock(reserved.mutex);
-        if (!reserved.memory || reserved.bytes < bytes || bytes < reserved.bytes / 2)
-            return nullptr;
-        reserved.bytes = 0;
-        return std::exchange(reserved.memory, nullptr);
-    }
+// The reserved block if it holds bytes and bytes are at least half of it,
+// else null; either way the caller owns what it gets. The view's first
+// images are of one pixel until it has a size, and the reserve is for the
+// frame.
+void* TakeReserved(std::size_t bytes)
+{
+    ReservedMemory& reserved = Reserved();
+    const std::lock_guard lock(reserved.mutex);
+    if (!reserved.memory || reserved.bytes < bytes || bytes < reserved.bytes / 2)
+        return nullptr;
+    reserved.bytes = 0;
+    return std::exchange(reserved.memory, nullptr);
+}
 
-    std::size_t WholePages(std::size_t bytes)
-    {
-        return (bytes + framePageBytes - 1) / framePageBytes * framePageBytes;
-    }
+std::size_t WholePages(std::size_t bytes)
+{
+    return (bytes + framePageBytes - 1) / framePageBytes * framePageBytes;
+}
 
 } // namespace
 

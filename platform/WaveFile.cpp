@@ -12,24 +12,23 @@ namespace verbolandia {
 
 namespace {
 
-    constexpr std::uint16_t formatPcm = 1;
-    // Outside this range a header is corrupt rather than unusual; it also keeps a
-    // rate conversion from blowing a small file up into gigabytes.
-    constexpr std::uint32_t lowestRate = 1000;
-    constexpr std::uint32_t highestRate = 768000;
+constexpr std::uint16_t formatPcm = 1;
+// Outside this range a header is corrupt rather than unusual; it also keeps a
+// rate conversion from blowing a small file up into gigabytes.
+constexpr std::uint32_t lowestRate = 1000;
+constexpr std::uint32_t highestRate = 768000;
 
-    std::uint32_t ReadLe32(const std::byte* p)
-    {
-        return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 |
-            std::uint32_t(p[3]) << 24;
-    }
+std::uint32_t ReadLe32(const std::byte* p)
+{
+    return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24;
+}
 
-    std::uint16_t ReadLe16(const std::byte* p)
-    {
-        return std::uint16_t(std::uint16_t(p[0]) | std::uint16_t(p[1]) << 8);
-    }
+std::uint16_t ReadLe16(const std::byte* p)
+{
+    return std::uint16_t(std::uint16_t(p[0]) | std::uint16_t(p[1]) << 8);
+}
 
-    bool HasTag(const std::byte* p, std::string_view tag) { return std::memcmp(p, tag.data(), 4) == 0; }
+bool HasTag(const std::byte* p, std::string_view tag) { return std::memcmp(p, tag.data(), 4) == 0; }
 
 } // namespace
 

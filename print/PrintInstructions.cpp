@@ -72,56 +72,56 @@ void PrintInstructionsPage(CDrawingSurface& printer, const std::string& windowTi
 
 namespace {
 
-    // What the dialog lets the user change, carried between the printer of the
-    // job and the printer the reused dialog was made for.
-    void CopyPrintSettings(const QPrinter& from, QPrinter& to)
+// What the dialog lets the user change, carried between the printer of the
+// job and the printer the reused dialog was made for.
+void CopyPrintSettings(const QPrinter& from, QPrinter& to)
+{
+    to.setOutputFormat(from.outputFormat());
+    if (from.outputFormat() == QPrinter::NativeFormat)
+        to.setPrinterName(from.printerName());
+    to.setOutputFileName(from.outputFileName());
+    to.setPageLayout(from.pageLayout());
+    to.setCopyCount(from.copyCount());
+    to.setCollateCopies(from.collateCopies());
+    to.setColorMode(from.colorMode());
+    to.setDuplex(from.duplex());
+    to.setPageOrder(from.pageOrder());
+    to.setPrintRange(from.printRange());
+    to.setFromTo(from.fromPage(), from.toPage());
+}
+
+// The dialog of a window, made once with a printer of its own and kept as the
+// window's child: a dialog made afresh for every job leaves some of its
+// memory behind in the toolkit.
+struct COwnPrinter {
+    QPrinter own{QPrinter::HighResolution};
+};
+
+// The printer comes first among the bases, so it is made before the dialog
+// that is given it.
+class CReusedPrintDialog : private COwnPrinter, public QPrintDialog {
+public:
+    explicit CReusedPrintDialog(QWidget* parent) : QPrintDialog(&own, parent) {}
+
+    static CReusedPrintDialog& For(QWidget& parent)
     {
-        to.setOutputFormat(from.outputFormat());
-        if (from.outputFormat() == QPrinter::NativeFormat)
-            to.setPrinterName(from.printerName());
-        to.setOutputFileName(from.outputFileName());
-        to.setPageLayout(from.pageLayout());
-        to.setCopyCount(from.copyCount());
-        to.setCollateCopies(from.collateCopies());
-        to.setColorMode(from.colorMode());
-        to.setDuplex(from.duplex());
-        to.setPageOrder(from.pageOrder());
-        to.setPrintRange(from.printRange());
-        to.setFromTo(from.fromPage(), from.toPage());
+        for (QObject* child : parent.children())
+            if (auto* dialog = dynamic_cast<CReusedPrintDialog*>(child))
+                return *dialog;
+        return *new CReusedPrintDialog(&parent);
     }
+};
 
-    // The dialog of a window, made once with a printer of its own and kept as the
-    // window's child: a dialog made afresh for every job leaves some of its
-    // memory behind in the toolkit.
-    struct COwnPrinter {
-        QPrinter own{QPrinter::HighResolution};
-    };
-
-    // The printer comes first among the bases, so it is made before the dialog
-    // that is given it.
-    class CReusedPrintDialog : private COwnPrinter, public QPrintDialog {
-    public:
-        explicit CReusedPrintDialog(QWidget* parent) : QPrintDialog(&own, parent) {}
-
-        static CReusedPrintDialog& For(QWidget& parent)
-        {
-            for (QObject* child : parent.children())
-                if (auto* dialog = dynamic_cast<CReusedPrintDialog*>(child))
-                    return *dialog;
-            return *new CReusedPrintDialog(&parent);
-        }
-    };
-
-    bool Confirm(QPrintDialog& dialog)
-    {
-        // A job has one page of its own, the one RunPrintJob opens, and that page
-        // carries every page of the instructions, so only the range 1 to 1 is
-        // offered.
-        dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
-        dialog.setMinMax(1, 1);
-        dialog.setFromTo(1, 1);
-        return dialog.exec() == QDialog::Accepted;
-    }
+bool Confirm(QPrintDialog& dialog)
+{
+    // A job has one page of its own, the one RunPrintJob opens, and that page
+    // carries every page of the instructions, so only the range 1 to 1 is
+    // offered.
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+    dialog.setMinMax(1, 1);
+    dialog.setFromTo(1, 1);
+    return dialog.exec() == QDialog::Accepted;
+}
 
 } // namespace
 

@@ -22,12 +22,12 @@ const char* const menuHelpText = "Click on one of the six category buttons to se
 
 namespace {
 
-    std::string Padded(int value)
-    {
-        char text[16];
-        std::snprintf(text, sizeof text, "%6i", value);
-        return text;
-    }
+std::string Padded(int value)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%6i", value);
+    return text;
+}
 
 } // namespace
 

@@ -11,22 +11,22 @@ namespace verbolandia {
 
 namespace {
 
-    // Two spares serve the two neighbours of a page.
-    constexpr std::size_t maxSpares = 2;
+// Two spares serve the two neighbours of a page.
+constexpr std::size_t maxSpares = 2;
 
-    bool Fits(const QImage& image, const CPageDrawJob& job)
-    {
-        return image.size() == job.pixels && image.devicePixelRatio() == job.ratio &&
-            image.format() == QImage::Format_RGB32 && image.bytesPerLine() == job.pixels.width() * 4 &&
-            PageOffsetOf(image.constBits()) == job.pageOffset;
-    }
+bool Fits(const QImage& image, const CPageDrawJob& job)
+{
+    return image.size() == job.pixels && image.devicePixelRatio() == job.ratio &&
+        image.format() == QImage::Format_RGB32 && image.bytesPerLine() == job.pixels.width() * 4 &&
+        PageOffsetOf(image.constBits()) == job.pageOffset;
+}
 
-    // The page covers the whole image: every pixel of a reused one is drawn again.
-    void DrawPage(QImage& image, const CPageDrawJob& job, int page)
-    {
-        CDrawingSurface surface(image);
-        DrawInstructionsPage(surface, job.resources, job.pages, page);
-    }
+// The page covers the whole image: every pixel of a reused one is drawn again.
+void DrawPage(QImage& image, const CPageDrawJob& job, int page)
+{
+    CDrawingSurface surface(image);
+    DrawInstructionsPage(surface, job.resources, job.pages, page);
+}
 
 } // namespace
 

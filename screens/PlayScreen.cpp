@@ -18,7 +18,7 @@ namespace verbolandia {
 const char* const pointsHeaderLabel = "Points:";
 
 namespace {
-    constexpr unsigned centred = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
+constexpr unsigned centred = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
 }
 
 void DrawPointsHeader(QPaintDevice& clientArea, const CScreenLayout& layout, const CPaintSet& paints,

@@ -9,11 +9,11 @@ namespace verbolandia {
 
 namespace {
 
-    // The Menu sets the category ovals two to a row; the Play screen shows the
-    // choices in the right-hand column of the same grid, one to a row.
-    constexpr int ovalsPerRow = 2;
-    constexpr int ovalRows = CWordTable::categoryCount / ovalsPerRow;
-    static_assert(ovalRows * ovalsPerRow == CWordTable::categoryCount && ovalRows == CWordTable::choiceCount);
+// The Menu sets the category ovals two to a row; the Play screen shows the
+// choices in the right-hand column of the same grid, one to a row.
+constexpr int ovalsPerRow = 2;
+constexpr int ovalRows = CWordTable::categoryCount / ovalsPerRow;
+static_assert(ovalRows * ovalsPerRow == CWordTable::categoryCount && ovalRows == CWordTable::choiceCount);
 
 } // namespace
 

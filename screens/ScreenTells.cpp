@@ -25,30 +25,29 @@ namespace verbolandia {
 
 namespace {
 
-    // An oval pressed at its centre: the Menu's ovals and the right choice
-    // count wherever their rectangle is hit.
-    CToldButton Oval(QString name, const Rect& oval)
-    {
-        CToldButton button;
-        button.name = std::move(name);
-        button.box = oval;
-        button.pressX = (oval.left + oval.right) / 2;
-        button.pressY = (oval.top + oval.bottom) / 2;
-        return button;
-    }
+// An oval pressed at its centre: the Menu's ovals and the right choice
+// count wherever their rectangle is hit.
+CToldButton Oval(QString name, const Rect& oval)
+{
+    CToldButton button;
+    button.name = std::move(name);
+    button.box = oval;
+    button.pressX = (oval.left + oval.right) / 2;
+    button.pressY = (oval.top + oval.bottom) / 2;
+    return button;
+}
 
-    // A Play oval. A wrong choice is judged by the colour shown where it is
-    // clicked, and the word's letters may have any colour: the press goes
-    // straight below the centre, halfway between the text's cell and the oval's
-    // bottom, where the ellipse is widest around the vertical axis.
-    CToldButton PlayOval(const MeasureText& measure, const CFontObject& font, std::string_view word,
-                         const Rect& oval)
-    {
-        CToldButton button = Oval(DecodeCp1252(word), oval);
-        const int textBottom = button.pressY + (measure(font, word).cy + 1) / 2;
-        button.pressY = (textBottom + oval.bottom) / 2;
-        return button;
-    }
+// A Play oval. A wrong choice is judged by the colour shown where it is
+// clicked, and the word's letters may have any colour: the press goes
+// straight below the centre, halfway between the text's cell and the oval's
+// bottom, where the ellipse is widest around the vertical axis.
+CToldButton PlayOval(const MeasureText& measure, const CFontObject& font, std::string_view word, const Rect& oval)
+{
+    CToldButton button = Oval(DecodeCp1252(word), oval);
+    const int textBottom = button.pressY + (measure(font, word).cy + 1) / 2;
+    button.pressY = (textBottom + oval.bottom) / 2;
+    return button;
+}
 
 } // namespace
 
@@ -133,45 +132,45 @@ CScreenTells TellsOf(const CViewReadout& readout)
 
 namespace {
 
-    struct CNameOf {
-        QString operator()(std::monostate) const { return {}; }
-        QString operator()(const CMenuTells&) const { return QStringLiteral("Menu"); }
-        QString operator()(const CPlayTells&) const { return QStringLiteral("Play"); }
-        QString operator()(const CInstructionsTells&) const { return QStringLiteral("Instructions"); }
-    };
+struct CNameOf {
+    QString operator()(std::monostate) const { return {}; }
+    QString operator()(const CMenuTells&) const { return QStringLiteral("Menu"); }
+    QString operator()(const CPlayTells&) const { return QStringLiteral("Play"); }
+    QString operator()(const CInstructionsTells&) const { return QStringLiteral("Instructions"); }
+};
 
-    QString Sentence(const QString& text) { return text + QLatin1Char('.'); }
+QString Sentence(const QString& text) { return text + QLatin1Char('.'); }
 
-    struct CSummaryOf {
-        QString operator()(std::monostate) const { return {}; }
-        QString operator()(const CMenuTells& menu) const
-        {
-            QStringList parts{menu.scoreLine.text};
-            // The first category a press still plays; after the sixth, none.
-            const auto next = std::find_if(menu.categories.begin(), menu.categories.end(),
-                                           [](const CToldButton& category) { return category.available; });
-            if (next != menu.categories.end())
-                parts << Sentence(next->name);
-            return parts.join(QLatin1Char(' '));
-        }
-        QString operator()(const CPlayTells& play) const
-        {
-            QStringList choices;
-            for (const CToldButton& choice : play.choices)
-                choices << choice.name;
-            return QStringList{Sentence(play.points.text), Sentence(play.category.text),
-                               Sentence(play.spanishWord.name), Sentence(choices.join(QStringLiteral(", ")))}
-                .join(QLatin1Char(' '));
-        }
-        QString operator()(const CInstructionsTells& page) const
-        {
-            QStringList parts{QStringLiteral("Page ") + Sentence(page.pageNumber.text)};
-            // A heading is a sentence of its own; a line of the body runs on.
-            for (const CInstructionsLine& line : page.lines)
-                parts << (line.heading ? Sentence(line.line.text) : line.line.text);
-            return parts.join(QLatin1Char(' '));
-        }
-    };
+struct CSummaryOf {
+    QString operator()(std::monostate) const { return {}; }
+    QString operator()(const CMenuTells& menu) const
+    {
+        QStringList parts{menu.scoreLine.text};
+        // The first category a press still plays; after the sixth, none.
+        const auto next = std::find_if(menu.categories.begin(), menu.categories.end(),
+                                       [](const CToldButton& category) { return category.available; });
+        if (next != menu.categories.end())
+            parts << Sentence(next->name);
+        return parts.join(QLatin1Char(' '));
+    }
+    QString operator()(const CPlayTells& play) const
+    {
+        QStringList choices;
+        for (const CToldButton& choice : play.choices)
+            choices << choice.name;
+        return QStringList{Sentence(play.points.text), Sentence(play.category.text),
+                           Sentence(play.spanishWord.name), Sentence(choices.join(QStringLiteral(", ")))}
+            .join(QLatin1Char(' '));
+    }
+    QString operator()(const CInstructionsTells& page) const
+    {
+        QStringList parts{QStringLiteral("Page ") + Sentence(page.pageNumber.text)};
+        // A heading is a sentence of its own; a line of the body runs on.
+        for (const CInstructionsLine& line : page.lines)
+            parts << (line.heading ? Sentence(line.line.text) : line.line.text);
+        return parts.join(QLatin1Char(' '));
+    }
+};
 
 } // namespace
 

@@ -14,22 +14,22 @@ namespace verbolandia {
 
 namespace {
 
-    // The reported face name holds at most 255 characters, the size of the
-    // buffer it is read into less its terminator.
-    constexpr std::size_t faceNameCapacity = 255;
+// The reported face name holds at most 255 characters, the size of the
+// buffer it is read into less its terminator.
+constexpr std::size_t faceNameCapacity = 255;
 
-    std::string ReadFace(IFaceProbe& probe, const CFontObject& font)
-    {
-        std::string face = probe.RealisedFace(font);
-        if (face.size() > faceNameCapacity)
-            face.resize(faceNameCapacity);
-        return face;
-    }
+std::string ReadFace(IFaceProbe& probe, const CFontObject& font)
+{
+    std::string face = probe.RealisedFace(font);
+    if (face.size() > faceNameCapacity)
+        face.resize(faceNameCapacity);
+    return face;
+}
 
-    FontRequest CandidateRequest(const std::string& face, int height)
-    {
-        return {face, height, FW_DONTCARE, false, FontParameters::Candidate};
-    }
+FontRequest CandidateRequest(const std::string& face, int height)
+{
+    return {face, height, FW_DONTCARE, false, FontParameters::Candidate};
+}
 
 } // namespace
 

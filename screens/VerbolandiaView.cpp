@@ -27,17 +27,16 @@ namespace verbolandia {
 
 namespace {
 
-    constexpr const char* abortMessage =
-        "Program Abort: This game needs a minimum screen width of 800 and a minimum screen height of 600.";
+constexpr const char* abortMessage =
+    "Program Abort: This game needs a minimum screen width of 800 and a minimum screen height of 600.";
 
-    InstructionsScreenResources InstructionsLook(const CViewState& s)
-    {
-        const CScreenLayout& layout = s.runLayout.layout;
-        return {layout.clientRect,        layout.pageTextLeft,   layout.pageTextTop,
-                &s.paints.paleGreenBrush, &s.runLayout.bodyFont, &layout.headingFont,
-                &layout.pageNumberFont,   layout.pageNumberBox,  s.paints.instructionsText,
-                s.paints.pageNumberText};
-    }
+InstructionsScreenResources InstructionsLook(const CViewState& s)
+{
+    const CScreenLayout& layout = s.runLayout.layout;
+    return {layout.clientRect,         layout.pageTextLeft,    layout.pageTextTop,     &s.paints.paleGreenBrush,
+            &s.runLayout.bodyFont,     &layout.headingFont,    &layout.pageNumberFont, layout.pageNumberBox,
+            s.paints.instructionsText, s.paints.pageNumberText};
+}
 
 } // namespace
 

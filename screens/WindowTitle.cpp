@@ -10,8 +10,8 @@
 namespace verbolandia {
 
 namespace {
-    constexpr const char* credit = "Verbolandia, Spanish words for English speakers -- ";
-    constexpr const char* versionLead = " -- Version ";
+constexpr const char* credit = "Verbolandia, Spanish words for English speakers -- ";
+constexpr const char* versionLead = " -- Version ";
 }
 
 std::string FormatTitleTime(const std::tm& t)
