@@ -140,7 +140,7 @@ bool CVerbolandiaView::ApplySizeRules(CDrawingSurface& surface)
     CScreenLayout& layout = state_->runLayout.layout;
     layout.clientRect = ClientRect();
     surface.SetBkModeTransparent();
-    switch (JudgeClientSize(layout.clientRect, layout.layoutDone != 0, layout.laidOutRect)) {
+    switch (JudgeClientSize(layout.clientRect, layout.layoutDone != 0, layout.laidOutRect, devicePixelRatioF())) {
     case SizeVerdict::EndQuietly: EndRun(false); return false;
     case SizeVerdict::EndWithMessage: EndRun(true); return false;
     case SizeVerdict::Draw: break;

@@ -28,24 +28,29 @@ namespace {
 const char* const abortText =
     "Program Abort: This game needs a minimum screen width of 800 and a minimum screen height of 600.";
 
+// The sizes are the screen's pixels the client covers; the view is given
+// as many of its own pixels as that makes at the ratio it runs at (these
+// tests run at a ratio of 1 and of 2).
 struct SizeCase {
     int width, height;
     bool passes;
 };
 
-void PrintTo(const SizeCase& c, std::ostream* os) { *os << c.width << " x " << c.height; }
+void PrintTo(const SizeCase& c, std::ostream* os) { *os << c.width << " x " << c.height << " screen pixels"; }
 
 class FirstPaintSize : public ::testing::TestWithParam<SizeCase> {};
 
-TEST_P(FirstPaintSize, PassesFrom780By540AndOtherwiseShowsTheMessageThenEnds)
+TEST_P(FirstPaintSize, PassesFrom780By540ScreenPixelsAndOtherwiseShowsTheMessageThenEnds)
 {
     const SizeCase& c = GetParam();
-    CViewHarness h(c.width, c.height);
+    const qreal ratio = QWidget().devicePixelRatioF();
+    const int width = static_cast<int>(c.width / ratio), height = static_cast<int>(c.height / ratio);
+    CViewHarness h(width, height);
     if (c.passes) {
         EXPECT_EQ(h.Layout().layoutDone, 1);
         EXPECT_TRUE(h.host.messages.empty());
         EXPECT_EQ(h.host.endCount, 0);
-        EXPECT_EQ(h.Pixel(2, c.height / 2), Colour(RGB(248, 244, 202)));
+        EXPECT_EQ(h.Pixel(2, height / 2), Colour(RGB(248, 244, 202)));
     } else {
         EXPECT_EQ(h.Layout().layoutDone, 0);
         ASSERT_EQ(h.host.messages.size(), 1u);
@@ -67,7 +72,7 @@ TEST_P(FirstPaintSize, PassesFrom780By540AndOtherwiseShowsTheMessageThenEnds)
 INSTANTIATE_TEST_SUITE_P(Sizes, FirstPaintSize,
                          ::testing::Values(SizeCase{780, 540, true}, SizeCase{779, 540, false},
                                            SizeCase{780, 539, false}, SizeCase{640, 480, false},
-                                           SizeCase{1000, 700, true}));
+                                           SizeCase{1000, 700, true}, SizeCase{1366, 720, true}));
 
 TEST(ViewPaint, PaintsArrivingWhileTheAbortMessageIsUpDrawNothingAndAskNothing)
 {
@@ -75,7 +80,8 @@ TEST(ViewPaint, PaintsArrivingWhileTheAbortMessageIsUpDrawNothingAndAskNothing)
     CRecordingSoundPlayer sounds;
     CVerbolandiaView view(sounds);
     host.Attach(view);
-    view.resize(700, 500);
+    // Too small at either ratio these tests run at: 760 x 520 screen pixels at 2.
+    view.resize(380, 260);
     QImage marker(700, 500, QImage::Format_RGB32);
     marker.fill(Qt::magenta);
     host.whileMessageShown = [&] {
@@ -790,7 +796,8 @@ TEST(EarlyPicture, AtASizeThatChangesIsLaidOutAgainAndTheGameGoesOn)
 // A size the rules refuse gets no picture; the first paint tells the player.
 TEST(EarlyPicture, AtASizeTheRulesRefuseIsNotDrawnAndTheReleaseShowsTheMessage)
 {
-    CHeldView v(779, 600);
+    // 778 screen pixels wide at a ratio of 2.
+    CHeldView v(389, 600);
     v.view->repaint();
     EXPECT_EQ(v.view->Readout().WholeScreenDraws(), 0);
     EXPECT_FALSE(v.view->Readout().LayoutDone());
