@@ -176,6 +176,8 @@ private:
     CInstructionsPager pager_;
     CViewStartUp startUp_;
     CViewReadout readout_;
+    // A handler is showing what it drew (ShowBackBuffer's repaint).
+    bool showingDraw_ = false;
     bool handlingInput_ = false;
     std::deque<std::function<void()>> heldInput_;
     std::function<void(std::function<void()>)> holder_;

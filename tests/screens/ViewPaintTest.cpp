@@ -138,6 +138,52 @@ INSTANTIATE_TEST_SUITE_P(Sizes, LaterPaint,
                          ::testing::Values(ChangedSize{1001, 700}, ChangedSize{1000, 699},
                                            ChangedSize{1200, 800}));
 
+// A handler's draw that the window was not shown (it was hidden), then a new
+// size: the paint that shows the draw at last is a paint like any other, and
+// the changed size ends the run there, with the title set first.
+TEST(ViewPaint, ShowingAHiddenHandlersDrawAtAChangedSizeEndsTheRun)
+{
+    CViewHarness h(1000, 700);
+    ASSERT_EQ(h.Layout().layoutDone, 1);
+    h.view->hide();
+    QApplication::processEvents();
+    h.view->OnKeyDown(0x70, 1, 0); // F1: the Instructions, drawn into the buffer unseen
+    ASSERT_EQ(h.Session().mode, Instructions);
+    ASSERT_EQ(h.host.endCount, 0);
+    const size_t titlesBefore = h.host.titles.size();
+
+    h.view->resize(900, 650);
+    h.view->show();
+    (void)QTest::qWaitForWindowExposed(h.view.get());
+    QApplication::processEvents();
+    EXPECT_EQ(h.host.endCount, 1) << "the paint showed the draw at a size the layout was not made for";
+    EXPECT_TRUE(h.host.messages.empty());
+    EXPECT_GT(h.host.titles.size(), titlesBefore) << "the paint set no title";
+    EXPECT_EQ(h.host.events.back(), "end");
+
+    // The run has ended: a key turns no page.
+    h.view->OnKeyDown(0x22, 1, 0); // Page Down
+    EXPECT_EQ(h.View().Readout().CurrentPage(), 1);
+    EXPECT_EQ(h.host.endCount, 1);
+}
+
+// The same at the size laid out for: the draw is shown as it is, and the run goes on.
+TEST(ViewPaint, ShowingAHiddenHandlersDrawAtTheSameSizeGoesOn)
+{
+    CViewHarness h(1000, 700);
+    h.view->hide();
+    QApplication::processEvents();
+    h.view->OnKeyDown(0x70, 1, 0);
+    const int drawsBefore = h.View().Readout().WholeScreenDraws();
+    h.view->show();
+    (void)QTest::qWaitForWindowExposed(h.view.get());
+    QApplication::processEvents();
+    EXPECT_EQ(h.host.endCount, 0);
+    EXPECT_EQ(h.View().Readout().WholeScreenDraws(), drawsBefore) << "the draw shown was drawn again";
+    h.view->OnKeyDown(0x22, 1, 0);
+    EXPECT_EQ(h.View().Readout().CurrentPage(), 2);
+}
+
 TEST(ViewPaint, SecondPaintAtTheSameSizeKeepsLayoutAndSessionFont)
 {
     CViewHarness h(1000, 700);
