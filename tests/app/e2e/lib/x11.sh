@@ -73,7 +73,13 @@ window_manager_ready() {
 # manager. The size is in the program's pixels: the screen has $scale times
 # as many device pixels each way (screen_width, screen_height).
 start_display() {
-    screen_width=$(($1 * scale)) screen_height=$(($2 * scale))
+    start_screen $(($1 * scale)) $(($2 * scale))
+}
+
+# start_screen WIDTH HEIGHT: the same for a screen of that many device
+# pixels, whatever the scale (which may then be a fraction).
+start_screen() {
+    screen_width=$1 screen_height=$2
     private_environment
     unset WAYLAND_DISPLAY
     # Without a session bus the D-Bus library launches one itself at the
@@ -153,7 +159,12 @@ wait_for_menu() {
     wait_until 50 locate_view "$1" || fail "no ivory Menu screen below the menu bar"
 }
 
-game_began() { grep -q 'Icon (32 x 32)' <<<"$(xprop -id "$frame" _NET_WM_ICON 2>/dev/null)"; }
+# The game's icon comes in several sizes, each the scale times one of its
+# images (at a fraction of a scale, none may be 32 x 32); before it, the
+# window may carry a single one of the toolkit's own.
+game_began() {
+    (($(grep -o 'Icon ([0-9]* x [0-9]*)' <<<"$(xprop -id "$frame" _NET_WM_ICON 2>/dev/null)" | wc -l) > 1))
+}
 
 # Waits until the main window is the active one: keys go to the active
 # window, and a loaded window manager gives a new window the focus a moment
