@@ -97,8 +97,9 @@ start_display() {
             # sway's own configuration has it (that one also wants a
             # wallpaper and a terminal, which are not here).
             player_side
-            printf 'output HEADLESS-1 resolution %dx%d\nbar {\n    position top\n    status_command true\n}\n' \
-                $screen_width $screen_height >"$work/sway.conf"
+            # E2E_OUTPUT_SCALE: the output's scale, as a player sets it.
+            printf 'output HEADLESS-1 resolution %dx%d scale %s\nbar {\n    position top\n    status_command true\n}\n' \
+                $screen_width $screen_height "${E2E_OUTPUT_SCALE:-1}" >"$work/sway.conf"
             chmod 644 "$work/sway.conf"
             start_group sway "${as_player[@]}" env WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 \
                 WLR_RENDERER=pixman sway -c "$work/sway.conf"
