@@ -51,6 +51,11 @@ start_window_manager() {
         awesome) _command=(awesome) ;;
         # Stacking; takes the maximized state off a window that cannot resize.
         wmaker) _command=(wmaker --no-dock --no-clip) ;;
+        # Stacking, with no maximized state of EWMH: the Motif window
+        # manager, which honours the Motif functions one by one, and lwm,
+        # which sizes a window it is asked to but keeps it where it placed it.
+        mwm) _command=(mwm) ;;
+        lwm) _command=(lwm) ;;
         *) fail "unknown desktop '$desktop'" ;;
     esac
     start_group wm "${_command[@]}"
@@ -66,6 +71,8 @@ start_window_manager() {
 window_manager_ready() {
     case $desktop in herbstluftwm*) [ -e "$work/herbstluftwm-started" ] || return 1 ;; esac
     window_manager_name >/dev/null && return 0
+    # The Motif window manager tells itself by _MOTIF_WM_INFO on the root.
+    [ "$desktop" = mwm ] && grep -q '= ' <<<"$(xprop -root _MOTIF_WM_INFO 2>/dev/null)" && return 0
     [ "$desktop" = wmaker ] && grep -q 'window id' <<<"$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null)"
 }
 
@@ -259,4 +266,33 @@ check_on_screen() {
     ((x - left >= 0 && y - top >= 0)) || fail "the window's frame starts at $((x - left)),$((y - top)), off the screen"
     ((x + w + right <= screen_width && y + h + bottom <= screen_height)) \
         || fail "the window's frame ends at $((x + w + right)),$((y + h + bottom)), beyond the ${screen_width}x$screen_height screen"
+}
+
+# The frame as the X server has it, for a window manager that tells no
+# extents (mwm): the window's ancestor just below the root, border included,
+# lies wholly on the screen. (Elsewhere a border of a few pixels past the
+# edge is the window manager's own way, and harmless.)
+check_frame_on_screen() {
+    local x y w h geometry
+    geometry=$(read_outer_frame "$frame") || fail "the main window is gone"
+    read -r x y w h <<<"$geometry"
+    ((x >= 0 && y >= 0 && x + w <= screen_width && y + h <= screen_height)) \
+        || fail "the window manager's frame lies at $x,$y ${w}x$h, not on the ${screen_width}x$screen_height screen"
+}
+
+# read_outer_frame WINDOW: "x y width height" of the window's ancestor just
+# below the root (the window itself where nothing reparents it), its border
+# included.
+read_outer_frame() {
+    local w=$1 parent root info
+    while :; do
+        info=$(xwininfo -children -id "$w") || return 1
+        root=$(awk '/Root window id:/ { print $4 }' <<<"$info")
+        parent=$(awk '/Parent window id:/ { print $4 }' <<<"$info")
+        [ "$parent" = "$root" ] && break
+        w=$parent
+    done
+    info=$(xwininfo -id "$w") || return 1
+    awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF } /Border width/ { b = $NF }
+         /^ *Width:/ { w = $NF } /^ *Height:/ { h = $NF } END { print x - b, y - b, w + 2 * b, h + 2 * b }' <<<"$info"
 }
