@@ -64,8 +64,9 @@ start_display() {
         weston)
             # Pixman draws the output in memory, so that --debug's screenshot
             # protocol has pixels to hand out; no idle time, so no screen lock.
+            # E2E_OUTPUT_SCALE: the output's scale, as a player sets it.
             start_group weston weston --backend=headless-backend.so --width=$screen_width --height=$screen_height \
-                --socket="$socket" --use-pixman --debug --idle-time=0 ;;
+                --scale="${E2E_OUTPUT_SCALE:-1}" --socket="$socket" --use-pixman --debug --idle-time=0 ;;
         mutter)
             start_session_bus
             # The screen cast runs over PipeWire, which needs a session manager
