@@ -70,6 +70,7 @@ public:
     // the geometry the available area less the frame gives it (a window of
     // a fixed size, Maximizes, at that fixed size).
     bool KeepOnScreen(QWidget& window) override;
+    bool FitAgain(QWidget& window);
     // The size hints fix the window's size, where the window manager keeps a
     // fixed-size window maximized.
     void FixSize(QMainWindow& window) const override;
@@ -82,6 +83,12 @@ private:
     bool requestsFrameExtents_ = false;
     bool extentsAskedBeforeMapping_ = false;
     bool workAreaAsked_ = false;
+    // What KeepOnScreen asked for: the size, and the window's place and size
+    // in device pixels (the place -1, -1 where it asked for none); and
+    // whether it asked again (FitAgain).
+    QSize sizeAsked_;
+    QRect askedDevice_;
+    bool fitAgainAsked_ = false;
     QRect mappedAt_;
     class CEventWatch;
     std::unique_ptr<CEventWatch> watch_;

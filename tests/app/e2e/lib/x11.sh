@@ -177,8 +177,17 @@ game_began() {
 # window, and a loaded window manager gives a new window the focus a moment
 # after it is shown.
 wait_for_focus() {
-    wait_until 100 eval '[ "$(xdotool getactivewindow 2>/dev/null)" = "$frame" ]' \
-        || fail "${1:-the main window did not get the focus}"
+    wait_until 100 has_focus || fail "${1:-the main window did not get the focus}"
+}
+
+# The main window is the active one (EWMH's _NET_ACTIVE_WINDOW) or, under a
+# window manager that tells none (mwm), holds the keyboard's focus.
+has_focus() {
+    if grep -q 'window id' <<<"$(xprop -root _NET_ACTIVE_WINDOW 2>/dev/null)"; then
+        [ "$(xdotool getactivewindow 2>/dev/null)" = "$frame" ]
+    else
+        [ "$(xdotool getwindowfocus 2>/dev/null)" = "$frame" ]
+    fi
 }
 
 # The same after a dialog or menu has closed: the window manager sends its
@@ -269,20 +278,20 @@ check_on_screen() {
 }
 
 # The frame as the X server has it, for a window manager that tells no
-# extents (mwm): the window's ancestor just below the root, border included,
-# lies wholly on the screen. (Elsewhere a border of a few pixels past the
-# edge is the window manager's own way, and harmless.)
+# extents (mwm): the window's ancestor just below the root lies wholly on the
+# screen, all but the X border of that window (a pixel, on lwm), which may
+# lie past the edge as a window manager's border often does, harmlessly.
 check_frame_on_screen() {
-    local x y w h geometry
+    local x y w h b geometry
     geometry=$(read_outer_frame "$frame") || fail "the main window is gone"
-    read -r x y w h <<<"$geometry"
-    ((x >= 0 && y >= 0 && x + w <= screen_width && y + h <= screen_height)) \
+    read -r x y w h b <<<"$geometry"
+    ((x + b >= 0 && y + b >= 0 && x + w - b <= screen_width && y + h - b <= screen_height)) \
         || fail "the window manager's frame lies at $x,$y ${w}x$h, not on the ${screen_width}x$screen_height screen"
 }
 
-# read_outer_frame WINDOW: "x y width height" of the window's ancestor just
-# below the root (the window itself where nothing reparents it), its border
-# included.
+# read_outer_frame WINDOW: "x y width height border" of the window's ancestor
+# just below the root (the window itself where nothing reparents it), its
+# border included, and the width of that border.
 read_outer_frame() {
     local w=$1 parent root info
     while :; do
@@ -294,5 +303,5 @@ read_outer_frame() {
     done
     info=$(xwininfo -id "$w") || return 1
     awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF } /Border width/ { b = $NF }
-         /^ *Width:/ { w = $NF } /^ *Height:/ { h = $NF } END { print x - b, y - b, w + 2 * b, h + 2 * b }' <<<"$info"
+         /^ *Width:/ { w = $NF } /^ *Height:/ { h = $NF } END { print x - b, y - b, w + 2 * b, h + 2 * b, b }' <<<"$info"
 }
