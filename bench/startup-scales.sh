@@ -5,7 +5,8 @@
 # the first paint (the game taking input) from the program's own start-up
 # trace, at 1920 x 1080, 3840 x 2160 and 7680 x 4320 at a scale of 1 and at
 # 3840 x 2160 at a scale of 2, on X11 (openbox on Xvfb, QT_SCALE_FACTOR) and
-# on Weston headless (its output's scale), and prints the medians.
+# on Weston headless (its output's scale), and prints the medians. Every
+# size is the screen's in device pixels.
 #   bench/startup-scales.sh BUILD [x11|weston...]
 # RUNS (default 3) sets the runs of each.
 set -euo pipefail
@@ -28,7 +29,9 @@ for display in "${displays[@]}"; do
       else
         export E2E_OUTPUT_SCALE=$factor WAYLAND_TIMING_ONLY=1
         source "$here/../tests/app/e2e/wayland-session.sh" "$build/app/verbolandia" weston
-        start_display "$width" "$height"
+        # Weston's headless output is as many device pixels as its size
+        # times its scale: the size asked for is the screen's over the scale.
+        start_display $((width / factor)) $((height / factor))
         run() { QT_QPA_PLATFORM=wayland "$program"; }
       fi
       : >"$work/picture" && : >"$work/paint"
