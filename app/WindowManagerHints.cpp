@@ -52,6 +52,8 @@ bool MoveToFit(const std::optional<QRect>& outer, const QSize& framed, const QRe
     return !outer || !area.contains(QRect(outer->topLeft(), framed));
 }
 
+QPoint PlaceCorrectedFor(const QPoint& asked, const QPoint& got) { return asked - (got - asked); }
+
 CFrameExtents MaximizedFrameOf(const std::string& windowManager, const CFrameExtents& told)
 {
     if (IsXfwm4(windowManager))

@@ -34,6 +34,11 @@ std::optional<QRect> ClientWithin(const QRect& available, const CFrameExtents& f
 // may shift a window it does not let move (Window Maker), so a frame that
 // fits where it stands is not moved.
 bool MoveToFit(const std::optional<QRect>& outer, const QSize& framed, const QRect& area);
+// The place to ask for a window that a window manager put at got when asked
+// for asked: one that reads the place asked for as its frame's, whatever the
+// window's gravity, puts the window off by the frame's offset, which the
+// corrected place takes back.
+QPoint PlaceCorrectedFor(const QPoint& asked, const QPoint& got);
 
 // Whether the window manager maximizes a window on request, from the atoms
 // it lists in _NET_SUPPORTED (lists(name) tells whether name is there): it

@@ -67,7 +67,12 @@ namespace verbolandia {
 // Where the window manager leaves the window unmaximized and past the
 // screen's edge (Window Maker takes the maximized state off a window that
 // cannot resize), the program asks for the available area less that frame
-// (KeepOnScreen). Where it does not list the maximize actions with the
+// (KeepOnScreen). Asked so, a window manager may still leave the frame past
+// the edge: one that keeps a window of a fixed size at the size it was
+// mapped at (mwm) gets the window mapped again at the size asked for; one
+// that reads the place asked for as its frame's whatever the gravity (lwm)
+// is asked again at the place corrected by the offset it put the window at
+// (FitAgain). Where it does not list the maximize actions with the
 // states, it cannot be asked to maximize: the window is mapped at a fixed
 // size, which the tiling ones that honour it float (i3, bspwm, xmonad), so
 // that another window opened later takes a place of its own rather than half
@@ -267,6 +272,20 @@ std::optional<CFrameExtents> FrameAround(xcb_connection_t* c, xcb_window_t windo
                          .right = std::max(0L, long(outer->x()) + outer->width() - x - geometry->width),
                          .top = std::max(0L, y - outer->y()),
                          .bottom = std::max(0L, long(outer->y()) + outer->height() - y - geometry->height)};
+}
+
+// The window's own rectangle on the root window, in the X server's pixels.
+std::optional<QRect> ClientOnRoot(xcb_connection_t* c, xcb_window_t window)
+{
+    const Reply<xcb_get_geometry_reply_t> geometry(
+        xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr));
+    if (!geometry)
+        return std::nullopt;
+    const Reply<xcb_translate_coordinates_reply_t> at(
+        xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, window, geometry->root, 0, 0), nullptr));
+    if (!at)
+        return std::nullopt;
+    return QRect(at->dst_x, at->dst_y, geometry->width, geometry->height);
 }
 
 // Whether the window's size hints (WM_NORMAL_HINTS) give it static gravity.
@@ -492,8 +511,10 @@ CWindowSystemSaid CX11WindowSystem::Said(QWidget& window) const
 bool CX11WindowSystem::KeepOnScreen(QWidget& window)
 {
     const QScreen* screen = window.screen();
-    if (!screen || workAreaAsked_ || !AskForTheWorkArea(ReadPlacement(c_, window, extentsListed_, mappedAt_)))
+    if (!screen || !AskForTheWorkArea(ReadPlacement(c_, window, extentsListed_, mappedAt_)))
         return false;
+    if (workAreaAsked_)
+        return FitAgain(window);
     const xcb_window_t id = WindowOf(window);
     const qreal ratio = window.devicePixelRatioF();
     const auto frame = FrameAround(c_, id);
@@ -503,6 +524,7 @@ bool CX11WindowSystem::KeepOnScreen(QWidget& window)
     if (!client)
         return false;
     workAreaAsked_ = true;
+    sizeAsked_ = client->size();
     // The size alone where the frame then fits where it stands (MoveToFit).
     // Else the place too: under static gravity (ICCCM) the window's own,
     // under any other (north-west where none is given) that of its frame.
@@ -515,6 +537,7 @@ bool CX11WindowSystem::KeepOnScreen(QWidget& window)
     const std::uint32_t place[4] = {std::uint32_t(at.x()), std::uint32_t(at.y()), std::uint32_t(device.width()),
                                     std::uint32_t(device.height())};
     const std::uint32_t size[2] = {std::uint32_t(device.width()), std::uint32_t(device.height())};
+    askedDevice_ = QRect(move ? at : QPoint(-1, -1), device.size());
     if (!maximizes_) {
         // The size is fixed (Show): the toolkit writes the new one into
         // the size hints as it asks for it; the place is asked for here.
@@ -529,6 +552,39 @@ bool CX11WindowSystem::KeepOnScreen(QWidget& window)
     else
         xcb_configure_window(c_, id, XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, size);
     xcb_flush(c_);
+    return true;
+}
+
+// Asked to fit, the window still runs past the screen's edge with its frame.
+// Where the window manager took the size but put the window off the place
+// asked for (it read the place as its frame's, whatever the window's
+// gravity), the place is asked for again, corrected by that offset. Where it
+// refused the size (it keeps a window of a fixed size at the size it was
+// mapped at, and places a window as it maps it), the window is mapped
+// again at the size asked for. Either once.
+bool CX11WindowSystem::FitAgain(QWidget& window)
+{
+    if (fitAgainAsked_ || askedDevice_.isEmpty())
+        return false;
+    fitAgainAsked_ = true;
+    const xcb_window_t id = WindowOf(window);
+    const auto placed = ClientOnRoot(c_, id);
+    if (placed && placed->size() == askedDevice_.size()) {
+        if (placed->topLeft() == askedDevice_.topLeft())
+            return false;
+        const QPoint at = PlaceCorrectedFor(askedDevice_.topLeft(), placed->topLeft());
+        const std::uint32_t place[2] = {std::uint32_t(at.x()), std::uint32_t(at.y())};
+        xcb_configure_window(c_, id, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, place);
+        xcb_flush(c_);
+        return true;
+    }
+    if (maximizes_)
+        return false;
+    window.hide();
+    window.setFixedSize(sizeAsked_);
+    window.move(window.screen()->availableGeometry().topLeft());
+    window.show();
+    window.activateWindow();
     return true;
 }
 

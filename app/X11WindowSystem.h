@@ -69,6 +69,7 @@ public:
     // a fixed size, where the window manager cannot maximize, at that fixed
     // size).
     bool KeepOnScreen(QWidget& window) override;
+    bool FitAgain(QWidget& window);
     // The size hints fix the window's size, where the window manager keeps a
     // fixed-size window maximized.
     void FixSize(QMainWindow& window) override;
@@ -88,6 +89,12 @@ private:
     bool lateFrameTold_ = false;
     bool workAreaAsked_ = false;
     IStartUpTrace* trace_ = nullptr;
+    // What KeepOnScreen asked for: the size, and the window's place and size
+    // in device pixels (the place -1, -1 where it asked for none); and
+    // whether it asked again (FitAgain).
+    QSize sizeAsked_;
+    QRect askedDevice_;
+    bool fitAgainAsked_ = false;
     QRect mappedAt_;
     std::function<void(EWindowSystemChange)> changed_;
     class CEventWatch;

@@ -19,8 +19,9 @@ void DrawInstructionsPage(CDrawingSurface& surface, const InstructionsScreenReso
     surface.SetBkModeTransparent();
     // A page number outside the buffer draws no lines rather than reading
     // past the pages; the number still shows what was asked for.
+    // A line stands between margins as wide as the one on its left.
     DrawPageLines(surface, screenPages, currentPage - 1, resources.textLeft, resources.textTop, resources.bodyFont,
-                  resources.headingFont);
+                  resources.headingFont, resources.clientRect.right - resources.textLeft);
 
     surface.SetTextColor(resources.pageNumberColour);
     const std::string number = std::to_string(currentPage);
@@ -48,16 +49,22 @@ std::vector<CPageLine> PageLines(const CPageBuffer& pages, int page, int x, int 
 }
 
 void DrawPageLines(CDrawingSurface& surface, const CPageBuffer& pages, int page, int x, int top,
-                   const CFontObject* bodyFont, const CFontObject* headingFont)
+                   const CFontObject* bodyFont, const CFontObject* headingFont, int right)
 {
+    const auto draw = [&](const CPageLine& line) {
+        if (right > line.x)
+            surface.TextOutWithin(line.x, line.y, line.text, right);
+        else
+            surface.TextOut(line.x, line.y, line.text);
+    };
     surface.SelectFont(bodyFont);
     for (const CPageLine& line : PageLines(pages, page, x, top)) {
         if (line.heading) {
             surface.SelectFont(headingFont);
-            surface.TextOut(line.x, line.y, line.text);
+            draw(line);
             surface.SelectFont(bodyFont);
         } else {
-            surface.TextOut(line.x, line.y, line.text);
+            draw(line);
         }
     }
 }

@@ -52,8 +52,10 @@ std::vector<CPageLine> PageLines(const CPageBuffer& pages, int page, int x, int 
 
 // The lines of page `page` as PageLines places them: a heading in
 // headingFont, every other line in bodyFont. bodyFont is left selected. The
-// screen and the printer lay their pages out alike and share this.
+// screen and the printer lay their pages out alike and share this. With a
+// right edge beyond x, a line too wide to end before it is drawn in its
+// font at the largest height that does (CDrawingSurface::TextOutWithin).
 void DrawPageLines(CDrawingSurface& surface, const CPageBuffer& pages, int page, int x, int top,
-                   const CFontObject* bodyFont, const CFontObject* headingFont);
+                   const CFontObject* bodyFont, const CFontObject* headingFont, int right = 0);
 
 } // namespace verbolandia

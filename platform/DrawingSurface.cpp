@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
@@ -338,6 +339,85 @@ void CDrawingSurface::DrawText(std::string_view text, const Rect& box, unsigned 
         y += lineHeight;
     }
     painter->restore();
+}
+
+namespace {
+
+// The largest height from 1 to below tooTall whose font passes fits, found by
+// halving: a font's width grows with its height. 1 when none does.
+int LargestFittingHeight(int tooTall, const std::function<bool(int)>& fits)
+{
+    int low = 1, high = tooTall - 1;
+    while (low < high) {
+        const int mid = low + (high - low + 1) / 2;
+        if (fits(mid))
+            low = mid;
+        else
+            high = mid - 1;
+    }
+    return low;
+}
+
+} // namespace
+
+bool CDrawingSurface::TextFits(std::string_view text, const Rect& box, unsigned flags, int width) const
+{
+    State& s = *state_;
+    s.UseFont();
+    const QString decoded = DecodeCp1252(text);
+    if (flags & DT_SINGLELINE)
+        return s.metrics.horizontalAdvance(decoded) <= width;
+    const std::vector<QString> lines =
+        BreakLines(decoded, s.metrics, box.right - box.left, (flags & DT_WORDBREAK) != 0);
+    for (const QString& line : lines)
+        if (s.metrics.horizontalAdvance(line) > width)
+            return false;
+    return static_cast<long long>(lines.size()) * s.metrics.height() <= box.bottom - box.top;
+}
+
+void CDrawingSurface::DrawFitted(const std::function<bool()>& fits, const std::function<void()>& draw)
+{
+    const CFontObject* font = SelectedFont();
+    if (!font || !font->HasFont() || fits()) {
+        draw();
+        return;
+    }
+    CFontObject smaller;
+    const FontRequest request = font->Request();
+    const int height = LargestFittingHeight(request.height, [&](int h) {
+        FontRequest r = request;
+        r.height = h;
+        smaller.Create(r);
+        SelectFont(&smaller);
+        const bool ok = fits();
+        SelectFont(font);
+        return ok;
+    });
+    FontRequest r = request;
+    r.height = height;
+    smaller.Create(r);
+    SelectFont(&smaller);
+    draw();
+    SelectFont(font);
+}
+
+// A text's ink may stand a pixel beyond its advance; a text that fits keeps
+// a pixel clear of either edge.
+constexpr int inkMargin = 2;
+
+void CDrawingSurface::DrawTextWithin(std::string_view text, const Rect& box, unsigned flags, int width)
+{
+    // Wrapped lines break at the box's width and stand against its left
+    // edge, so they need no margin; only a word wider than the box does not fit.
+    const int boxWidth = box.right - box.left;
+    const int fitWidth =
+        (flags & DT_SINGLELINE) ? (width >= 0 ? std::min(width, boxWidth) : boxWidth) - inkMargin : boxWidth;
+    DrawFitted([&] { return TextFits(text, box, flags, fitWidth); }, [&] { DrawText(text, box, flags); });
+}
+
+void CDrawingSurface::TextOutWithin(int x, int y, std::string_view text, int right)
+{
+    DrawFitted([&] { return GetTextExtent(text).cx <= right - x - inkMargin; }, [&] { TextOut(x, y, text); });
 }
 
 void CDrawingSurface::TextOut(int x, int y, std::string_view text)

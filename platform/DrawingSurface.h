@@ -9,6 +9,7 @@
 
 #include <QFont>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -107,6 +108,16 @@ public:
     // alone, and clips to the box. TextOut puts the text's top-left corner at (x, y).
     void DrawText(std::string_view text, const Rect& box, unsigned flags);
     void TextOut(int x, int y, std::string_view text);
+    // The same, with the text whole inside its box: where the selected
+    // font's height would make the text wider than the box (or, wrapped,
+    // taller), the text alone is drawn in the same font at the largest
+    // height at which it fits; the box, the alignment and the colour stay.
+    // A text that fits is drawn exactly as DrawText and TextOut draw it.
+    // TextOutWithin's box runs from x to right. A width of 0 or more is the
+    // width the text must keep within, where that is narrower than the box
+    // (the chord of an oval at the text's height).
+    void DrawTextWithin(std::string_view text, const Rect& box, unsigned flags, int width = -1);
+    void TextOutWithin(int x, int y, std::string_view text, int right);
     // Width and cell height of the text in the selected font.
     Extent GetTextExtent(std::string_view text) const;
     // The width of the text in the selected font in 64ths of a pixel, the
@@ -131,6 +142,11 @@ public:
     struct State;
 
 private:
+    bool TextFits(std::string_view text, const Rect& box, unsigned flags, int width) const;
+    // Runs draw in the selected font if fits() holds for it, else in the
+    // same font at the largest height at which fits() holds.
+    void DrawFitted(const std::function<bool()>& fits, const std::function<void()>& draw);
+
     std::unique_ptr<State> state_;
 };
 

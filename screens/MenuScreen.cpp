@@ -87,13 +87,13 @@ void DrawMenuScreen(CDrawingSurface& surface, const CScreenLayout& layout, const
     surface.SelectFont(&fonts.menuTitleFont);
     surface.SetBkModeTransparent();
     surface.SetTextColor(paints.menuTitleText);
-    surface.DrawText(menuTitleText, boxes.title, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    surface.DrawTextWithin(menuTitleText, boxes.title, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
 
     surface.SelectFont(&fonts.helpFont);
     const Rect& helpBox = boxes.help;
     surface.SelectPen(paints.redPen);
     surface.SetTextColor(paints.helpText);
-    surface.DrawText(menuHelpText, helpBox, DT_WORDBREAK);
+    surface.DrawTextWithin(menuHelpText, helpBox, DT_WORDBREAK);
     surface.MoveTo(helpBox.left - 4, helpBox.top - 2);
     surface.LineTo(helpBox.right + 4, helpBox.top - 2);
     surface.LineTo(helpBox.right + 4, helpBox.bottom + 2);
@@ -112,17 +112,20 @@ void DrawMenuScreen(CDrawingSurface& surface, const CScreenLayout& layout, const
         if (session.played[k])
             continue;
         surface.SetTextColor(paints.categoryOvalText[k]);
-        surface.DrawText(CWordTable::CategoryName(k), layout.categoryOvals[k],
-                         DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+        surface.DrawTextWithin(CWordTable::CategoryName(k), layout.categoryOvals[k],
+                               DT_CENTER | DT_VCENTER | DT_SINGLELINE,
+                               OvalTextWidth(layout.categoryOvals[k], sessionFont.font.Request().height));
     }
 
     surface.SelectFont(&layout.faceNameFont);
     surface.SetTextColor(paints.faceNameText);
-    surface.TextOut(layout.faceNameBox.left, layout.faceNameBox.top, sessionFont.sessionFaceName);
+    // The name runs to the window's right edge at most.
+    surface.TextOutWithin(layout.faceNameBox.left, layout.faceNameBox.top, sessionFont.sessionFaceName,
+                          layout.clientRect.right);
 
     surface.SelectFont(&fonts.scoreLineFont);
     surface.SetTextColor(paints.scoreLineText);
-    surface.DrawText(BuildScoreLine(session), boxes.scoreLine, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    surface.DrawTextWithin(BuildScoreLine(session), boxes.scoreLine, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
 }
 
 } // namespace verbolandia

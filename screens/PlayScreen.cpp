@@ -37,12 +37,12 @@ void DrawPointsHeader(QPaintDevice& clientArea, const CScreenLayout& layout, con
     std::snprintf(points, sizeof points, "%2i", static_cast<int>(session.pointsOnOffer));
     surface.SetTextColor(paints.pointsValueText);
     surface.SelectFont(&layout.pointsFont);
-    surface.DrawText(points, layout.pointsValueBox, DT_VCENTER | DT_SINGLELINE);
+    surface.DrawTextWithin(points, layout.pointsValueBox, DT_VCENTER | DT_SINGLELINE);
     surface.SetTextColor(paints.pointsLabelText);
-    surface.DrawText(pointsHeaderLabel, layout.pointsLabelBox, DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
+    surface.DrawTextWithin(pointsHeaderLabel, layout.pointsLabelBox, DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
 
     surface.SetTextColor(paints.categoryNameText);
-    surface.DrawText(CWordTable::CategoryName(session.category), layout.categoryNameBox, centred);
+    surface.DrawTextWithin(CWordTable::CategoryName(session.category), layout.categoryNameBox, centred);
 }
 
 void DrawPlayPage(CDrawingSurface& surface, QPaintDevice& clientArea, const CScreenLayout& layout,
@@ -67,10 +67,12 @@ void DrawPlayWord(CDrawingSurface& surface, const CScreenLayout& layout, const C
     surface.SelectFont(&sessionFont.font);
     surface.SetTextColor(paints.playWordText);
     const int row = session.CurrentWordRow();
-    surface.DrawText(CWordTable::Word(session.category, row, 0), layout.spanishOval, centred);
+    const int height = sessionFont.font.Request().height;
+    surface.DrawTextWithin(CWordTable::Word(session.category, row, 0), layout.spanishOval, centred,
+                           OvalTextWidth(layout.spanishOval, height));
     for (int p = 0; p < CWordTable::choiceCount; ++p)
-        surface.DrawText(CWordTable::Word(session.category, row, session.choiceOrder[p]), layout.choiceOvals[p],
-                         centred);
+        surface.DrawTextWithin(CWordTable::Word(session.category, row, session.choiceOrder[p]),
+                               layout.choiceOvals[p], centred, OvalTextWidth(layout.choiceOvals[p], height));
 }
 
 } // namespace verbolandia

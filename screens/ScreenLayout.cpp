@@ -3,6 +3,9 @@
 
 #include "ScreenLayout.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/FontRequest.h"
 
 namespace verbolandia {
@@ -77,6 +80,15 @@ Rect CScreenLayout::AnswerColumn() const
 {
     const Rect& first = choiceOvals[0];
     return {first.left, first.top, first.right, choiceOvals[CWordTable::choiceCount - 1].bottom};
+}
+
+int OvalTextWidth(const Rect& oval, int textHeight)
+{
+    const double a = (oval.right - oval.left) / 2.0, b = (oval.bottom - oval.top) / 2.0;
+    if (b <= 0)
+        return 0;
+    const double t = std::min(1.0, textHeight / 2.0 / b);
+    return static_cast<int>(2 * a * std::sqrt(1 - t * t));
 }
 
 } // namespace verbolandia

@@ -57,6 +57,11 @@ struct CScreenLayout {
     Rect AnswerColumn() const;
 };
 
+// How wide a line of text textHeight high may be inside the oval bounded by
+// oval, centred on it: the oval's width where the line's top and bottom meet
+// its outline.
+int OvalTextWidth(const Rect& oval, int textHeight);
+
 // Edges count: the category, Spanish and choice ovals are hit by their whole
 // bounding rectangle, borders included.
 constexpr bool ContainsInclusive(const Rect& r, int x, int y)

@@ -8,7 +8,10 @@
 
 namespace verbolandia {
 
-// The smallest client area the layout is made for; exactly this size passes.
+// The smallest client area the layout is made for, in the screen's own
+// pixels (the client's size times the pixel ratio): a player who scales the
+// desktop up has a screen of as many pixels as before, and plays. Exactly
+// this size passes.
 constexpr int minimumClientWidth = 780;
 constexpr int minimumClientHeight = 540;
 // Below this the printed text would be paginated for a page too narrow to read.
@@ -22,10 +25,16 @@ enum class SizeVerdict {
 };
 
 // The layout is made once, from the first size that passes; any other size
-// afterwards ends the run. client is the client rectangle, its origin at 0, 0.
-SizeVerdict JudgeClientSize(const Rect& client, bool layoutDone, const Rect& laidOutRect);
+// afterwards ends the run. client is the client rectangle, its origin at 0, 0,
+// in the pixels the layout counts; pixelRatio is how many of the screen's
+// pixels each of them covers (the toolkit's device pixel ratio). The fixed
+// size is the client rectangle itself, whatever the ratio.
+SizeVerdict JudgeClientSize(const Rect& client, bool layoutDone, const Rect& laidOutRect, double pixelRatio);
 // Whether a layout could be made for client, whatever was laid out before.
-inline bool CanLayOut(const Rect& client) { return JudgeClientSize(client, false, client) == SizeVerdict::Draw; }
+inline bool CanLayOut(const Rect& client, double pixelRatio)
+{
+    return JudgeClientSize(client, false, client, pixelRatio) == SizeVerdict::Draw;
+}
 
 // The print rule. The Print command is offered off the Play screen; a job
 // is refused on the Play screen and for a client width of 640 or less (also

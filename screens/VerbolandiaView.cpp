@@ -87,10 +87,12 @@ void CVerbolandiaView::ShowBackBuffer(const Rect* area)
     if (!isVisible() || backBuffer_.SurfaceOpen())
         return;
     // The buffer holds what is unshown: the paint copies it as it is.
+    showingDraw_ = true;
     if (area)
         repaint(area->left, area->top, area->right - area->left, area->bottom - area->top);
     else
         repaint();
+    showingDraw_ = false;
 }
 
 void CVerbolandiaView::DrawAndShow(const std::function<void(CDrawingSurface&)>& draw)
@@ -145,7 +147,7 @@ bool CVerbolandiaView::ApplySizeRules(CDrawingSurface& surface)
     CScreenLayout& layout = state_->runLayout.layout;
     layout.clientRect = ClientRect();
     surface.SetBkModeTransparent();
-    switch (JudgeClientSize(layout.clientRect, layout.layoutDone, layout.laidOutRect)) {
+    switch (JudgeClientSize(layout.clientRect, layout.layoutDone, layout.laidOutRect, devicePixelRatioF())) {
     case SizeVerdict::EndQuietly: EndRun(false); return false;
     case SizeVerdict::EndWithMessage: EndRun(true); return false;
     case SizeVerdict::Draw: break;
@@ -392,11 +394,19 @@ void CVerbolandiaView::paintEvent(QPaintEvent*)
     switch (Phase()) {
     case StartUpPhase::Held: startUp_.PaintPicture(); break;
     case StartUpPhase::Running:
-        // What a handler drew and asked to show is copied as it is; every
-        // other paint runs the paint routine.
+        // What a handler drew is copied as it is, without drawing it again;
+        // but the size rules hold at every paint, so a window resized since
+        // that draw ends the run here. A paint the window system asks for
+        // sets the title too, as the paint routine would; the handler's own
+        // showing of its draw leaves the title to the draw. Every other
+        // paint runs the paint routine.
         if (!backBuffer_.Unshown()) {
             FitBackBuffer();
             backBuffer_.Draw([this](CDrawingSurface& surface) { OnDraw(surface, DrawTarget::BackBuffer); });
+        } else {
+            if (!showingDraw_)
+                SetTitle();
+            backBuffer_.Read([this](CDrawingSurface& surface) { (void)ApplySizeRules(surface); });
         }
         break;
     case StartUpPhase::Ending: break;

@@ -185,6 +185,8 @@ private:
     CViewStartUp startUp_;
     CInputQueue input_;
     CViewReadout readout_;
+    // A handler is showing what it drew (ShowBackBuffer's repaint).
+    bool showingDraw_ = false;
 };
 
 } // namespace verbolandia

@@ -31,7 +31,8 @@ void CViewStartUp::SizeRefused() { phase_ = NextStartUpPhase(phase_, StartUpEven
 void CViewStartUp::DrawMenuAhead(QSize size)
 {
     const Rect client{0, 0, size.width(), size.height()};
-    if (phase_ != StartUpPhase::Held || state_.runLayout.layout.layoutDone || !CanLayOut(client))
+    if (phase_ != StartUpPhase::Held || state_.runLayout.layout.layoutDone ||
+        !CanLayOut(client, host_.pixelRatio()))
         return;
     const qreal ratio = host_.pixelRatio();
     // The font's order is drawn here, on the thread of every other draw,
@@ -98,7 +99,7 @@ void CViewStartUp::PaintPicture()
 {
     const Rect client = host_.clientRect();
     // A size the rules refuse is left to the first paint, which tells the player.
-    if (!CanLayOut(client)) {
+    if (!CanLayOut(client, host_.pixelRatio())) {
         host_.fitBackBuffer();
         return;
     }

@@ -28,7 +28,7 @@ test_packages=(
   pulseaudio pulseaudio-utils libasound2-plugins
   xvfb openbox xdotool wmctrl imagemagick x11-utils x11-xserver-utils
   xfwm4 kwin-x11 mutter i3-wm dbus
-  herbstluftwm awesome wmaker icewm fluxbox
+  herbstluftwm awesome wmaker icewm fluxbox mwm lwm
   poppler-utils
   build-essential dpkg-dev debhelper autopkgtest lintian appstream desktop-file-utils man-db
   devscripts

@@ -72,6 +72,24 @@ TEST(WindowManagerHints, AWindowIsMovedOnlyWhereItsFrameWouldNotFitWhereItStands
         EXPECT_EQ(MoveToFit(c.outer, c.framed, c.area), c.move) << c.what;
 }
 
+// A window asked for at one place and put at another is asked for again at
+// the place that takes the offset back: lwm, asked for its window at 7,20
+// (under static gravity, the window's own place inside a frame of 7 and
+// 20), put its frame there and the window at 14,40.
+TEST(WindowManagerHints, ThePlaceAskedAgainTakesBackTheOffsetTheWindowWasPutAt)
+{
+    const struct {
+        QPoint asked, got, corrected;
+    } cases[] = {
+        {{7, 20}, {14, 40}, {0, 0}},
+        {{7, 20}, {7, 20}, {7, 20}},
+        {{0, 0}, {5, 22}, {-5, -22}},
+        {{100, 50}, {90, 45}, {110, 55}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PlaceCorrectedFor(c.asked, c.got), c.corrected) << c.asked.x() << "," << c.asked.y();
+}
+
 // The frame a maximized window gets, from the frame the window manager told
 // before the mapping, with the figures each gives at 1280 x 800: Openbox and
 // Mutter tell the maximized frame itself, xfwm4 the plain one, whose borders

@@ -164,7 +164,8 @@ TEST(EarlyPicture, AtASizeThatChangesIsLaidOutAgainAndTheGameGoesOn)
 // A size the rules refuse gets no picture; the first paint tells the player.
 TEST(EarlyPicture, AtASizeTheRulesRefuseIsNotDrawnAndTheReleaseShowsTheMessage)
 {
-    CHeldView v(779, 600);
+    // 778 screen pixels wide at a ratio of 2.
+    CHeldView v(389, 600);
     v.view->repaint();
     EXPECT_EQ(v.view->Readout().WholeScreenDraws(), 0);
     EXPECT_FALSE(v.view->Readout().LayoutDone());

@@ -95,11 +95,12 @@ struct SizeCase {
     bool laidOut;
     Rect laidOutRect;
     SizeVerdict expected;
+    double ratio = 1.0;
 };
 
 void PrintTo(const SizeCase& c, std::ostream* os)
 {
-    *os << c.client.right << " x " << c.client.bottom;
+    *os << c.client.right << " x " << c.client.bottom << " at a pixel ratio of " << c.ratio;
     if (c.laidOut)
         *os << " after a layout for " << c.laidOutRect.right << " x " << c.laidOutRect.bottom;
 }
@@ -109,7 +110,7 @@ class ClientSize : public ::testing::TestWithParam<SizeCase> {};
 TEST_P(ClientSize, IsJudgedAtEveryPaint)
 {
     const SizeCase& c = GetParam();
-    EXPECT_EQ(JudgeClientSize(c.client, c.laidOut, c.laidOutRect), c.expected);
+    EXPECT_EQ(JudgeClientSize(c.client, c.laidOut, c.laidOutRect, c.ratio), c.expected);
 }
 
 using V = SizeVerdict;
@@ -126,7 +127,27 @@ INSTANTIATE_TEST_SUITE_P(BeforeAndAfterTheLayout, ClientSize, ::testing::Values(
     SizeCase{{0, 0, 1001, 700},  true,  {0, 0, 1000, 700},  V::EndQuietly},
     // Smaller than the minimum after the layout: the size changed, so no message.
     SizeCase{{0, 0, 640, 480},   true,  {0, 0, 1000, 700},  V::EndQuietly},
-    SizeCase{{0, 0, 780, 540},   true,  {0, 0, 780, 540},   V::Draw}));
+    SizeCase{{0, 0, 780, 540},   true,  {0, 0, 780, 540},   V::Draw},
+    // Scaled desktops: the minimum counts the screen's pixels, the client's
+    // size times the ratio. 1920 x 1080 at 2 leaves a client of about
+    // 960 x 508; 1366 x 768 at 1.5 about 910 x 480.
+    SizeCase{{0, 0, 960, 508},   false, none,               V::Draw,           2.0},
+    SizeCase{{0, 0, 910, 480},   false, none,               V::Draw,           1.5},
+    SizeCase{{0, 0, 1536, 822},  false, none,               V::Draw,           1.25},
+    SizeCase{{0, 0, 390, 270},   false, none,               V::Draw,           2.0},  // 780 x 540
+    SizeCase{{0, 0, 389, 270},   false, none,               V::EndWithMessage, 2.0},  // 778 wide
+    SizeCase{{0, 0, 390, 269},   false, none,               V::EndWithMessage, 2.0},  // 538 high
+    SizeCase{{0, 0, 520, 360},   false, none,               V::Draw,           1.5},  // 780 x 540
+    SizeCase{{0, 0, 519, 360},   false, none,               V::EndWithMessage, 1.5},  // 778.5 wide
+    SizeCase{{0, 0, 624, 432},   false, none,               V::Draw,           1.25}, // 780 x 540
+    SizeCase{{0, 0, 623, 432},   false, none,               V::EndWithMessage, 1.25}, // 778.75 wide
+    SizeCase{{0, 0, 320, 240},   false, none,               V::EndWithMessage, 2.0},  // a 640 x 480 screen
+    // A ratio below 1 gives fewer screen pixels than client pixels.
+    SizeCase{{0, 0, 800, 600},   false, none,               V::EndWithMessage, 0.5},
+    // The fixed size counts the client's own pixels, as laid out.
+    SizeCase{{0, 0, 960, 508},   true,  {0, 0, 960, 508},   V::Draw,           2.0},
+    SizeCase{{0, 0, 961, 508},   true,  {0, 0, 960, 508},   V::EndQuietly,     2.0},
+    SizeCase{{0, 0, 390, 270},   true,  {0, 0, 960, 508},   V::EndQuietly,     2.0}));
 // clang-format on
 
 TEST(PrintGate, RefusesOnThePlayScreenAndForAClientOf640OrLess)

@@ -20,24 +20,29 @@ using namespace verbolandia;
 
 namespace {
 
+// The sizes are the screen's pixels the client covers; the view is given
+// as many of its own pixels as that makes at the ratio it runs at (these
+// tests run at a ratio of 1 and of 2).
 struct SizeCase {
     int width, height;
     bool passes;
 };
 
-void PrintTo(const SizeCase& c, std::ostream* os) { *os << c.width << " x " << c.height; }
+void PrintTo(const SizeCase& c, std::ostream* os) { *os << c.width << " x " << c.height << " screen pixels"; }
 
 class FirstPaintSize : public ::testing::TestWithParam<SizeCase> {};
 
-TEST_P(FirstPaintSize, PassesFrom780By540AndOtherwiseShowsTheMessageThenEnds)
+TEST_P(FirstPaintSize, PassesFrom780By540ScreenPixelsAndOtherwiseShowsTheMessageThenEnds)
 {
     const SizeCase& c = GetParam();
-    CViewHarness h(c.width, c.height);
+    const qreal ratio = QWidget().devicePixelRatioF();
+    const int width = static_cast<int>(c.width / ratio), height = static_cast<int>(c.height / ratio);
+    CViewHarness h(width, height);
     if (c.passes) {
         EXPECT_TRUE(h.Layout().layoutDone);
         EXPECT_TRUE(h.host.messages.empty());
         EXPECT_EQ(h.host.endCount, 0);
-        EXPECT_EQ(h.Pixel(2, c.height / 2), Colour(RGB(248, 244, 202)));
+        EXPECT_EQ(h.Pixel(2, height / 2), Colour(RGB(248, 244, 202)));
     } else {
         EXPECT_FALSE(h.Layout().layoutDone);
         ASSERT_EQ(h.host.messages.size(), 1u);
@@ -59,7 +64,7 @@ TEST_P(FirstPaintSize, PassesFrom780By540AndOtherwiseShowsTheMessageThenEnds)
 INSTANTIATE_TEST_SUITE_P(Sizes, FirstPaintSize,
                          ::testing::Values(SizeCase{780, 540, true}, SizeCase{779, 540, false},
                                            SizeCase{780, 539, false}, SizeCase{640, 480, false},
-                                           SizeCase{1000, 700, true}));
+                                           SizeCase{1000, 700, true}, SizeCase{1366, 720, true}));
 
 TEST(ViewPaint, PaintsArrivingWhileTheAbortMessageIsUpDrawNothingAndAskNothing)
 {
@@ -67,7 +72,8 @@ TEST(ViewPaint, PaintsArrivingWhileTheAbortMessageIsUpDrawNothingAndAskNothing)
     CRecordingSoundPlayer sounds;
     CVerbolandiaView view(sounds);
     host.Attach(view);
-    view.resize(700, 500);
+    // Too small at either ratio these tests run at: 760 x 520 screen pixels at 2.
+    view.resize(380, 260);
     QImage marker(700, 500, QImage::Format_RGB32);
     marker.fill(Qt::magenta);
     host.whileMessageShown = [&] {
@@ -123,6 +129,52 @@ TEST_P(LaterPaint, AtAChangedSizeEndsWithoutAMessageAndDrawsNothing)
 INSTANTIATE_TEST_SUITE_P(Sizes, LaterPaint,
                          ::testing::Values(ChangedSize{1001, 700}, ChangedSize{1000, 699},
                                            ChangedSize{1200, 800}));
+
+// A handler's draw that the window was not shown (it was hidden), then a new
+// size: the paint that shows the draw at last is a paint like any other, and
+// the changed size ends the run there, with the title set first.
+TEST(ViewPaint, ShowingAHiddenHandlersDrawAtAChangedSizeEndsTheRun)
+{
+    CViewHarness h(1000, 700);
+    ASSERT_TRUE(h.Layout().layoutDone);
+    h.view->hide();
+    QApplication::processEvents();
+    h.view->OnKeyDown(0x70, 1, 0); // F1: the Instructions, drawn into the buffer unseen
+    ASSERT_EQ(h.Session().mode, ScreenMode::Instructions);
+    ASSERT_EQ(h.host.endCount, 0);
+    const size_t titlesBefore = h.host.titles.size();
+
+    h.view->resize(900, 650);
+    h.view->show();
+    (void)QTest::qWaitForWindowExposed(h.view.get());
+    QApplication::processEvents();
+    EXPECT_EQ(h.host.endCount, 1) << "the paint showed the draw at a size the layout was not made for";
+    EXPECT_TRUE(h.host.messages.empty());
+    EXPECT_GT(h.host.titles.size(), titlesBefore) << "the paint set no title";
+    EXPECT_EQ(h.host.events.back(), "end");
+
+    // The run has ended: a key turns no page.
+    h.view->OnKeyDown(0x22, 1, 0); // Page Down
+    EXPECT_EQ(h.View().Readout().CurrentPage(), 1);
+    EXPECT_EQ(h.host.endCount, 1);
+}
+
+// The same at the size laid out for: the draw is shown as it is, and the run goes on.
+TEST(ViewPaint, ShowingAHiddenHandlersDrawAtTheSameSizeGoesOn)
+{
+    CViewHarness h(1000, 700);
+    h.view->hide();
+    QApplication::processEvents();
+    h.view->OnKeyDown(0x70, 1, 0);
+    const int drawsBefore = h.View().Readout().WholeScreenDraws();
+    h.view->show();
+    (void)QTest::qWaitForWindowExposed(h.view.get());
+    QApplication::processEvents();
+    EXPECT_EQ(h.host.endCount, 0);
+    EXPECT_EQ(h.View().Readout().WholeScreenDraws(), drawsBefore) << "the draw shown was drawn again";
+    h.view->OnKeyDown(0x22, 1, 0);
+    EXPECT_EQ(h.View().Readout().CurrentPage(), 2);
+}
 
 TEST(ViewPaint, SecondPaintAtTheSameSizeKeepsLayoutAndSessionFont)
 {

@@ -28,18 +28,18 @@ read -r wx wy ww wh <<<"$geometry"
 # float; Window Maker takes the state off a window that cannot resize.
 # Elsewhere the window stays maximized.
 case $desktop in
-    i3 | herbstluftwm | herbstluftwm-norules | awesome | wmaker) ;;
+    i3 | herbstluftwm | herbstluftwm-norules | awesome | wmaker | mwm | lwm) ;;
     *) state=$(xprop -id "$frame" _NET_WM_STATE)
        grep -q _NET_WM_STATE_MAXIMIZED_VERT <<<"$state" || fail "not maximized vertically"
        grep -q _NET_WM_STATE_MAXIMIZED_HORZ <<<"$state" || fail "not maximized horizontally" ;;
 esac
 
 if [ "$desktop" = i3 ] || [ "$desktop" = herbstluftwm ] || [ "$desktop" = herbstluftwm-norules ] \
-    || [ "$desktop" = awesome ] || [ "$desktop" = wmaker ]; then
+    || [ "$desktop" = awesome ] || [ "$desktop" = wmaker ] || [ "$desktop" = mwm ] || [ "$desktop" = lwm ]; then
     # A window floated at its fixed size (i3, herbstluftwm as packaged), a
     # tile (herbstluftwm without rules), a
     # maximized window below a bar with borders of its own (awesome), a
-    # window fitted to the work area (Window Maker): the view fills the
+    # window fitted to the work area (Window Maker, mwm, lwm): the view fills the
     # window below the menu bar, and the frame lies on the screen (below).
     [ "$W" -eq "$ww" ] || fail "the view is $W pixels wide in a window of $ww"
     [ $((vy + H)) -eq $((wy + wh)) ] || fail "the view does not reach the bottom of the window"
@@ -54,6 +54,7 @@ else
         || fail "the window ends at $((wy + wh)), not at the bottom of the screen"
 fi
 check_on_screen
+case $desktop in mwm | lwm) check_frame_on_screen ;; esac
 extents=$(read_frame_extents "$frame") || fail "the main window is gone"
 read -r fl fr ft fb <<<"$extents"
 check_help_box "$view"

@@ -73,6 +73,16 @@ centre() {
 # K (0..5) or choice oval P (0..2).
 category_centre() { centre "$1" "categoryOval$2"; }
 choice_centre() { centre "$1" "choiceOval$2"; }
+# choice_fill VIEW P: a point of choice oval P above its word, a quarter of
+# the way down: a wrong answer is judged by the pixel shown where it is
+# pressed, and a press on the word's letters is none.
+choice_fill() {
+    local x y l t r b rect
+    read -r x y _ _ <<<"$1"
+    rect=$(layout_rect "$1" "choiceOval$2") || return 1
+    read -r l t r b <<<"$rect"
+    echo "$((x + (l + r) / 2)) $((y + t + (b - t) / 4))"
+}
 
 # view_hash VIEW / points_hash VIEW: a digest of the whole view, or of the
 # box that shows the points on offer, in the last screenshot.
@@ -124,7 +134,7 @@ play_category_by_clicks() {
     for _word in 1 2 3 4 5; do
         _four=$(points_hash "$_view")
         for _p in 0 1 2; do
-            read -r _x _y <<<"$(choice_centre "$_view" "$_p")"
+            read -r _x _y <<<"$(choice_fill "$_view" "$_p")"
             _before=$(view_hash "$_view")
             move $((_left + 1)) $((_top + 1))
             click "$_x" "$_y"

@@ -76,8 +76,9 @@ start_display() {
         weston)
             # Pixman draws the output in memory, so that --debug's screenshot
             # protocol has pixels to hand out; no idle time, so no screen lock.
+            # E2E_OUTPUT_SCALE: the output's scale, as a player sets it.
             start_group weston weston --backend=headless-backend.so --width=$screen_width --height=$screen_height \
-                --socket="$socket" --use-pixman --debug --idle-time=0 ;;
+                --scale="${E2E_OUTPUT_SCALE:-1}" --socket="$socket" --use-pixman --debug --idle-time=0 ;;
         mutter)
             start_session_bus
             # The screen cast runs over PipeWire, which needs a session manager
@@ -109,8 +110,9 @@ start_display() {
             # sway's own configuration has it (that one also wants a
             # wallpaper and a terminal, which are not here).
             player_side
-            printf 'output HEADLESS-1 resolution %dx%d\nbar {\n    position top\n    status_command true\n}\n' \
-                $screen_width $screen_height >"$work/sway.conf"
+            # E2E_OUTPUT_SCALE: the output's scale, as a player sets it.
+            printf 'output HEADLESS-1 resolution %dx%d scale %s\nbar {\n    position top\n    status_command true\n}\n' \
+                $screen_width $screen_height "${E2E_OUTPUT_SCALE:-1}" >"$work/sway.conf"
             chmod 644 "$work/sway.conf"
             start_group sway "${as_player[@]}" env WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 \
                 WLR_RENDERER=pixman sway -c "$work/sway.conf"

@@ -51,6 +51,11 @@ start_window_manager() {
         awesome) _command=(awesome) ;;
         # Stacking; takes the maximized state off a window that cannot resize.
         wmaker) _command=(wmaker --no-dock --no-clip) ;;
+        # Stacking, with no maximized state of EWMH: the Motif window
+        # manager, which honours the Motif functions one by one, and lwm,
+        # which sizes a window it is asked to but keeps it where it placed it.
+        mwm) _command=(mwm) ;;
+        lwm) _command=(lwm) ;;
         *) fail "unknown desktop '$desktop'" ;;
     esac
     start_group wm "${_command[@]}"
@@ -66,6 +71,8 @@ start_window_manager() {
 window_manager_ready() {
     case $desktop in herbstluftwm*) [ -e "$work/herbstluftwm-started" ] || return 1 ;; esac
     window_manager_name >/dev/null && return 0
+    # The Motif window manager tells itself by _MOTIF_WM_INFO on the root.
+    [ "$desktop" = mwm ] && grep -q '= ' <<<"$(xprop -root _MOTIF_WM_INFO 2>/dev/null)" && return 0
     [ "$desktop" = wmaker ] && grep -q 'window id' <<<"$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null)"
 }
 
@@ -73,6 +80,12 @@ window_manager_ready() {
 # manager. The size is in the program's pixels: the screen has $scale times
 # as many device pixels each way (screen_width, screen_height).
 start_display() {
+    start_screen $(($1 * scale)) $(($2 * scale))
+}
+
+# start_screen WIDTH HEIGHT: the same for a screen of that many device
+# pixels, whatever the scale (which may then be a fraction).
+start_screen() {
     # Mutter 50 and later run on Wayland alone: with no X11 session to
     # offer (no --x11 in its options), the test has nothing to see and says
     # so as a skip. Its Wayland tests are those of wayland.sh.
@@ -80,7 +93,7 @@ start_display() {
         echo "skipped: mutter: this Mutter has no X11 session (no --x11 among the options of mutter --help)"
         exit 77
     fi
-    screen_width=$(($1 * scale)) screen_height=$(($2 * scale))
+    screen_width=$1 screen_height=$2
     private_environment
     unset WAYLAND_DISPLAY
     # Without a session bus the D-Bus library launches one itself at the
@@ -160,14 +173,28 @@ wait_for_menu() {
     wait_until 50 locate_view "$1" || fail "no ivory Menu screen below the menu bar"
 }
 
-game_began() { grep -q 'Icon (32 x 32)' <<<"$(xprop -id "$frame" _NET_WM_ICON 2>/dev/null)"; }
+# The game's icon comes in several sizes, each the scale times one of its
+# images (at a fraction of a scale, none may be 32 x 32); before it, the
+# window may carry a single one of the toolkit's own.
+game_began() {
+    (($(grep -o 'Icon ([0-9]* x [0-9]*)' <<<"$(xprop -id "$frame" _NET_WM_ICON 2>/dev/null)" | wc -l) > 1))
+}
 
 # Waits until the main window is the active one: keys go to the active
 # window, and a loaded window manager gives a new window the focus a moment
 # after it is shown.
 wait_for_focus() {
-    wait_until 100 eval '[ "$(xdotool getactivewindow 2>/dev/null)" = "$frame" ]' \
-        || fail "${1:-the main window did not get the focus}"
+    wait_until 100 has_focus || fail "${1:-the main window did not get the focus}"
+}
+
+# The main window is the active one (EWMH's _NET_ACTIVE_WINDOW) or, under a
+# window manager that tells none (mwm), holds the keyboard's focus.
+has_focus() {
+    if grep -q 'window id' <<<"$(xprop -root _NET_ACTIVE_WINDOW 2>/dev/null)"; then
+        [ "$(xdotool getactivewindow 2>/dev/null)" = "$frame" ]
+    else
+        [ "$(xdotool getwindowfocus 2>/dev/null)" = "$frame" ]
+    fi
 }
 
 # The same after a dialog or menu has closed: the window manager sends its
@@ -256,4 +283,33 @@ check_on_screen() {
     ((x - left >= 0 && y - top >= 0)) || fail "the window's frame starts at $((x - left)),$((y - top)), off the screen"
     ((x + w + right <= screen_width && y + h + bottom <= screen_height)) \
         || fail "the window's frame ends at $((x + w + right)),$((y + h + bottom)), beyond the ${screen_width}x$screen_height screen"
+}
+
+# The frame as the X server has it, for a window manager that tells no
+# extents (mwm): the window's ancestor just below the root lies wholly on the
+# screen, all but the X border of that window (a pixel, on lwm), which may
+# lie past the edge as a window manager's border often does, harmlessly.
+check_frame_on_screen() {
+    local x y w h b geometry
+    geometry=$(read_outer_frame "$frame") || fail "the main window is gone"
+    read -r x y w h b <<<"$geometry"
+    ((x + b >= 0 && y + b >= 0 && x + w - b <= screen_width && y + h - b <= screen_height)) \
+        || fail "the window manager's frame lies at $x,$y ${w}x$h, not on the ${screen_width}x$screen_height screen"
+}
+
+# read_outer_frame WINDOW: "x y width height border" of the window's ancestor
+# just below the root (the window itself where nothing reparents it), its
+# border included, and the width of that border.
+read_outer_frame() {
+    local w=$1 parent root info
+    while :; do
+        info=$(xwininfo -children -id "$w") || return 1
+        root=$(awk '/Root window id:/ { print $4 }' <<<"$info")
+        parent=$(awk '/Parent window id:/ { print $4 }' <<<"$info")
+        [ "$parent" = "$root" ] && break
+        w=$parent
+    done
+    info=$(xwininfo -id "$w") || return 1
+    awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF } /Border width/ { b = $NF }
+         /^ *Width:/ { w = $NF } /^ *Height:/ { h = $NF } END { print x - b, y - b, w + 2 * b, h + 2 * b, b }' <<<"$info"
 }
