@@ -5,6 +5,9 @@
 
 #include <cstdint>
 #include <cstdlib>
+#if defined(_WIN32)
+#include <malloc.h>
+#endif
 #include <cstring>
 #include <mutex>
 #include <new>
@@ -17,7 +20,28 @@ namespace {
 // nothing to avoid.
 constexpr std::size_t slowDistances = 64;
 
-void FreePixels(void* memory) { std::free(memory); }
+// Memory aligned to a page: C++17's aligned_alloc, which the Windows C
+// runtime lacks (its free cannot release aligned blocks), so there it is
+// the runtime's own pair.
+void* AllocatePages(std::size_t bytes)
+{
+#if defined(_WIN32)
+    return _aligned_malloc(bytes, framePageBytes);
+#else
+    return std::aligned_alloc(framePageBytes, bytes);
+#endif
+}
+
+void FreePages(void* memory)
+{
+#if defined(_WIN32)
+    _aligned_free(memory);
+#else
+    std::free(memory);
+#endif
+}
+
+void FreePixels(void* memory) { FreePages(memory); }
 
 struct ReservedMemory {
     std::mutex mutex;
@@ -59,7 +83,7 @@ const void* ReserveFrameMemory(std::size_t bytes)
 {
     // An image at any offset within its first page fits.
     const std::size_t allocated = WholePages(bytes + framePageBytes);
-    void* memory = std::aligned_alloc(framePageBytes, allocated);
+    void* memory = AllocatePages(allocated);
     if (!memory)
         return nullptr;
     // One write a page: the kernel maps and clears each page now, here.
@@ -78,7 +102,7 @@ const void* ReserveFrameMemory(std::size_t bytes)
             reserved.bytes = allocated;
         }
     }
-    std::free(replaced);
+    FreePages(replaced);
     return memory;
 }
 
@@ -92,7 +116,7 @@ void ReleaseReservedFrameMemory()
         reserved.bytes = 0;
         reserved.released = true;
     }
-    std::free(memory);
+    FreePages(memory);
 }
 
 std::size_t PageOffsetOf(const void* p) { return reinterpret_cast<std::uintptr_t>(p) % framePageBytes; }
@@ -119,7 +143,7 @@ QImage NewFrameImage(QSize pixels, qreal ratio, std::size_t pageOffset)
     const std::size_t allocated = WholePages(bytes + pageOffset);
     void* memory = TakeReserved(allocated);
     if (!memory)
-        memory = std::aligned_alloc(framePageBytes, allocated);
+        memory = AllocatePages(allocated);
     if (!memory)
         throw std::bad_alloc();
     QImage image(static_cast<uchar*>(memory) + pageOffset, pixels.width(), pixels.height(), bytesPerLine,
