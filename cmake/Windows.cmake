@@ -10,6 +10,8 @@
 add_link_options(-static)
 # A Release program leaves its symbols out: 40 MB become about 20.
 add_link_options($<$<CONFIG:Release>:-s>)
+# No link time in the file's header: two builds give the same bytes.
+add_link_options(-Wl,--no-insert-timestamp)
 
 # The POSIX forms of the C library's reentrant calls (localtime_r), which
 # mingw-w64 offers over the Windows runtime's own when asked: the code

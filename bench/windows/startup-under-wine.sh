@@ -16,6 +16,8 @@ wine_run=$here/../../tests/windows/wine-run.sh
 prefix=$build/wine-prefix-e2e
 work=$(mktemp -d)
 export XDG_RUNTIME_DIR=$work
+# The server is started here, persistent, once the prefix is made.
+export VERBOLANDIA_WINE_LINGER=0
 trap 'WINEPREFIX=$prefix wineserver -k 2>/dev/null || true; kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 
 display=:$((200 + RANDOM % 400))

@@ -9,6 +9,8 @@
 # The prefix maps "Arial" to Liberation Sans, as Windows' own Arial has the
 # metrics the game's layout expects and Wine has no Arial. Its exit status
 # is the program's.
+#   VERBOLANDIA_WINE_LINGER=0  the prefix's server ends with its last program,
+#                              after Wine's own few seconds
 set -euo pipefail
 prefix=$(realpath -m "$1")
 shift
@@ -34,6 +36,14 @@ if [ ! -f "$prefix/.made" ]; then
   # The registry is written when the prefix's server ends.
   WINEPREFIX=$prefix wineserver -w
   touch "$prefix/.made"
+fi
+# The prefix's server lingers after its last program (VERBOLANDIA_WINE_LINGER
+# seconds, 30 unless set): the tests start one program after another, and a
+# program that connects just as the server ends fails at once, silently.
+# Where the server is running already this does nothing.
+linger=${VERBOLANDIA_WINE_LINGER:-30}
+if [ "$linger" -gt 0 ]; then
+  WINEPREFIX=$prefix wineserver -p"$linger" >/dev/null 2>&1 || true
 fi
 flock -u 9
 exec "$wine" "$@"
