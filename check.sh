@@ -18,6 +18,16 @@ trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 cmake -S . -B build/check -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build/check -j"$(nproc)"
 ctest --test-dir build/check --output-on-failure -j"$(nproc)" --timeout 600
+# The Windows build, cross-compiled with mingw-w64 against a Qt for Windows
+# that scripts/build-qt-windows.sh builds once per machine from Debian's own
+# source (a cached build is only found again), and its suite under Wine:
+# the unit tests, and the real program on the tests' own X server and sound
+# server.
+qt_windows=$(scripts/build-qt-windows.sh)
+"$qt_windows/bin/qt-cmake" -S . -B build/windows -G Ninja -DCMAKE_BUILD_TYPE=Release -DVERBOLANDIA_BENCH=OFF \
+    >/dev/null
+cmake --build build/windows -j"$(nproc)"
+ctest --test-dir build/windows --output-on-failure -j"$(nproc)" --timeout 600
 # The suite once more, built by clang with AddressSanitizer and
 # UndefinedBehaviorSanitizer, and with it the fuzz targets on their corpora.
 cmake -S . -B build/sanitize -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \

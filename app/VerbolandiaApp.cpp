@@ -5,17 +5,17 @@
 
 #include "MainFrame.h"
 #include "MenuItemAccessible.h"
+#include "PlatformServices.h"
 #include "StartUpTrace.h"
 #include "VerbolandiaDoc.h"
 
 #include "platform/FontRequest.h"
 #include "platform/FontResolver.h"
 #include "platform/FrameImage.h"
-#include "platform/QtSoundPlayer.h"
+#include "platform/SoundPlayer.h"
 #include "screens/SessionFont.h"
 #include "screens/ViewAccessibility.h"
 
-#include <QDBusConnection>
 #include <QScreen>
 #include <QSettings>
 
@@ -31,7 +31,7 @@ CVerbolandiaApp::CVerbolandiaApp(int& argc, char** argv, IStartUpTrace& trace)
     : trace_(trace), facesAhead_(std::make_unique<CFaceNamesResolvedAhead>()), application_(argc, argv)
 {
     trace_.Step("application made");
-    sessionBusAhead_ = std::jthread([] { (void)QDBusConnection::sessionBus().isConnected(); });
+    sessionBusAhead_ = std::jthread(ConnectSessionBus);
     // A maximized window's view is no larger than its screen.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QSize pixels = screen->size() * screen->devicePixelRatio();
@@ -65,7 +65,7 @@ bool CVerbolandiaApp::InitInstance()
                        QString::fromLatin1(CProfileSettings::application));
     profile_.Load(settings);
 
-    sounds_ = std::make_unique<CQtSoundPlayer>();
+    sounds_ = MakeSoundPlayer();
     document_ = std::make_unique<CVerbolandiaDoc>();
     if (!document_->OnNewDocument())
         return false;

@@ -4,6 +4,7 @@
 #include "FontResolver.h"
 
 #include "Cp1252.h"
+#include "SystemFontNames.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -11,8 +12,6 @@
 #include <QGuiApplication>
 #include <QRawFont>
 #include <QStringList>
-
-#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <cmath>
@@ -78,7 +77,7 @@ QString FamilyKey(const QString& family)
 }
 
 // Every name under which a font can be asked for and found: the families of
-// the toolkit's database and every family name fontconfig holds for any
+// the toolkit's database and every family name the system holds for any
 // font, the alternative and localised names included. Asking for a name
 // outside this set makes the toolkit fall back to another family, which
 // costs fontconfig a sort of every installed face; asking whether the name
@@ -89,17 +88,8 @@ const std::set<QString>& InstalledFamilyKeys()
         std::set<QString> names;
         for (const QString& family : QFontDatabase::families())
             names.insert(FamilyKey(family));
-        // The fonts of the configuration as they are, not FcFontList's
-        // copies of them: listing matches every font against a pattern and
-        // builds a deduplicated set, and the names alone are wanted here.
-        for (const FcSetName set : {FcSetSystem, FcSetApplication}) {
-            const FcFontSet* fonts = FcConfigGetFonts(nullptr, set);
-            for (int i = 0; fonts && i < fonts->nfont; ++i) {
-                FcChar8* value = nullptr;
-                for (int n = 0; FcPatternGetString(fonts->fonts[i], FC_FAMILY, n, &value) == FcResultMatch; ++n)
-                    names.insert(FamilyKey(QString::fromUtf8(reinterpret_cast<const char*>(value))));
-            }
-        }
+        for (const QString& family : SystemFamilyNames())
+            names.insert(FamilyKey(family));
         return names;
     }();
     return keys;
@@ -392,9 +382,8 @@ void CFaceNamesResolvedAhead::Resolve(std::vector<std::string> faceNames, std::v
 
 void CFaceNamesResolvedAhead::Work()
 {
-    // The configuration the toolkit's font database loads on its first use:
-    // fontconfig keeps it for the process.
-    (void)FcInit();
+    // The configuration the toolkit's font database loads on its first use.
+    LoadSystemFontConfiguration();
     std::vector<std::string> names;
     std::vector<std::string> candidates;
     {

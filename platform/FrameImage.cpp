@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "FrameImage.h"
+#include "PageMemory.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -19,7 +20,7 @@ namespace {
 // nothing to avoid.
 constexpr std::size_t slowDistances = 64;
 
-void FreePixels(void* memory) { std::free(memory); }
+void FreePixels(void* memory) { FreePages(memory); }
 
 struct ReservedMemory {
     std::mutex mutex;
@@ -61,7 +62,7 @@ const void* ReserveFrameMemory(std::size_t bytes)
 {
     // An image at any offset within its first page fits.
     const std::size_t allocated = WholePages(bytes + framePageBytes);
-    void* memory = std::aligned_alloc(framePageBytes, allocated);
+    void* memory = AllocatePages(allocated, framePageBytes);
     if (!memory)
         return nullptr;
     // One write a page: the kernel maps and clears each page now, here.
@@ -80,7 +81,7 @@ const void* ReserveFrameMemory(std::size_t bytes)
             reserved.bytes = allocated;
         }
     }
-    std::free(replaced);
+    FreePages(replaced);
     return memory;
 }
 
@@ -94,7 +95,7 @@ void ReleaseReservedFrameMemory()
         reserved.bytes = 0;
         reserved.released = true;
     }
-    std::free(memory);
+    FreePages(memory);
 }
 
 std::size_t PageOffsetOf(const void* p) { return reinterpret_cast<std::uintptr_t>(p) % framePageBytes; }
@@ -121,7 +122,7 @@ QImage NewFrameImage(QSize pixels, qreal ratio, std::size_t pageOffset)
     const std::size_t allocated = WholePages(bytes + pageOffset);
     void* memory = TakeReserved(allocated);
     if (!memory)
-        memory = std::aligned_alloc(framePageBytes, allocated);
+        memory = AllocatePages(allocated, framePageBytes);
     if (!memory)
         throw std::bad_alloc();
     QImage image(static_cast<uchar*>(memory) + pageOffset, pixels.width(), pixels.height(), bytesPerLine,

@@ -5,7 +5,10 @@
 # Verbolandia needs, and only those that are missing, so a second run is
 # quick and changes nothing.
 #   scripts/deps.sh run     what building and playing the game needs
-#   scripts/deps.sh test    that, plus what the tests need
+#   scripts/deps.sh test    that, plus what the tests need (the Windows
+#                           build and its tests under Wine among them)
+#   scripts/deps.sh windows what building for Windows needs (README,
+#                           "Building for Windows"), with Wine to run it
 #   scripts/deps.sh chroot  what scripts/check-in-debian.sh needs outside
 # A name with @CLANG@ in it is completed with the major version of the clang
 # that the release's clang package brings (14 on Debian 12, 19 on 13). A name
@@ -45,15 +48,28 @@ test_packages=(
   plasma-wayland-protocols
   clang libclang-rt-@CLANG@-dev clang-format llvm
 )
+# Qt for Windows is built from the source of the machine's own qt6-base
+# (scripts/build-qt-windows.sh: apt-get source, dpkg-source), with its host
+# tools; GoogleTest from its sources; the installer with NSIS.
+windows_packages=(
+  g++-mingw-w64-x86-64-posix
+  qt6-base-dev qt6-base-dev-tools
+  dpkg-dev debian-archive-keyring xz-utils ninja-build
+  googletest
+  wine wine64
+  nsis zip
+  fonts-liberation
+)
 chroot_packages=(
   debootstrap
 )
 
 case "${1:-run}" in
   run) wanted=("${run_packages[@]}") ;;
-  test) wanted=("${run_packages[@]}" "${test_packages[@]}") ;;
+  test) wanted=("${run_packages[@]}" "${test_packages[@]}" "${windows_packages[@]}") ;;
+  windows) wanted=("${run_packages[@]}" "${windows_packages[@]}") ;;
   chroot) wanted=("${chroot_packages[@]}") ;;
-  *) echo "usage: $0 run|test|chroot" >&2; exit 2 ;;
+  *) echo "usage: $0 run|test|windows|chroot" >&2; exit 2 ;;
 esac
 
 sudo=()
