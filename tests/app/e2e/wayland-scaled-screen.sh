@@ -33,7 +33,7 @@ case $expect in
     aborts)
         # The message takes the keyboard once it is up; until then the
         # program runs, waiting for it. Return is typed until it ends.
-        within 60 eval 'key Return; ! alive' || fail "no abort message closed by Return on $where"
+        within $((60 * patience)) eval 'key Return; ! alive' || fail "no abort message closed by Return on $where"
         wait_for_exit 10 status
         [ "$status" -eq 0 ] || fail "exit status $status after the abort message"
         echo "ok: $where aborts with the message, then status 0"
