@@ -28,14 +28,18 @@ bool MaximizesOnRequest(const std::function<bool(const char* atom)>& lists)
         lists("_NET_WM_ACTION_MAXIMIZE_VERT") && lists("_NET_WM_ACTION_MAXIMIZE_HORZ");
 }
 
-std::optional<QRect> ClientWithin(const QRect& available, const CFrameExtents& frame, double ratio)
+std::optional<QRect> ClientWithin(const QRect& available, const CFrameExtents& frame, double ratio,
+                                  ELogicalLength length)
 {
     if (ratio <= 0)
         return std::nullopt;
     // The toolkit sizes a window in whole logical pixels: the most that fit
-    // in what the frame leaves of the area.
-    const auto fitting = [ratio](double devicePixels) {
-        return static_cast<int>(std::floor(devicePixels / ratio));
+    // in what the frame leaves of the area; and it reads a size it is given
+    // to the nearest logical pixel.
+    const auto fitting = [ratio, length](double devicePixels) {
+        const double logical = devicePixels / ratio;
+        return length == ELogicalLength::Fitting ? static_cast<int>(std::floor(logical))
+                                                 : static_cast<int>(std::lround(logical));
     };
     const auto at = [ratio](long devicePixels) {
         return static_cast<int>(std::lround(double(devicePixels) / ratio));
@@ -45,6 +49,14 @@ std::optional<QRect> ClientWithin(const QRect& available, const CFrameExtents& f
     if (width < 1 || height < 1)
         return std::nullopt;
     return QRect(available.x() + at(frame.left), available.y() + at(frame.top), width, height);
+}
+
+bool ToolkitHasTheSize(const QSize& logical, const QSize& device, double ratio)
+{
+    if (ratio <= 0)
+        return false;
+    return std::lround(device.width() / ratio) == logical.width() &&
+        std::lround(device.height() / ratio) == logical.height();
 }
 
 bool MoveToFit(const std::optional<QRect>& outer, const QSize& framed, const QRect& area)

@@ -19,12 +19,23 @@ struct CFrameExtents {
     long left = 0, right = 0, top = 0, bottom = 0;
     bool operator==(const CFrameExtents&) const = default;
 };
+// How a length of device pixels becomes one of the toolkit's logical pixels:
+// the whole ones that fit in it (a size to ask for, which must fit), or as
+// the toolkit reads the size the window system gave it (half a pixel and
+// more counts as one), for a size to foretell.
+enum class ELogicalLength { Fitting, AsTheToolkitReadsIt };
 // The window's own geometry (the toolkit's, in logical pixels at ratio) when
 // it and its frame fill the available area (logical pixels), as a maximized
-// window does: each length the whole logical pixels that fit in the device
-// pixels the frame leaves, placed inside the frame. Empty where the frame
+// window does: each length the device pixels the frame leaves, in logical
+// pixels as length says, placed inside the frame. Empty where the frame
 // leaves nothing.
-std::optional<QRect> ClientWithin(const QRect& available, const CFrameExtents& frame, double ratio);
+std::optional<QRect> ClientWithin(const QRect& available, const CFrameExtents& frame, double ratio,
+                                  ELogicalLength length = ELogicalLength::Fitting);
+// Whether the toolkit's size of a window (logical pixels at ratio) is the
+// size the X server gives it (device pixels): the toolkit reads that to the
+// nearest logical pixel, so at a ratio of 2 an odd 2139 is its 1070, whose
+// device pixels are 2140.
+bool ToolkitHasTheSize(const QSize& logical, const QSize& device, double ratio);
 // Whether a window asked to fit the area (device pixels) must be moved as
 // well as sized: its frame (the window manager's window that holds it) now
 // at outer, at the framed size it is asked for, would not lie within the

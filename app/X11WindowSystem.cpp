@@ -311,9 +311,7 @@ bool KnowsTheSize(xcb_connection_t* c, QWidget& window)
         xcb_get_geometry_reply(c, xcb_get_geometry(c, WindowOf(window)), nullptr));
     if (!geometry)
         return false;
-    const qreal ratio = window.devicePixelRatioF();
-    return std::lround(window.width() * ratio) == long(geometry->width) &&
-        std::lround(window.height() * ratio) == long(geometry->height);
+    return ToolkitHasTheSize(window.size(), QSize(geometry->width, geometry->height), window.devicePixelRatioF());
 }
 
 CPlacement ReadPlacement(xcb_connection_t* c, QWidget& window, bool extentsListed, const QRect& mappedAt)
@@ -494,7 +492,10 @@ std::optional<QRect> CX11WindowSystem::MaximizedGeometry(QWidget& window) const
     // The toolkit reads the screen's available area from _NET_WORKAREA.
     const CFrameExtents frame =
         MaximizedFrameOf(name_, {.left = left, .right = right, .top = top, .bottom = bottom});
-    std::optional<QRect> geometry = ClientWithin(screen->availableGeometry(), frame, window.devicePixelRatioF());
+    // The window manager gives the window all the device pixels its frame
+    // leaves, and the toolkit reads them to the nearest logical pixel.
+    std::optional<QRect> geometry = ClientWithin(screen->availableGeometry(), frame, window.devicePixelRatioF(),
+                                                 ELogicalLength::AsTheToolkitReadsIt);
     foretold_ = foretold_ || geometry.has_value();
     return geometry;
 }

@@ -23,6 +23,8 @@ TEST(WindowManagerHints, TheMaximizedWindowIsTheAvailableAreaLessItsFrame)
         CFrameExtents frame;
         double ratio;
         std::optional<QRect> client;
+        // The same as the toolkit reads the size it is given, where it differs.
+        std::optional<QRect> asRead = std::nullopt;
     };
     const Case cases[] = {
         {"openbox, maximized", {0, 0, 1280, 800}, {0, 0, 21, 0}, 1, QRect(0, 21, 1280, 779)},
@@ -33,13 +35,48 @@ TEST(WindowManagerHints, TheMaximizedWindowIsTheAvailableAreaLessItsFrame)
         {"below a panel", {0, 30, 1280, 770}, {0, 0, 24, 0}, 1, QRect(0, 54, 1280, 746)},
         {"beside a dock", {48, 0, 1232, 800}, {2, 2, 20, 2}, 1, QRect(50, 20, 1228, 778)},
         {"ratio 2, even", {0, 0, 1280, 800}, {0, 0, 42, 0}, 2, QRect(0, 21, 1280, 779)},
-        {"ratio 2, odd", {0, 0, 1280, 800}, {0, 0, 41, 0}, 2, QRect(0, 21, 1280, 779)},
+        {"ratio 2, odd", {0, 0, 1280, 800}, {0, 0, 41, 0}, 2, QRect(0, 21, 1280, 779), QRect(0, 21, 1280, 780)},
+        {"1920 x 1080 at ratio 2, a 21-pixel caption",
+         {0, 0, 960, 540},
+         {0, 0, 21, 0},
+         2,
+         QRect(0, 11, 960, 529),
+         QRect(0, 11, 960, 530)},
         {"ratio 1.5", {0, 0, 1280, 800}, {0, 0, 37, 0}, 1.5, QRect(0, 25, 1280, 775)},
         {"a frame as big as the area", {0, 0, 800, 600}, {0, 0, 300, 300}, 1, std::nullopt},
         {"no ratio", {0, 0, 800, 600}, {0, 0, 20, 0}, 0, std::nullopt},
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
         EXPECT_EQ(ClientWithin(c.available, c.frame, c.ratio), c.client) << c.what;
+        EXPECT_EQ(ClientWithin(c.available, c.frame, c.ratio, ELogicalLength::AsTheToolkitReadsIt),
+                  c.asRead ? c.asRead : c.client)
+            << c.what << ", as the toolkit reads it";
+    }
+}
+
+// The toolkit has the X server's size of the window once its own, read to
+// the nearest logical pixel, is that size: at a ratio of 2 an odd number of
+// device pixels is half a pixel more than the toolkit's times two.
+TEST(WindowManagerHints, TheToolkitHasTheSizeTheXServerGaveReadToTheNearestLogicalPixel)
+{
+    struct Case {
+        const char* what;
+        QSize logical, device;
+        double ratio;
+        bool has;
+    };
+    const Case cases[] = {
+        {"ratio 1, the same", {1280, 779}, {1280, 779}, 1, true},
+        {"ratio 1, a pixel short", {1280, 779}, {1280, 778}, 1, false},
+        {"ratio 2, even", {1920, 1069}, {3840, 2138}, 2, true},
+        {"ratio 2, odd, read up", {1920, 1070}, {3840, 2139}, 2, true},
+        {"ratio 2, odd, not read down", {1920, 1069}, {3840, 2139}, 2, false},
+        {"ratio 2, the size before the frame", {1920, 1080}, {3840, 2139}, 2, false},
+        {"ratio 1.5", {1280, 775}, {1920, 1163}, 1.5, true},
+        {"no ratio", {1280, 779}, {1280, 779}, 0, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ToolkitHasTheSize(c.logical, c.device, c.ratio), c.has) << c.what;
 }
 
 // A window asked to fit the area is moved as well where its frame, at the
