@@ -179,9 +179,11 @@ void CMainFrame::BuildAccelerators()
 
     // Alt+F4 closes the window where the window manager does not bind it
     // itself (without a close box there is no other way out but File > Exit).
+    // A key like any other, it takes its turn after a sound waited for, as
+    // File > Exit does.
     auto* close = new QAction(this);
     close->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
-    connect(close, &QAction::triggered, this, [this] { OnAppExit(); });
+    connect(close, &QAction::triggered, this, [this] { view_->Receive(CCommandInput{ID_APP_EXIT}); });
     addAction(close);
 }
 

@@ -179,3 +179,29 @@ TEST(HeldCommands, TheSoundsItemInUseReadsAsChecked)
 }
 
 } // namespace
+
+namespace {
+
+// Alt+F4 is a key like the others: pressed while a right answer's sound is
+// waited for, it ends the program once the sound has ended and the answer
+// has counted, as File > Exit does then.
+TEST(HeldCommands, AltF4DuringAWaitedSoundClosesTheWindowAfterTheSound)
+{
+    CFrameHarness h;
+    h.ChooseFirstCategory();
+    ASSERT_EQ(h.Session().mode, ScreenMode::Play);
+    h.sounds.endsByItself = false;
+    const int step = h.Session().wordStep;
+    h.AnswerRight();
+    ASSERT_TRUE(h.sounds.Waiting());
+    QTest::keyClick(&h.View(), Qt::Key_F4, Qt::AltModifier);
+    QApplication::processEvents();
+    EXPECT_TRUE(h.frame->isVisible()) << "the window closed in the middle of the sound";
+    EXPECT_EQ(h.Session().wordStep, step);
+    h.sounds.End();
+    QApplication::processEvents();
+    EXPECT_EQ(h.Session().wordStep, step + 1) << "the answer did not count first";
+    EXPECT_FALSE(h.frame->isVisible()) << "Alt+F4 was not carried out after the sound";
+}
+
+} // namespace

@@ -158,8 +158,8 @@ hardening)
     # reads no more than the mark. Indirect branch tracking stops at any
     # function an indirect call reaches that does not begin with a landing
     # pad (endbr64), which -fcf-protection puts at the start of each that may
-    # be so reached: every function of the program's own classes (C...::)
-    # with external linkage. Each must begin with one.
+    # be so reached: every function of the program's own classes
+    # (verbolandia::C...::) with external linkage. Each must begin with one.
     case $(dpkg --print-architecture) in
         amd64) pad=endbr64 ;;
         i386) pad=endbr32 ;;
@@ -181,7 +181,7 @@ hardening)
         fi
         # A function's cold part, split off by the optimizer ([clone .cold]),
         # is jumped to, never called, and has no pad.
-        nm -C --defined-only "$symbols" | grep -E '^[0-9a-f]+ T C[A-Z][A-Za-z0-9]*::' | grep -vF '[clone' \
+        nm -C --defined-only "$symbols" | grep -E '^[0-9a-f]+ T verbolandia::C[A-Z][A-Za-z0-9]*::' | grep -vF '[clone' \
             >"$dir/own-functions" || true
         count=$(wc -l <"$dir/own-functions")
         ((count >= 20)) || fail "only $count functions of the program's own classes in $symbols"
