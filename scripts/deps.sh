@@ -33,6 +33,7 @@ test_packages=(
   xfwm4 kwin-x11 mutter i3-wm dbus
   herbstluftwm awesome wmaker icewm fluxbox mwm lwm
   poppler-utils
+  cups-daemon cups-client ghostscript python3-fonttools
   build-essential dpkg-dev debhelper autopkgtest lintian appstream desktop-file-utils man-db
   devscripts
   weston mutter kwin-wayland breeze dbus-daemon sway grim wtype
