@@ -24,6 +24,14 @@ add_compile_definitions(_POSIX_THREAD_SAFE_FUNCTIONS)
 set(ENV{PKG_CONFIG_LIBDIR} /usr/x86_64-w64-mingw32/lib/pkgconfig)
 set(ENV{PKG_CONFIG_PATH} "")
 
+# Qt is static: its plugins (the Windows platform, the image formats, the
+# printing backend) are linked into each program by Qt's own CMake packages,
+# which include them unless told to skip them. Debian's source of Qt 6.8
+# makes skipping the default (its own Qt has the plugins in packages of
+# their own), which leaves the program with no platform plugin at all: it
+# only shows "no Qt platform plugin could be initialized".
+set(QT_SKIP_AUTO_PLUGIN_INCLUSION OFF)
+
 # Programs of the build (the tests, and the build's own listing of them) run
 # under Wine, in a prefix of the build folder's own.
 if(CMAKE_CROSSCOMPILING AND NOT CMAKE_CROSSCOMPILING_EMULATOR)
