@@ -594,9 +594,10 @@ public:
         link->Hand(Request{generation, std::move(pcm), cue});
         // The sound waited for so far is stopped by this one: its wait ends,
         // told from the event loop like any other end.
-        if (waited)
-            QMetaObject::invokeMethod(
-                &player, [this] { emit player.WaitedSoundEnded(); }, Qt::QueuedConnection);
+        if (waited) {
+            const auto tellTheEnd = [this] { emit player.WaitedSoundEnded(); };
+            QMetaObject::invokeMethod(&player, tellTheEnd, Qt::QueuedConnection);
+        }
         waited.reset();
         bound.stop();
         if (waitFor) {

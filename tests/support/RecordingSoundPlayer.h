@@ -39,16 +39,15 @@ public:
         outstanding.insert(mine);
         // What happens while it plays comes from the event loop, once the
         // caller has begun to wait; the end follows what that posted.
-        QMetaObject::invokeMethod(
-            this,
-            [this, mine, number] {
-                if (whileWaiting && outstanding.contains(mine))
-                    whileWaiting(number);
-                if (endsByItself)
-                    QMetaObject::invokeMethod(
-                        this, [this, mine] { EndIf(mine); }, Qt::QueuedConnection);
-            },
-            Qt::QueuedConnection);
+        const auto whilePlaying = [this, mine, number] {
+            if (whileWaiting && outstanding.contains(mine))
+                whileWaiting(number);
+            if (endsByItself) {
+                const auto end = [this, mine] { EndIf(mine); };
+                QMetaObject::invokeMethod(this, end, Qt::QueuedConnection);
+            }
+        };
+        QMetaObject::invokeMethod(this, whilePlaying, Qt::QueuedConnection);
         return true;
     }
 
@@ -75,9 +74,10 @@ private:
     // A newer sound stops the one waited for, whose end is told.
     void StopWaited()
     {
-        if (Waiting())
-            QMetaObject::invokeMethod(
-                this, [this, stopped = waits] { EndIf(stopped); }, Qt::QueuedConnection);
+        if (Waiting()) {
+            const auto end = [this, stopped = waits] { EndIf(stopped); };
+            QMetaObject::invokeMethod(this, end, Qt::QueuedConnection);
+        }
     }
     // Each waited sound's end is told once.
     void EndIf(unsigned which)

@@ -97,7 +97,8 @@ def key(name):
 # Orca's word for a greyed item: "grayed" in Orca 43 (Debian 12); later
 # releases have said "dimmed" and "unavailable".
 UNAVAILABLE = re.compile(r"\b(?:grayed|dimmed|unavailable)\b")
-CHECKED = re.compile(r"\bchecked\b")
+# Orca 48 says "not checked" of an item that can be and is not.
+CHECKED = re.compile(r"(?<!\bnot )\bchecked\b")
 APPLAUSE_CHOSEN = "Applause is now the sound of a right answer."
 
 # What a failed step that does not stop the rest leaves to report at the end.
