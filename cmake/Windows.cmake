@@ -36,7 +36,7 @@ set(QT_SKIP_AUTO_PLUGIN_INCLUSION OFF)
 # under Wine, in a prefix of the build folder's own.
 if(CMAKE_CROSSCOMPILING AND NOT CMAKE_CROSSCOMPILING_EMULATOR)
   set(CMAKE_CROSSCOMPILING_EMULATOR
-      ${PROJECT_SOURCE_DIR}/tests/windows/wine-run.sh ${PROJECT_BINARY_DIR}/wine-prefix)
+      ${PROJECT_SOURCE_DIR}/tests/windows/wine-run.sh --again-if-silent ${PROJECT_BINARY_DIR}/wine-prefix)
 endif()
 
 # Debian's GoogleTest is built for the build machine; its sources

@@ -5,13 +5,22 @@
 # the build folder's own, made at the first run and shared by every later
 # one, so that the user's own prefix (~/.wine) is never touched and a test
 # starts from a prefix no other program has changed.
-#   wine-run.sh PREFIX PROGRAM [ARGUMENTS...]
+#   wine-run.sh [--again-if-silent] PREFIX PROGRAM [ARGUMENTS...]
 # The prefix maps "Arial" to Liberation Sans, as Windows' own Arial has the
 # metrics the game's layout expects and Wine has no Arial. Its exit status
 # is the program's.
 #   VERBOLANDIA_WINE_LINGER=0  the prefix's server ends with its last program,
 #                              after Wine's own few seconds
+# With --again-if-silent (the build's test programs, which always say what
+# they did), a program that ended in failure without a word is run once
+# more: it never got to run, as when it reached the prefix's server just as
+# that was going. Its output then comes once it has ended.
 set -euo pipefail
+again=0
+if [ "${1:-}" = --again-if-silent ]; then
+  again=1
+  shift
+fi
 prefix=$(realpath -m "$1")
 shift
 export WINEPREFIX=$prefix WINEDEBUG=-all
@@ -46,4 +55,15 @@ if [ "$linger" -gt 0 ]; then
   WINEPREFIX=$prefix wineserver -p"$linger" >/dev/null 2>&1 || true
 fi
 flock -u 9
-exec "$wine" "$@"
+[ "$again" = 1 ] || exec "$wine" "$@"
+out=$(mktemp) err=$(mktemp)
+trap 'rm -f "$out" "$err"' EXIT
+status=0
+"$wine" "$@" >"$out" 2>"$err" || status=$?
+if [ "$status" -ne 0 ] && [ ! -s "$out" ] && [ ! -s "$err" ]; then
+  status=0
+  "$wine" "$@" >"$out" 2>"$err" || status=$?
+fi
+cat "$out"
+cat "$err" >&2
+exit "$status"

@@ -163,7 +163,10 @@ def use_the_menus(total, played, next_category):
     # from its name.
     key("alt+f")
     printing = menu_item("Print...", "Print after Alt+F")
-    check("\t" not in printing and printing == "Print... Ctrl+P.", f"Print is spoken {printing!r}")
+    # Orca 43 reads the shortcut after the name; Orca 48 the name alone.
+    # Neither may hear the tab that lays the shortcut out in the menu.
+    check("\t" not in printing and re.fullmatch(r"Print\.\.\.(?: Ctrl\+P)?\.?", printing),
+          f"Print is spoken {printing!r}")
     key("Escape")
     ear.hear(lambda l: l == "File.", 20, "File after Escape from its menu")
     key("Escape")
