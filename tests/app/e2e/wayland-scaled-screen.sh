@@ -31,9 +31,17 @@ case $expect in
         echo "ok: $where plays: the Menu, the Instructions and the Menu again"
         ;;
     aborts)
-        # The message takes the keyboard once it is up; until then the
-        # program runs, waiting for it. Return is typed until it ends.
-        within $((60 * patience)) eval 'key Return; ! alive' || fail "no abort message closed by Return on $where"
+        # The message is a window of its own, titled with the program's name
+        # alone: once sway has it, it is given the focus (sway may leave the
+        # focus on the game's window, which the box blocks) and Return is
+        # typed, until the program ends.
+        sway_socket() { ls "$XDG_RUNTIME_DIR"/sway-ipc.*.sock 2>/dev/null | head -n1; }
+        dismiss() {
+            timeout 10 "${as_player[@]}" swaymsg -s "$(sway_socket)" '[title="^Verbolandia$"] focus' \
+                >/dev/null 2>&1 && key Return
+            ! alive
+        }
+        within $((60 * patience)) dismiss || fail "no abort message closed by Return on $where"
         wait_for_exit 10 status
         [ "$status" -eq 0 ] || fail "exit status $status after the abort message"
         echo "ok: $where aborts with the message, then status 0"
