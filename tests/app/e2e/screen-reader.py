@@ -143,7 +143,14 @@ def use_the_menus(total, played, next_category):
     chosen = ear.hear(lambda l: "sound of a right answer" in l, 20, "the choice of Applause")
     check(chosen.endswith(APPLAUSE_CHOSEN), f"choosing Applause is spoken {chosen!r}")
 
-    # The sound in use is heard again in the menu, which Escape leaves.
+    # The sound in use is heard again in the menu, which Escape leaves. The
+    # program built for the leak checker answers a reader's key queries too
+    # slowly for Orca, which then loses the last Escape of a round
+    # (keyEventError NoReply): that build runs the first round alone, and
+    # the Release build, which every run of the suite tests, runs them all.
+    if os.environ.get("E2E_SCREEN_READER_ONE_MENU_ROUND") == "1":
+        print("skipped in this build: the second round of the menus by keys (lone Alt, Alt+F, Escape)")
+        return
     key("alt")
     ear.hear(lambda l: l == "File.", 20, "File on the menu bar after a lone Alt")
     key("Right")
